@@ -1,0 +1,38 @@
+#include "bitbtn.h"
+
+#include "artwork.h"
+
+#include <QPainter>
+
+BitBtn::BitBtn(QWidget *parent) : QAbstractButton(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void BitBtn::setGlyph(const QString &glyph)
+{
+    source = glyph;
+    update();
+}
+
+BitBtn::Face BitBtn::face() const
+{
+    if (!isEnabled())
+        return Face::Disabled;
+    return isDown() ? Face::Pressed : Face::Enabled;
+}
+
+void BitBtn::paintEvent(QPaintEvent *)
+{
+    if (source.isEmpty())
+        return;
+    const QSize whole = artwork::naturalSize(source);
+    const qreal ratio = devicePixelRatioF();
+    const QPixmap strip = artwork::pixmap(source, whole, ratio);
+    const int partWidth = whole.width() / 3;
+    const int part = static_cast<int>(face());
+    const QRectF from(part * partWidth * ratio, 0, partWidth * ratio, whole.height() * ratio);
+    const QRectF to(0, height() - whole.height(), partWidth, whole.height());
+    QPainter painter(this);
+    painter.drawPixmap(to, strip, from);
+}

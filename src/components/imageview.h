@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+// An image control: shows a picture (an SVG resource) or nothing, stretched to the control
+// or at the picture's natural size; can start a drag of itself and take part in drops.
+class ImageView : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(QString picture READ picture WRITE setPicture)
+    Q_PROPERTY(bool stretch READ stretch WRITE setStretch)
+    Q_PROPERTY(bool autoDrag READ autoDrag WRITE setAutoDrag)
+
+public:
+    using DragOverHandler = std::function<bool(ImageView *sender, QObject *source)>;
+    using DropHandler = std::function<void(ImageView *sender, QObject *source)>;
+    using MouseDownHandler = std::function<void(ImageView *sender, Qt::MouseButton button)>;
+
+    explicit ImageView(QWidget *parent = nullptr);
+
+    QString picture() const { return source; }
+    void setPicture(const QString &picture);
+    bool hasPicture() const { return !source.isEmpty(); }
+    void copyPictureFrom(const ImageView &other) { setPicture(other.source); }
+    void clearPicture() { setPicture(QString()); }
+
+    bool stretch() const { return stretched; }
+    void setStretch(bool on);
+    bool autoDrag() const { return dragging; }
+    void setAutoDrag(bool on) { dragging = on; }
+
+    void onDragOver(DragOverHandler handler);
+    void onDrop(DropHandler handler) { dropHandler = std::move(handler); }
+    void onMouseDown(MouseDownHandler handler) { mouseDownHandler = std::move(handler); }
+
+signals:
+    void pictureChanged();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    bool accepts(QObject *dragSource) const;
+    void startDrag();
+
+    QString source;
+    bool stretched = false;
+    bool dragging = false;
+    bool leftPressed = false;
+    QPoint pressPosition;
+    DragOverHandler dragOverHandler;
+    DropHandler dropHandler;
+    MouseDownHandler mouseDownHandler;
+};

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "cRivi.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+// The board: eight guess rows (row 1 at the bottom), the secret, the current row and the level.
+class cLauta
+{
+public:
+    static constexpr int rowCount = 8;
+    static constexpr int levelCount = 8;
+
+    // Yields non-negative integers; the secret is drawn from it.
+    using Generator = std::function<unsigned int()>;
+
+    // Draws from a generator seeded once from the clock.
+    cLauta();
+    // For tests that need to know the secret.
+    explicit cLauta(Generator generator);
+    cLauta(const cLauta &) = delete;
+    cLauta &operator=(const cLauta &) = delete;
+
+    void newSecret();
+    void clearRows();
+    void resetLevel();
+    int setCurrentPeg(int index, const std::string &colour);
+    int currentRowComplete() const;
+    std::string currentRowText() const;
+    int getCurrentRow() const { return currentRow; }
+    int getLevel() const { return level; }
+    std::string score() const;
+    void nextRow();
+    int nextLevel();
+    void setCurrentRow(int n);
+    std::string secretDigits() const;
+
+    // Read-only views for the window and for tests.
+    const cRivi &row(int number) const { return rows.at(static_cast<std::size_t>(number - 1)); }
+    const cRivi &getSecret() const { return secret; }
+
+private:
+    cRivi &current() { return rows[static_cast<std::size_t>(currentRow - 1)]; }
+    const cRivi &current() const { return rows[static_cast<std::size_t>(currentRow - 1)]; }
+    void start();
+
+    Generator generator;
+    std::array<cRivi, rowCount> rows;
+    cRivi secret;
+    int currentRow = 1;
+    int level = 1;
+};

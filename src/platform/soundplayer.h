@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+// Plays one sound file once, asynchronously; a new sound cuts off the one playing.
+class SoundPlayer
+{
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(const QString &path) = 0;
+};
