@@ -1,0 +1,1 @@
+#include "taso.h"

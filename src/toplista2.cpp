@@ -1,0 +1,1 @@
+#include "toplista2.h"
