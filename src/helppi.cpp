@@ -1,1 +1,75 @@
 #include "helppi.h"
+#include "ui_helppi.h"
+
+#include "errors.h"
+#include "files.h"
+#include "printing.h"
+#include "rtfreader.h"
+
+#include <QFile>
+#include <QShowEvent>
+#include <QTextDocument>
+
+namespace {
+const QString helpFile = QStringLiteral("README.RTF");
+}
+
+TForm4::TForm4(DocumentPrinter &printer, QWidget *parent)
+    : QDialog(parent), ui(new Ui::TForm4), printer(printer)
+{
+    ui->setupUi(this);
+    // Where it was designed; moving also keeps the dialog from centring itself on its parent.
+    move(230, 167);
+    connect(ui->PrintButton, &QPushButton::clicked, this, &TForm4::PrintButtonClick);
+}
+
+TForm4::~TForm4()
+{
+    delete ui;
+}
+
+void TForm4::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Spontaneous shows are restores from the taskbar, not new shows of the window.
+    if (!event->spontaneous())
+        FormShow();
+}
+
+// A fresh document for every show, so nothing of the last file's formatting (fonts, margins,
+// the cursor's format) carries over. Being the editor's child, the editor deletes the old one.
+QTextDocument *TForm4::newDocument()
+{
+    auto *document = new QTextDocument(ui->RichEdit1);
+    document->setUndoRedoEnabled(false);
+    document->setDefaultFont(ui->RichEdit1->font());
+    return document;
+}
+
+void TForm4::FormShow()
+{
+    QFile file(files::find(helpFile));
+    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
+        QTextDocument *document = newDocument();
+        document->setPlainText(QStringLiteral("Help file not founded!"));
+        ui->RichEdit1->setDocument(document);
+        return;
+    }
+    QTextDocument *document = newDocument();
+    rtf::read(file.readAll(), *document);
+    ui->RichEdit1->setDocument(document);
+    ui->OKButton->setDefault(true);
+    ui->OKButton->setFocus();
+}
+
+void TForm4::PrintButtonClick()
+{
+    if (!files::exists(helpFile))
+        return;
+    try {
+        printer.print(*ui->RichEdit1->document(), helpFile);
+    } catch (const PrintError &e) {
+        // Reported here rather than unwinding through the button's click handling.
+        errors::report(QString::fromLocal8Bit(e.what()));
+    }
+}

@@ -1,8 +1,31 @@
 #pragma once
+
 #include <QDialog>
+
+class DocumentPrinter;
+class QTextDocument;
+namespace Ui {
+class TForm4;
+}
+
+// The help window: shows README.RTF from the working directory and prints it.
 class TForm4 : public QDialog
 {
     Q_OBJECT
+
 public:
-    explicit TForm4(QWidget *parent = nullptr) : QDialog(parent) {}
+    explicit TForm4(DocumentPrinter &printer, QWidget *parent = nullptr);
+    ~TForm4() override;
+
+    void FormShow();
+    void PrintButtonClick();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QTextDocument *newDocument();
+
+    Ui::TForm4 *ui;
+    DocumentPrinter &printer;
 };

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "printing.h"
+
+// Prints on the system's default printer. Nothing of the print system is loaded before the
+// first print: it costs several megabytes that a player who never prints should not pay.
+class SystemPrinter : public DocumentPrinter
+{
+public:
+    void print(const QTextDocument &document, const QString &jobTitle) override;
+};

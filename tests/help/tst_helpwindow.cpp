@@ -1,0 +1,321 @@
+#include "errors.h"
+#include "helppi.h"
+#include "printing.h"
+#include "systemprinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextTable>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+const QString notFound = QStringLiteral("Help file not founded!");
+
+// A small help file: one bold, coloured heading and a plain line.
+const QByteArray sampleRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                             "{\\colortbl;\\red0\\green0\\blue160;}"
+                             "\\f0\\fs20{\\b\\cf1 Bold heading}\\par Plain words follow.\\par}";
+
+struct FakePrinter : DocumentPrinter {
+    struct Job {
+        QString title;
+        QString text;
+        const QTextDocument *document;
+    };
+    QList<Job> jobs;
+    std::string failWith;
+
+    void print(const QTextDocument &document, const QString &jobTitle) override
+    {
+        jobs.append({jobTitle, document.toPlainText(), &document});
+        if (!failWith.empty())
+            throw PrintError(failWith);
+    }
+};
+
+struct RecordingReporter : ErrorReporter {
+    QStringList messages;
+    void report(const QString &message) override { messages.append(message); }
+};
+
+void writeFile(const QString &name, const QByteArray &data)
+{
+    QFile file(name);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(data), data.size());
+}
+
+bool hasBold(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().fontWeight() >= QFont::Bold)
+                return true;
+    return false;
+}
+
+bool hasForeground(const QTextDocument &document)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush))
+                return true;
+    return false;
+}
+
+// Runs `whileOpen` inside the dialog's modal loop once it is the active window. A dialog still
+// open a while later is closed with -1, so a failing check cannot hang the run.
+int execWith(QDialog &dialog, const std::function<void()> &whileOpen)
+{
+    QTimer::singleShot(0, &dialog, [&] {
+        if (QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; })
+            && QTest::qWaitForWindowActive(&dialog))
+            whileOpen();
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &dialog, [&] { dialog.done(-1); });
+    guard.start(10000);
+    return dialog.exec();
+}
+
+} // namespace
+
+class HelpWindowTest : public QObject
+{
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> dir;
+    QString oldCurrent;
+    FakePrinter printer;
+    RecordingReporter reporter;
+
+    template<class T> static T *part(QWidget &window, const char *name)
+    {
+        T *found = window.findChild<T *>(QLatin1String(name));
+        if (!found)
+            qWarning("no %s", name);
+        return found;
+    }
+
+private slots:
+    void init()
+    {
+        dir = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir->isValid());
+        oldCurrent = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(dir->path()));
+        printer = FakePrinter();
+        reporter = RecordingReporter();
+        errors::setReporter(&reporter);
+    }
+
+    void cleanup()
+    {
+        errors::setReporter(nullptr);
+        QDir::setCurrent(oldCurrent);
+        dir.reset();
+    }
+
+    void layoutKeepsButtonsAtRightEdge()
+    {
+        TForm4 window(printer);
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quolip - HELP!"));
+        QCOMPARE(window.pos(), QPoint(230, 167));
+        QCOMPARE(window.size(), QSize(394, 331));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        auto *edit = part<QTextEdit>(window, "RichEdit1");
+        auto *panel1 = part<QFrame>(window, "Panel1");
+        auto *panel2 = part<QFrame>(window, "Panel2");
+        auto *print = part<QPushButton>(window, "PrintButton");
+        auto *ok = part<QPushButton>(window, "OKButton");
+        QVERIFY(edit && panel1 && panel2 && print && ok);
+        QVERIFY(edit->isReadOnly());
+        QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+        QCOMPARE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(panel1->frameShadow(), QFrame::Sunken);
+        QCOMPARE(panel2->frameShape(), QFrame::NoFrame);
+        QCOMPARE(print->parentWidget(), panel2);
+        QCOMPARE(ok->parentWidget(), panel2);
+        QCOMPARE(print->text(), QStringLiteral("Print"));
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(print->geometry(), QRect(24, 7, 65, 25));
+        QCOMPARE(ok->geometry(), QRect(104, 7, 65, 25));
+        QCOMPARE(window.nextInFocusChain(), edit);
+
+        for (const QSize size : {QSize(394, 331), QSize(640, 480)}) {
+            window.resize(size);
+            QTRY_COMPARE(panel1->width(), size.width());
+            const int inset = panel1->frameWidth();
+            QCOMPARE(edit->geometry(), QRect(0, 0, size.width(), size.height() - 41));
+            QCOMPARE(panel1->geometry(), QRect(0, size.height() - 41, size.width(), 41));
+            QCOMPARE(panel2->geometry(), QRect(size.width() - inset - 185, inset, 185, 41 - 2 * inset));
+            QCOMPARE(print->geometry(), QRect(24, 7, 65, 25));
+        }
+    }
+
+    void missingFileShowsOneLine()
+    {
+        TForm4 window(printer);
+        window.show();
+        QCOMPARE(part<QTextEdit>(window, "RichEdit1")->toPlainText(), notFound);
+        QTest::mouseClick(part<QPushButton>(window, "PrintButton"), Qt::LeftButton);
+        QVERIFY(printer.jobs.isEmpty());
+        QVERIFY(reporter.messages.isEmpty());
+    }
+
+    // The file is found whatever its letter case, shown formatted with OK focused, and printed
+    // as one job titled with its proper name.
+    void showsAndPrintsFile_data()
+    {
+        QTest::addColumn<QString>("onDisk");
+        QTest::newRow("exact") << "README.RTF";
+        QTest::newRow("lower case") << "readme.rtf";
+        QTest::newRow("mixed case") << "ReadMe.Rtf";
+    }
+
+    void showsAndPrintsFile()
+    {
+        QFETCH(QString, onDisk);
+        writeFile(onDisk, sampleRtf);
+        TForm4 window(printer);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *edit = part<QTextEdit>(window, "RichEdit1");
+        QCOMPARE(edit->toPlainText(), QStringLiteral("Bold heading\nPlain words follow."));
+        QVERIFY(hasBold(*edit->document()));
+        QCOMPARE(QApplication::focusWidget(), part<QPushButton>(window, "OKButton"));
+
+        QTest::mouseClick(part<QPushButton>(window, "PrintButton"), Qt::LeftButton);
+        QCOMPARE(printer.jobs.size(), 1);
+        QCOMPARE(printer.jobs[0].title, QStringLiteral("README.RTF"));
+        QCOMPARE(printer.jobs[0].document, edit->document());
+        QCOMPARE(printer.jobs[0].text, edit->toPlainText());
+    }
+
+    void closesWithAccept_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("OK button") << false;
+    }
+
+    void closesWithAccept()
+    {
+        QFETCH(bool, byEnter);
+        writeFile("README.RTF", sampleRtf);
+        TForm4 window(printer);
+        const int result = execWith(window, [&] {
+            if (byEnter)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            else
+                QTest::mouseClick(part<QPushButton>(window, "OKButton"), Qt::LeftButton);
+        });
+        QCOMPARE(result, 1);
+        QVERIFY(printer.jobs.isEmpty());
+    }
+
+    // Every show reads the file again; once it is gone, Print does nothing though the old text
+    // is still on screen, and the next show has the one line in plain text.
+    void followsTheFileBetweenShows()
+    {
+        TForm4 window(printer);
+        auto *edit = part<QTextEdit>(window, "RichEdit1");
+        window.show();
+        QCOMPARE(edit->toPlainText(), notFound);
+        window.hide();
+
+        writeFile("README.RTF", sampleRtf);
+        window.show();
+        QVERIFY(edit->toPlainText().startsWith(QStringLiteral("Bold heading")));
+        QVERIFY(QFile::remove("README.RTF"));
+        QTest::mouseClick(part<QPushButton>(window, "PrintButton"), Qt::LeftButton);
+        QVERIFY(printer.jobs.isEmpty());
+        QVERIFY(edit->toPlainText().startsWith(QStringLiteral("Bold heading")));
+        window.hide();
+
+        window.show();
+        QCOMPARE(edit->toPlainText(), notFound);
+        QVERIFY(!hasBold(*edit->document()));
+        QVERIFY(!hasForeground(*edit->document()));
+        // Old documents do not pile up.
+        QCOMPARE(edit->findChildren<QTextDocument *>(Qt::FindDirectChildrenOnly).size(), 1);
+    }
+
+    void printErrorIsReportedAndWindowStays()
+    {
+        writeFile("README.RTF", sampleRtf);
+        printer.failWith = "There is no printer to print on.";
+        TForm4 window(printer);
+        bool openAfterPrint = false;
+        const int result = execWith(window, [&] {
+            QTest::mouseClick(part<QPushButton>(window, "PrintButton"), Qt::LeftButton);
+            openAfterPrint = window.isVisible() && QApplication::activeModalWidget() == &window;
+            QTest::mouseClick(part<QPushButton>(window, "OKButton"), Qt::LeftButton);
+        });
+        QCOMPARE(reporter.messages, QStringList{QStringLiteral("There is no printer to print on.")});
+        QVERIFY(openAfterPrint);
+        QCOMPARE(result, 1);
+    }
+
+    // The help document that comes with the game: read cleanly and fits the window's width.
+    void shippedHelpDocument()
+    {
+        const QString source = qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/data/README.RTF";
+        QVERIFY2(QFile::copy(source, "README.RTF"), qPrintable(source));
+        TForm4 window(printer);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *edit = part<QTextEdit>(window, "RichEdit1");
+        const QString text = edit->toPlainText();
+        for (const QChar syntax : {QChar('\\'), QChar('{'), QChar('}')})
+            QVERIFY2(!text.contains(syntax), qPrintable(QStringLiteral("RTF syntax left in the text: ") + syntax));
+        qsizetype at = 0;
+        for (const char *phrase : {"four pegs", "right-click", "Black", "Press F2", "Top 20", "tulpex.dat", "Sounds"}) {
+            const qsizetype found = text.indexOf(QLatin1String(phrase), at);
+            QVERIFY2(found >= 0, phrase);
+            at = found;
+        }
+        QVERIFY(hasBold(*edit->document()));
+        QVERIFY(hasForeground(*edit->document()));
+        bool hasTable = false;
+        for (const QTextFrame *frame : edit->document()->rootFrame()->childFrames())
+            hasTable = hasTable || qobject_cast<const QTextTable *>(frame);
+        QVERIFY(hasTable);
+        QVERIFY2(edit->document()->idealWidth() <= edit->viewport()->width(),
+                 qPrintable(QString::number(edit->document()->idealWidth())));
+    }
+
+    // No print service at all: the real printer says so instead of dropping the job.
+    void systemPrinterWithoutService()
+    {
+        qunsetenv("PRINTER");
+        qunsetenv("LPDEST");
+        qputenv("CUPS_SERVER", QFile::encodeName(dir->filePath("no-cupsd.sock")));
+        QTextDocument document(QStringLiteral("Some help"));
+        SystemPrinter systemPrinter;
+        try {
+            systemPrinter.print(document, QStringLiteral("README.RTF"));
+            QFAIL("printed without a printer");
+        } catch (const PrintError &e) {
+            QVERIFY(*e.what());
+        }
+    }
+};
+
+QTEST_MAIN(HelpWindowTest)
+#include "tst_helpwindow.moc"
