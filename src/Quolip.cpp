@@ -1,1 +1,73 @@
-int main() { return 0; }
+// Quolip: break the hidden code of four coloured pegs.
+#include "errors.h"
+#include "helppi.h"
+#include "main.h"
+#include "nimiform.h"
+#include "soundeffects.h"
+#include "systemprinter.h"
+#include "taso.h"
+#include "toplista2.h"
+
+#include <QFont>
+#include <QIcon>
+
+#include <exception>
+#include <memory>
+
+namespace {
+void substituteFonts()
+{
+    // The layout was drawn for these faces; use the nearest ones the desktop has.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+QIcon programIcon()
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/assets/quolip-32.svg"), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/assets/quolip.svg"), QSize(256, 256));
+    return icon;
+}
+
+int run(QuolipApplication &app)
+{
+    SoundEffects sound;
+    SystemPrinter printer;
+    auto form1 = std::make_unique<TForm1>(sound);
+    Form1 = form1.get();
+    TTasoForm tasoForm(form1.get());
+    TasoForm = &tasoForm;
+    TFormNimi formNimi(form1.get());
+    FormNimi = &formNimi;
+    TForm2 form2(form1.get());
+    Form2 = &form2;
+    TForm4 form4(printer, form1.get());
+    Form4 = &form4;
+    form1->show();
+    const int result = app.exec();
+    (void)result;
+    Form4 = nullptr;
+    Form2 = nullptr;
+    FormNimi = nullptr;
+    TasoForm = nullptr;
+    Form1 = nullptr;
+    return 0;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QuolipApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Quolip"));
+    QApplication::setWindowIcon(programIcon());
+    substituteFonts();
+    try {
+        return run(app);
+    } catch (const std::exception &e) {
+        errors::report(QString::fromLocal8Bit(e.what()));
+    }
+    return 0;
+}

@@ -1,1 +1,485 @@
 #include "main.h"
+
+#include "errors.h"
+#include "files.h"
+#include "helppi.h"
+#include "imageview.h"
+#include "soundplayer.h"
+#include "soundsetting.h"
+#include "taso.h"
+#include "toplista2.h"
+#include "ui_main.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QScreen>
+
+#include <array>
+
+TForm1 *Form1 = nullptr;
+TForm4 *Form4 = nullptr;
+
+namespace {
+struct ColourImage
+{
+    const char *image;
+    const char *colour;
+    const char *label;
+};
+
+// The order in which a drop tests its source.
+const std::array<ColourImage, 6> colourImages = {{
+    {"keltnappi", "kelt", "yellow"},
+    {"sininappi", "sini", "blue"},
+    {"vihrnappi", "vihr", "green"},
+    {"mustnappi", "must", "black"},
+    {"pinknappi", "pink", "pink"},
+    {"punanappi", "puna", "red"},
+}};
+
+// Colour digit 1..6 to its tray image.
+const std::array<const char *, 6> imageOfDigit = {"punanappi", "sininappi", "vihrnappi",
+                                                  "mustnappi", "keltnappi", "pinknappi"};
+
+QString slotNameOf(int row, int column)
+{
+    return QStringLiteral("r%1p%2").arg(row).arg(column);
+}
+
+QString keyPegNameOf(int row, int k)
+{
+    return QStringLiteral("r%1n%2").arg(row).arg(k);
+}
+
+QString capitalised(const char *word)
+{
+    QString text = QString::fromLatin1(word);
+    text[0] = text[0].toUpper();
+    return text;
+}
+} // namespace
+
+TForm1::Components::Components(TForm1 *window) : ui(std::make_unique<Ui::TForm1>())
+{
+    ui->setupUi(window);
+}
+
+TForm1::Components::~Components() = default;
+
+TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *parent)
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      components(this), ui(*components.ui), board(generator ? cLauta(std::move(generator)) : cLauta()),
+      sound(soundPlayer)
+{
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    connectHandlers();
+    Button1Click();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+void TForm1::connectHandlers()
+{
+    for (const ColourImage &c : colourImages) {
+        ImageView *view = image(QString::fromLatin1(c.image));
+        view->onMouseDown([this](ImageView *s, Qt::MouseButton b) { keltnappiMouseDown(s, b); });
+        view->setAccessibleName(capitalised(c.label) + QStringLiteral(" peg"));
+    }
+    for (int row = 1; row <= cLauta::rowCount; ++row) {
+        for (int column = 1; column <= cRivi::pegCount; ++column) {
+            ImageView *slot = image(slotNameOf(row, column));
+            slot->onDragOver([this](ImageView *s, QObject *source) { return r1p1DragOver(s, source); });
+            slot->onDrop([this](ImageView *s, QObject *source) { r1p1DragDrop(s, source); });
+            connect(slot, &ImageView::pictureChanged, this, [this, slot] { updateAccessibleName(slot); });
+            updateAccessibleName(slot);
+        }
+    }
+    for (int k = 1; k <= 4; ++k) {
+        ImageView *secret = image(QStringLiteral("oikea%1").arg(k));
+        connect(secret, &ImageView::pictureChanged, this, [this, secret] { updateAccessibleName(secret); });
+        updateAccessibleName(secret);
+    }
+    connect(ui.BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
+    connect(ui.Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
+    connect(ui.NewGameMenu, &QAction::triggered, this, &TForm1::Button1Click);
+    connect(ui.TopMenu, &QAction::triggered, this, &TForm1::TopMenuClick);
+    connect(ui.Exit, &QAction::triggered, this, &TForm1::ExitClick);
+    connect(ui.ONSound, &QAction::triggered, this, &TForm1::ONSoundClick);
+    connect(ui.OFFSound, &QAction::triggered, this, &TForm1::OFFSoundClick);
+    connect(ui.Help2, &QAction::triggered, this, &TForm1::Help2Click);
+}
+
+ImageView *TForm1::image(const QString &name) const
+{
+    return findChild<ImageView *>(name);
+}
+
+// What a screen reader says for a slot or a secret peg: where it is and what it shows.
+void TForm1::updateAccessibleName(ImageView *view)
+{
+    QString shows = QStringLiteral("empty");
+    for (const ColourImage &c : colourImages) {
+        if (view->picture() == image(QString::fromLatin1(c.image))->picture())
+            shows = QString::fromLatin1(c.label);
+    }
+    if (view->picture() == ui.tasotyhja->picture())
+        shows = QStringLiteral("blocked");
+    if (view->picture() == ui.kysynap->picture())
+        shows = QStringLiteral("hidden");
+    const QString name = view->objectName();
+    if (name.startsWith(QLatin1String("oikea")))
+        view->setAccessibleName(QStringLiteral("Secret, column %1: %2").arg(name.mid(5), shows));
+    else
+        view->setAccessibleName(QStringLiteral("Row %1, column %2: %3").arg(name.mid(1, 1), name.mid(3), shows));
+}
+
+// ---- Board view operations ----
+
+QString TForm1::slotName(const QObject *control) const
+{
+    for (int row = 1; row <= cLauta::rowCount; ++row) {
+        for (int column = 1; column <= cRivi::pegCount; ++column) {
+            const QString name = slotNameOf(row, column);
+            if (control && control == image(name))
+                return name;
+        }
+    }
+    return QStringLiteral("jokumuu");
+}
+
+QString TForm1::rowDigitOf(const QString &text)
+{
+    return text.size() >= 2 ? QString(text.at(1)) : QStringLiteral("0");
+}
+
+void TForm1::showKeyPegs(const QString &score)
+{
+    const int exact = score.at(0).digitValue();
+    const int colourOnly = score.at(1).digitValue();
+    const int row = board.getCurrentRow();
+    if (9 - board.getLevel() >= row + 1)
+        rowResultSound(colourOnly, exact);
+    for (int i = 1; i <= exact; ++i)
+        image(keyPegNameOf(row, i))->copyPictureFrom(*ui.pienvalk);
+    for (int j = 1; j <= colourOnly && exact + j < 5; ++j)
+        image(keyPegNameOf(row, exact + j))->copyPictureFrom(*ui.pienmust);
+}
+
+void TForm1::clearKeyPegs()
+{
+    for (int row = 1; row <= cLauta::rowCount; ++row) {
+        for (int k = 1; k <= 4; ++k)
+            image(keyPegNameOf(row, k))->clearPicture();
+    }
+}
+
+void TForm1::clearPegs()
+{
+    clearLevelPegs(1);
+}
+
+void TForm1::clearLevelPegs(int L)
+{
+    for (int row = 1; row < 10 - L; ++row) {
+        for (int column = 1; column <= cRivi::pegCount; ++column)
+            image(slotNameOf(row, column))->clearPicture();
+    }
+    for (int k = 1; k <= 4; ++k)
+        image(QStringLiteral("oikea%1").arg(k))->copyPictureFrom(*ui.kysynap);
+}
+
+ImageView *TForm1::colourImageOfDigit(QChar digit) const
+{
+    const int n = digit.digitValue();
+    if (n < 1 || n > 6)
+        return nullptr;
+    return image(QString::fromLatin1(imageOfDigit[static_cast<std::size_t>(n - 1)]));
+}
+
+void TForm1::revealSecret()
+{
+    const QString digits = QString::fromStdString(board.secretDigits());
+    for (int k = 1; k <= 4; ++k) {
+        if (ImageView *colour = colourImageOfDigit(digits.at(k - 1)))
+            image(QStringLiteral("oikea%1").arg(k))->copyPictureFrom(*colour);
+    }
+}
+
+void TForm1::setUpLevel(int L)
+{
+    if (L == 1)
+        return;
+    ui.Level->setText(QString::number(L));
+    for (int column = 1; column <= cRivi::pegCount; ++column)
+        image(slotNameOf(10 - L, column))->copyPictureFrom(*ui.tasotyhja);
+}
+
+// ---- Placing pegs ----
+
+QString TForm1::colourNameOf(const QObject *colourImage) const
+{
+    for (const ColourImage &c : colourImages) {
+        if (colourImage && colourImage == image(QString::fromLatin1(c.image)))
+            return QString::fromLatin1(c.colour);
+    }
+    return {};
+}
+
+bool TForm1::r1p1DragOver(QObject *sender, QObject *source)
+{
+    if (ui.f2panel->isVisible())
+        return false;
+    if (colourNameOf(source).isEmpty())
+        return false;
+    return rowDigitOf(slotName(sender)) == QString::fromStdString(board.currentRowText()) &&
+           9 - board.getLevel() >= board.getCurrentRow();
+}
+
+void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
+{
+    const QString name = slotName(sender);
+    ImageView *target = image(name);
+    for (const ColourImage &c : colourImages) {
+        ImageView *colour = image(QString::fromLatin1(c.image));
+        if (target && source == colour) {
+            target->copyPictureFrom(*colour);
+            const int column = name.mid(3).toInt();
+            board.setCurrentPeg(column - 1, c.colour);
+            break;
+        }
+    }
+    ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
+    playSound(QStringLiteral("nappi.dat"));
+}
+
+void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
+{
+    if (button != Qt::RightButton)
+        return;
+    const QString row = QString::fromStdString(board.currentRowText());
+    for (int k = 1; k <= cRivi::pegCount; ++k) {
+        ImageView *slot = image(QStringLiteral("r%1p%2").arg(row).arg(k));
+        if (slot && !slot->hasPicture()) {
+            r1p1DragDrop(slot, sender);
+            return;
+        }
+    }
+}
+
+// ---- Turns, levels and game over ----
+
+void TForm1::Button1Click()
+{
+    ui.f2panel->hide();
+    board.newSecret();
+    clearKeyPegs();
+    clearPegs();
+    board.clearRows();
+    scorePending = 0;
+    ui.Level->setText(QStringLiteral("1"));
+    board.resetLevel();
+    ui.BitBtn1->setEnabled(false);
+}
+
+void TForm1::BitBtn1Click()
+{
+    if (board.currentRowComplete() != 1)
+        return;
+    const QString score = QString::fromStdString(board.score());
+    showKeyPegs(score);
+    if (score == QLatin1String("40")) {
+        levelWon();
+        return;
+    }
+    if (9 - board.getLevel() < board.getCurrentRow() + 1) {
+        gameLostSound();
+        gameOver();
+        return;
+    }
+    board.nextRow();
+    ui.BitBtn1->setEnabled(false);
+}
+
+void TForm1::levelWon()
+{
+    playSound(QStringLiteral("alppa.dat"));
+    revealSecret();
+    if (board.getLevel() > 7)
+        gameOver();
+    {
+        // A fresh dialog for each win, freed once it has closed.
+        TTasoForm dialog(this);
+        dialog.exec();
+    }
+    const int L = board.nextLevel();
+    setUpLevel(L);
+    clearKeyPegs();
+    clearLevelPegs(L);
+    board.clearRows();
+    board.setCurrentRow(1);
+    board.newSecret();
+    ui.BitBtn1->setEnabled(false);
+}
+
+void TForm1::gameOver()
+{
+    ui.f2panel->show();
+    revealSecret();
+    ui.BitBtn1->setEnabled(false);
+    if (board.getLevel() > 1)
+        scorePending = 1;
+    if (Form2)
+        Form2->exec();
+}
+
+// ---- Window events and menu ----
+
+void TForm1::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (shown)
+        return;
+    shown = true;
+    if (QScreen *s = screen())
+        move(s->availableGeometry().center() - rect().center());
+    FormShow();
+}
+
+void TForm1::FormShow()
+{
+    if (!files::exists(QStringLiteral("TULPEX.DAT")))
+        ui.Help2->trigger();
+    loadSoundSetting();
+}
+
+void TForm1::FormDestroy()
+{
+    saveSoundSetting();
+}
+
+void TForm1::ExitClick()
+{
+    close();
+}
+
+void TForm1::Help2Click()
+{
+    if (Form4)
+        Form4->exec();
+}
+
+void TForm1::TopMenuClick()
+{
+    scorePending = 0;
+    if (Form2)
+        Form2->exec();
+}
+
+// Keys 1..6 act as a right-click on the colour of that number; Enter as a click on the submit button.
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (key >= Qt::Key_1 && key <= Qt::Key_6 && event->modifiers() == Qt::NoModifier) {
+        keltnappiMouseDown(colourImageOfDigit(QChar('1' + (key - Qt::Key_1))), Qt::RightButton);
+        return;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && submitReachable()) {
+        ui.BitBtn1->click();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+// The player can click the submit button only while it is enabled and not covered by "Press F2".
+bool TForm1::submitReachable() const
+{
+    return ui.BitBtn1->isEnabled() && ui.BitBtn1->isVisible() && !ui.f2panel->isVisible();
+}
+
+// ---- Sounds ----
+
+void TForm1::playSound(const QString &fileName)
+{
+    if (soundOn != 1)
+        return;
+    const QString path = files::find(fileName);
+    if (path.isEmpty())
+        return;
+    sound.play(path);
+}
+
+void TForm1::rowResultSound(int colourOnly, int exact)
+{
+    if (exact == 4)
+        return;
+    const int v = (colourOnly + exact == 4) ? 7 : 2 * exact + colourOnly;
+    switch (v) {
+    case 7:
+        playSound(QStringLiteral("lostu7.dat"));
+        break;
+    case 6:
+    case 5:
+        playSound(QStringLiteral("lostu6.dat"));
+        break;
+    case 4:
+    case 3:
+        playSound(QStringLiteral("lostu5.dat"));
+        break;
+    case 2:
+    case 1:
+        playSound(QStringLiteral("lostu4.dat"));
+        break;
+    case 0:
+        playSound(QStringLiteral("lostu0.dat"));
+        break;
+    default:
+        break;
+    }
+}
+
+void TForm1::gameLostSound()
+{
+    static const std::array<const char *, 8> byLevel = {"laug.dat", "esroh.dat", "kolkus.dat", "peeh.dat",
+                                                        "nox.dat",  "torob.dat", "yrt.dat",    "nazr.dat"};
+    const int level = board.getLevel();
+    if (level >= 1 && level <= 8)
+        playSound(QString::fromLatin1(byLevel[static_cast<std::size_t>(level - 1)]));
+}
+
+void TForm1::ONSoundClick()
+{
+    soundOn = 1;
+    ui.OFFSound->setChecked(false);
+    ui.ONSound->setChecked(true);
+}
+
+void TForm1::OFFSoundClick()
+{
+    soundOn = 0;
+    ui.OFFSound->setChecked(true);
+    ui.ONSound->setChecked(false);
+}
+
+void TForm1::loadSoundSetting()
+{
+    soundOn = soundsetting::load() ? 1 : 0;
+    if (soundOn == 1)
+        ONSoundClick();
+    else
+        OFFSoundClick();
+}
+
+void TForm1::saveSoundSetting()
+{
+    try {
+        soundsetting::save(soundOn == 1);
+    } catch (const std::exception &e) {
+        // The window is going away; say so and let it close.
+        errors::report(QString::fromLocal8Bit(e.what()));
+    }
+}

@@ -1,8 +1,98 @@
 #pragma once
+
+#include "cLauta.h"
+
 #include <QMainWindow>
+#include <QString>
+
+#include <memory>
+
+class ImageView;
+class SoundPlayer;
+namespace Ui {
+class TForm1;
+}
+
+// The game window: the board's pictures, the tray, the submit button and the menu.
 class TForm1 : public QMainWindow
 {
     Q_OBJECT
+
 public:
-    explicit TForm1(QWidget *parent = nullptr) : QMainWindow(parent) {}
+    explicit TForm1(SoundPlayer &sound, cLauta::Generator generator = {}, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // Board view operations.
+    QString slotName(const QObject *control) const;
+    static QString rowDigitOf(const QString &text);
+    void showKeyPegs(const QString &score);
+    void clearKeyPegs();
+    void clearPegs();
+    void clearLevelPegs(int L);
+    void revealSecret();
+    void setUpLevel(int L);
+
+    int getLevel() const { return board.getLevel(); }
+    const cLauta &getBoard() const { return board; }
+
+    // Placing pegs.
+    bool r1p1DragOver(QObject *sender, QObject *source);
+    void r1p1DragDrop(QObject *sender, QObject *source);
+    void keltnappiMouseDown(QObject *sender, Qt::MouseButton button);
+
+    // Turns and levels.
+    void Button1Click();
+    void BitBtn1Click();
+    void levelWon();
+    void gameOver();
+
+    // Menu and window events.
+    void FormShow();
+    void FormDestroy();
+    void ExitClick();
+    void Help2Click();
+    void TopMenuClick();
+    void ONSoundClick();
+    void OFFSoundClick();
+
+    // Sounds.
+    void playSound(const QString &fileName);
+    void rowResultSound(int colourOnly, int exact);
+    void gameLostSound();
+    void loadSoundSetting();
+    void saveSoundSetting();
+
+    unsigned char soundOn = 0;
+    unsigned char scorePending = 0;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    // setupUi runs in a member's constructor so that the components exist before the board.
+    struct Components
+    {
+        explicit Components(TForm1 *window);
+        ~Components();
+        std::unique_ptr<Ui::TForm1> ui;
+    };
+
+    ImageView *image(const QString &name) const;
+    ImageView *colourImageOfDigit(QChar digit) const;
+    QString colourNameOf(const QObject *colourImage) const;
+    void connectHandlers();
+    void updateAccessibleName(ImageView *image);
+    bool submitReachable() const;
+
+    Components components;
+    Ui::TForm1 &ui;
+    cLauta board;
+    SoundPlayer &sound;
+    bool shown = false;
 };
+
+class TForm4;
+
+extern TForm1 *Form1;
+extern TForm4 *Form4;

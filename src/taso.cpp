@@ -1,1 +1,22 @@
 #include "taso.h"
+
+#include "ui_taso.h"
+
+TTasoForm *TasoForm = nullptr;
+
+TTasoForm::TTasoForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TTasoForm>())
+{
+    ui->setupUi(this);
+    setFixedSize(144, 82);
+    connect(ui->Button1, &QPushButton::clicked, this, &TTasoForm::Button1Click);
+}
+
+TTasoForm::~TTasoForm() = default;
+
+void TTasoForm::Button1Click()
+{
+    close();
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include "errors.h"
+#include "imageview.h"
+#include "main.h"
+#include "soundplayer.h"
+#include "toplista2.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Records what the window asked to play.
+class FakeSound : public SoundPlayer
+{
+public:
+    void play(const QString &path) override { played << QFileInfo(path).fileName(); }
+    QStringList played;
+};
+
+class RecordingReporter : public ErrorReporter
+{
+public:
+    void report(const QString &message) override { messages << message; }
+    QStringList messages;
+};
+
+// Makes the board draw the colours the test names, secret after secret.
+struct SecretSource
+{
+    std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
+    std::size_t next = 0;
+
+    cLauta::Generator generator()
+    {
+        return [this] {
+            static const std::vector<std::string> drawOrder = {"kelt", "must", "vihr", "pink", "sini", "puna"};
+            const std::string &name = secret[next++ % 4];
+            for (unsigned int i = 0; i < drawOrder.size(); ++i) {
+                if (drawOrder[i] == name)
+                    return i;
+            }
+            return 0u;
+        };
+    }
+};
+
+// Closes every modal window that opens while `action` runs, recording their object names in order.
+inline QStringList closingModals(const std::function<void()> &action)
+{
+    QStringList seen;
+    QTimer timer;
+    timer.setInterval(5);
+    QObject::connect(&timer, &QTimer::timeout, [&seen] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            seen << modal->objectName();
+            modal->close();
+        }
+    });
+    timer.start();
+    action();
+    return seen;
+}
+
+// A game window in a fresh working directory, with fake sound and a known secret.
+class GameFixture
+{
+public:
+    GameFixture()
+    {
+        QDir::setCurrent(dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir(dir.path()).filePath("config"));
+        errors::setReporter(&reporter);
+        form = std::make_unique<TForm1>(sound, secrets.generator());
+        Form1 = form.get();
+        top = std::make_unique<TForm2>(form.get());
+        Form2 = top.get();
+    }
+    ~GameFixture()
+    {
+        Form2 = nullptr;
+        top.reset();
+        Form1 = nullptr;
+        form.reset();
+        errors::setReporter(nullptr);
+    }
+
+    ImageView *image(const QString &name) const { return form->findChild<ImageView *>(name); }
+    template <class T = QWidget> T *widget(const QString &name) const { return form->findChild<T *>(name); }
+    QAction *action(const QString &name) const { return form->findChild<QAction *>(name); }
+
+    ImageView *colour(const char *name) const { return image(QString::fromLatin1(name)); }
+    ImageView *slot(int row, int column) const { return image(QStringLiteral("r%1p%2").arg(row).arg(column)); }
+    ImageView *keyPeg(int row, int k) const { return image(QStringLiteral("r%1n%2").arg(row).arg(k)); }
+    ImageView *secretImage(int k) const { return image(QStringLiteral("oikea%1").arg(k)); }
+
+    static const char *imageOf(const std::string &colourName)
+    {
+        static const std::map<std::string, const char *> images = {
+            {"puna", "punanappi"}, {"sini", "sininappi"}, {"vihr", "vihrnappi"},
+            {"must", "mustnappi"}, {"kelt", "keltnappi"}, {"pink", "pinknappi"}};
+        return images.at(colourName);
+    }
+
+    // Fills the current row by right-clicks, as a player would.
+    void placeRow(const std::vector<std::string> &colours)
+    {
+        for (const std::string &c : colours)
+            form->keltnappiMouseDown(colour(imageOf(c)), Qt::RightButton);
+    }
+
+    // Places and submits a row, closing any dialog it opens.
+    QStringList playRow(const std::vector<std::string> &colours)
+    {
+        placeRow(colours);
+        return closingModals([this] { form->BitBtn1Click(); });
+    }
+
+    QStringList keyPegs(int row) const
+    {
+        QStringList pegs;
+        for (int k = 1; k <= 4; ++k) {
+            const QString p = keyPeg(row, k)->picture();
+            pegs << (p.isEmpty() ? "-" : p == image("pienvalk")->picture() ? "B" : "W");
+        }
+        return pegs;
+    }
+
+    QTemporaryDir dir;
+    FakeSound sound;
+    RecordingReporter reporter;
+    SecretSource secrets;
+    std::unique_ptr<TForm1> form;
+    std::unique_ptr<TForm2> top;
+};

@@ -1,0 +1,415 @@
+#include "gamefixture.h"
+
+#include "bitbtn.h"
+#include "helppi.h"
+#include "printing.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+class TestGameWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void windowFrame();
+    void componentGeometry_data();
+    void componentGeometry();
+    void stackingOrder();
+    void menu();
+    void startUpState();
+    void slotNameOfControls_data();
+    void slotNameOfControls();
+    void rowDigitOf_data();
+    void rowDigitOf();
+    void showKeyPegs_data();
+    void showKeyPegs();
+    void rowResultSoundOnlyBeforeLastRow();
+    void clearOperations();
+    void revealSecretShowsColours();
+    void setUpLevelCoversOneRow();
+    void exitClosesWindow();
+    void firstRunOpensHelpBeforeSoundSetting();
+    void noHelpWhenListFileExists();
+    void soundSettingSurvivesRestart();
+    void escapingExceptionIsReported();
+    void picturesRenderAtDevicePixelRatio();
+};
+
+void TestGameWindow::windowFrame()
+{
+    GameFixture f;
+    QCOMPARE(f.form->windowTitle(), QString("Quolip  v1.0"));
+    QWidget *client = f.form->centralWidget();
+    QCOMPARE(client->size(), QSize(281, 380));
+    QVERIFY(!(f.form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(f.form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    QCOMPARE(f.form->minimumSize(), f.form->maximumSize()); // not resizable
+}
+
+void TestGameWindow::componentGeometry_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("visible");
+    auto add = [](const QString &name, const char *kind, QRect r, bool visible = true) {
+        QTest::newRow(qPrintable(name)) << name << QString(kind) << r << visible;
+    };
+    add("Image6", "ImageView", {0, 0, 281, 380});
+    add("Image7", "ImageView", {8, 94, 43, 244});
+    add("Image5", "ImageView", {62, 5, 212, 333});
+    add("keltnappi", "ImageView", {8, 94, 41, 42});
+    add("mustnappi", "ImageView", {8, 214, 41, 42});
+    add("pinknappi", "ImageView", {8, 174, 41, 41});
+    add("sininappi", "ImageView", {8, 254, 41, 41});
+    add("vihrnappi", "ImageView", {8, 294, 41, 42});
+    add("punanappi", "ImageView", {8, 134, 41, 42});
+    for (int row = 1; row <= 8; ++row) {
+        for (int c = 1; c <= 4; ++c) {
+            add(QString("r%1p%2").arg(row).arg(c), "ImageView", {72 + 32 * (c - 1), 296 - 32 * (row - 1), 32, 32});
+            add(QString("r%1n%2").arg(row).arg(c), "ImageView", {204 + 16 * (c - 1), 307 - 32 * (row - 1), 12, 12});
+        }
+    }
+    for (int k = 1; k <= 4; ++k)
+        add(QString("oikea%1").arg(k), "ImageView", {72 + 32 * (k - 1), 16, 32, 32});
+    add("Level", "QLabel", {12, 24, 36, 75});
+    add("Label2", "QLabel", {12, 16, 39, 16});
+    add("BitBtn1", "BitBtn", {8, 344, 265, 33});
+    add("f2panel", "QLabel", {8, 344, 265, 33}, false);
+}
+
+void TestGameWindow::componentGeometry()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QRect, geometry);
+    QFETCH(bool, visible);
+    GameFixture f;
+    f.form->show();
+    QWidget *w = f.widget(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(QString(w->metaObject()->className()), kind);
+    QCOMPARE(w->parentWidget(), f.form->centralWidget());
+    QCOMPARE(w->geometry(), geometry);
+    QCOMPARE(w->isVisible(), visible);
+}
+
+void TestGameWindow::stackingOrder()
+{
+    GameFixture f;
+    const QObjectList children = f.form->centralWidget()->children();
+    auto at = [&](const char *name) { return children.indexOf(f.widget(name)); };
+    QVERIFY(at("Image6") < at("Image7"));
+    QVERIFY(at("Image7") < at("Image5"));
+    QVERIFY(at("Image5") < at("keltnappi"));
+    QVERIFY(at("punanappi") < at("r1p1"));
+    QVERIFY(at("r8p4") < at("oikea1"));
+    QVERIFY(at("oikea4") < at("r1n1"));
+    QVERIFY(at("Label2") < at("BitBtn1"));
+    QVERIFY(at("BitBtn1") < at("f2panel")); // the panel covers the button
+    // The picture holders are hidden and outside the client area.
+    for (const char *holder : {"pienvalk", "pienmust", "kysynap", "tasotyhja"}) {
+        QWidget *w = f.widget(holder);
+        QVERIFY(w->isHidden());
+        QVERIFY(!QRect(0, 0, 281, 380).intersects(w->geometry()));
+    }
+    QVERIFY(f.widget("Button1")->isHidden());
+    QCOMPARE(f.widget<QAbstractButton>("Button1")->text(), QString("Uusi peli!"));
+}
+
+void TestGameWindow::menu()
+{
+    GameFixture f;
+    QMenuBar *bar = f.form->menuBar();
+    QCOMPARE(bar->objectName(), QString("MainMenu1"));
+    QStringList top;
+    for (QAction *a : bar->actions())
+        top << a->text();
+    QCOMPARE(top, QStringList({"&File", "&Options", "&Help"}));
+    QVERIFY(!bar->actions().last()->menu()); // Help has no submenu
+    QStringList file;
+    for (QAction *a : f.widget<QMenu>("FileMenu")->actions())
+        file << a->objectName() + "=" + a->text();
+    QCOMPARE(file, QStringList({"NewGameMenu=&New Game", "TopMenu=&Top 20", "Exit=E&xit"}));
+    QCOMPARE(f.action("NewGameMenu")->shortcut(), QKeySequence(Qt::Key_F2));
+    QCOMPARE(f.widget<QMenu>("SoundsMenu")->title(), QString("&Sounds"));
+    QCOMPARE(f.widget<QMenu>("Help1")->title(), QString("&Options"));
+    QVERIFY(f.action("ONSound")->isChecked());
+    QVERIFY(!f.action("OFFSound")->isChecked());
+}
+
+void TestGameWindow::startUpState()
+{
+    GameFixture f;
+    QCOMPARE(f.widget<QLabel>("Level")->text(), QString("1"));
+    QCOMPARE(f.widget<QLabel>("Label2")->text(), QString("level:"));
+    QCOMPARE(f.widget<QLabel>("f2panel")->text(), QString("Press F2"));
+    QVERIFY(!f.widget("BitBtn1")->isEnabled());
+    QCOMPARE(f.widget<BitBtn>("BitBtn1")->face(), BitBtn::Face::Disabled);
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(f.secretImage(k)->picture(), f.image("kysynap")->picture());
+    for (int row = 1; row <= 8; ++row) {
+        for (int c = 1; c <= 4; ++c) {
+            QVERIFY(!f.slot(row, c)->hasPicture());
+            QVERIFY(!f.keyPeg(row, c)->hasPicture());
+        }
+    }
+    QCOMPARE(f.form->soundOn, 0);
+    QCOMPARE(f.form->scorePending, 0);
+    // Two secrets are drawn at start-up: construction, then the new game.
+    QCOMPARE(f.secrets.next, std::size_t(8));
+}
+
+void TestGameWindow::slotNameOfControls_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("first slot") << "r1p1" << "r1p1";
+    QTest::newRow("middle slot") << "r3p2" << "r3p2";
+    QTest::newRow("last slot") << "r8p4" << "r8p4";
+    QTest::newRow("colour image") << "keltnappi" << "jokumuu";
+    QTest::newRow("background") << "Image6" << "jokumuu";
+    QTest::newRow("key peg") << "r3n2" << "jokumuu";
+    QTest::newRow("secret") << "oikea1" << "jokumuu";
+    QTest::newRow("button") << "BitBtn1" << "jokumuu";
+    QTest::newRow("none") << "" << "jokumuu";
+}
+
+void TestGameWindow::slotNameOfControls()
+{
+    QFETCH(QString, control);
+    QFETCH(QString, expected);
+    GameFixture f;
+    QCOMPARE(f.form->slotName(control.isEmpty() ? nullptr : f.widget(control)), expected);
+}
+
+void TestGameWindow::rowDigitOf_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("digit");
+    QTest::newRow("empty") << "" << "0";
+    QTest::newRow("one char") << "r" << "0";
+    QTest::newRow("r8p4") << "r8p4" << "8";
+    QTest::newRow("r3p2") << "r3p2" << "3";
+    QTest::newRow("jokumuu") << "jokumuu" << "o";
+}
+
+void TestGameWindow::rowDigitOf()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, digit);
+    QCOMPARE(TForm1::rowDigitOf(text), digit);
+}
+
+void TestGameWindow::showKeyPegs_data()
+{
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QStringList>("pegs");
+    QTest::newRow("40") << "40" << QStringList{"B", "B", "B", "B"};
+    QTest::newRow("04") << "04" << QStringList{"W", "W", "W", "W"};
+    QTest::newRow("22") << "22" << QStringList{"B", "B", "W", "W"};
+    QTest::newRow("13") << "13" << QStringList{"B", "W", "W", "W"};
+    QTest::newRow("30") << "30" << QStringList{"B", "B", "B", "-"};
+    QTest::newRow("01") << "01" << QStringList{"W", "-", "-", "-"};
+    QTest::newRow("00") << "00" << QStringList{"-", "-", "-", "-"};
+}
+
+void TestGameWindow::showKeyPegs()
+{
+    QFETCH(QString, score);
+    QFETCH(QStringList, pegs);
+    GameFixture f;
+    f.form->showKeyPegs(score);
+    QCOMPARE(f.keyPegs(1), pegs);
+    QCOMPARE(f.keyPegs(2), QStringList({"-", "-", "-", "-"}));
+}
+
+void TestGameWindow::rowResultSoundOnlyBeforeLastRow()
+{
+    GameFixture f;
+    QFile(QDir::current().filePath("LOSTU5.DAT")).open(QIODevice::WriteOnly); // any letter case
+    f.form->ONSoundClick();
+    f.form->showKeyPegs("12");
+    QCOMPARE(f.sound.played, QStringList({"LOSTU5.DAT"}));
+    // Level 8 has one row: row 1 is its last, so it plays nothing.
+    for (int i = 0; i < 7; ++i)
+        const_cast<cLauta &>(f.form->getBoard()).nextLevel();
+    f.sound.played.clear();
+    f.form->showKeyPegs("12");
+    QVERIFY(f.sound.played.isEmpty());
+}
+
+void TestGameWindow::clearOperations()
+{
+    GameFixture f;
+    for (int row = 1; row <= 8; ++row) {
+        for (int c = 1; c <= 4; ++c) {
+            f.slot(row, c)->copyPictureFrom(*f.colour("keltnappi"));
+            f.keyPeg(row, c)->copyPictureFrom(*f.image("pienmust"));
+        }
+    }
+    f.form->revealSecret();
+    f.form->clearLevelPegs(8);
+    QVERIFY(!f.slot(1, 1)->hasPicture() && !f.slot(1, 4)->hasPicture());
+    QVERIFY(f.slot(2, 1)->hasPicture());
+    QVERIFY(f.keyPeg(1, 1)->hasPicture()); // key pegs untouched
+    QCOMPARE(f.secretImage(1)->picture(), f.image("kysynap")->picture());
+    f.form->clearLevelPegs(1);
+    QVERIFY(!f.slot(8, 4)->hasPicture());
+    f.form->clearKeyPegs();
+    for (int row = 1; row <= 8; ++row)
+        QCOMPARE(f.keyPegs(row), QStringList({"-", "-", "-", "-"}));
+    f.slot(5, 2)->copyPictureFrom(*f.image("tasotyhja"));
+    f.form->revealSecret();
+    f.form->clearPegs();
+    QVERIFY(!f.slot(5, 2)->hasPicture());
+    QCOMPARE(f.secretImage(4)->picture(), f.image("kysynap")->picture());
+}
+
+void TestGameWindow::revealSecretShowsColours()
+{
+    GameFixture f; // secret: puna sini vihr must
+    f.form->revealSecret();
+    const char *expected[] = {"punanappi", "sininappi", "vihrnappi", "mustnappi"};
+    for (int k = 1; k <= 4; ++k)
+        QCOMPARE(f.secretImage(k)->picture(), f.colour(expected[k - 1])->picture());
+    QCOMPARE(f.secretImage(1)->accessibleName(), QString("Secret, column 1: red"));
+}
+
+void TestGameWindow::setUpLevelCoversOneRow()
+{
+    GameFixture f;
+    f.form->setUpLevel(1);
+    QCOMPARE(f.widget<QLabel>("Level")->text(), QString("1"));
+    for (int row = 1; row <= 8; ++row)
+        QVERIFY(!f.slot(row, 1)->hasPicture());
+    f.widget<QLabel>("Level")->setText("7");
+    f.form->setUpLevel(1);
+    QCOMPARE(f.widget<QLabel>("Level")->text(), QString("7")); // level 1 changes nothing
+    f.form->setUpLevel(2);
+    QCOMPARE(f.widget<QLabel>("Level")->text(), QString("2"));
+    for (int c = 1; c <= 4; ++c)
+        QCOMPARE(f.slot(8, c)->picture(), f.image("tasotyhja")->picture());
+    QVERIFY(!f.slot(7, 1)->hasPicture());
+    f.form->setUpLevel(8);
+    QCOMPARE(f.slot(2, 3)->picture(), f.image("tasotyhja")->picture());
+    QVERIFY(!f.slot(1, 3)->hasPicture());
+    QCOMPARE(f.slot(2, 3)->accessibleName(), QString("Row 2, column 3: blocked"));
+}
+
+void TestGameWindow::exitClosesWindow()
+{
+    GameFixture f;
+    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+    f.form->show();
+    QVERIFY(f.form->isVisible());
+    f.action("Exit")->trigger();
+    QVERIFY(!f.form->isVisible());
+}
+
+namespace {
+class NoPrinter : public DocumentPrinter
+{
+public:
+    void print(const QTextDocument &, const QString &) override {}
+};
+} // namespace
+
+void TestGameWindow::firstRunOpensHelpBeforeSoundSetting()
+{
+    NoPrinter printer;
+    GameFixture f;
+    TForm4 help(printer, f.form.get());
+    Form4 = &help;
+    int soundOnWhileHelpOpen = -1;
+    bool gameWindowVisibleFirst = true;
+    QTimer::singleShot(0, [&] {
+        soundOnWhileHelpOpen = f.form->soundOn;
+        gameWindowVisibleFirst = f.form->isVisible() && f.form->windowHandle()->isExposed();
+        help.close();
+    });
+    f.form->show();
+    QCOMPARE(soundOnWhileHelpOpen, 0); // the setting is loaded only after the help closed
+    QVERIFY(!gameWindowVisibleFirst);
+    QCOMPARE(f.form->soundOn, 1);
+    Form4 = nullptr;
+}
+
+void TestGameWindow::noHelpWhenListFileExists()
+{
+    NoPrinter printer;
+    GameFixture f;
+    QFile(QDir::current().filePath("Tulpex.Dat")).open(QIODevice::WriteOnly); // any letter case
+    TForm4 help(printer, f.form.get());
+    Form4 = &help;
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        opened = help.isVisible();
+        help.close();
+    });
+    f.form->show();
+    QTest::qWait(20);
+    Form4 = nullptr;
+    QVERIFY(!opened);
+    QCOMPARE(f.form->soundOn, 1);
+}
+
+void TestGameWindow::soundSettingSurvivesRestart()
+{
+    GameFixture f;
+    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+    f.form->show();
+    QCOMPARE(f.form->soundOn, 1); // no settings file: on
+    f.action("OFFSound")->trigger();
+    QVERIFY(f.action("OFFSound")->isChecked() && !f.action("ONSound")->isChecked());
+    f.form.reset(); // destroying the window stores the setting
+    f.form = std::make_unique<TForm1>(f.sound);
+    f.form->show();
+    QCOMPARE(f.form->soundOn, 0);
+    QVERIFY(f.action("OFFSound")->isChecked() && !f.action("ONSound")->isChecked());
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+void TestGameWindow::escapingExceptionIsReported()
+{
+    GameFixture f;
+    class Throwing : public QObject
+    {
+    public:
+        bool event(QEvent *e) override
+        {
+            if (e->type() == QEvent::User)
+                throw std::runtime_error("'x' is not a valid integer value");
+            return QObject::event(e);
+        }
+    } target;
+    QCoreApplication::postEvent(&target, new QEvent(QEvent::User));
+    QCoreApplication::processEvents();
+    QCOMPARE(f.reporter.messages, QStringList({"'x' is not a valid integer value"}));
+}
+
+void TestGameWindow::picturesRenderAtDevicePixelRatio()
+{
+    GameFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    const QImage shot = f.form->centralWidget()->grab().toImage();
+    const qreal ratio = shot.devicePixelRatio();
+    auto pixel = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * ratio); };
+    // Question peg in the secret row, and the disabled button's brown field.
+    const QColor question = pixel(72 + 16, 16 + 18);
+    QVERIFY2(qAbs(question.red() - 95) < 50 && qAbs(question.green() - 140) < 50, qPrintable(question.name()));
+    QCOMPARE(pixel(14, 360), QColor(128, 64, 0));
+}
+
+int main(int argc, char *argv[])
+{
+    QuolipApplication app(argc, argv);
+    TestGameWindow test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_gamewindow.moc"

@@ -1,0 +1,2 @@
+#include "gamefixture.h"
+int main() { return 0; }
