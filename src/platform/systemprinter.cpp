@@ -33,7 +33,9 @@ void SystemPrinter::print(const QTextDocument &document, const QString &jobTitle
         const char *reason = cupsLastErrorString();
         if (reason && *reason)
             message += std::string(": ") + reason;
-        throw PrintError(message + ".");
+        if (message.back() != '.')
+            message += '.';
+        throw PrintError(message);
     }
     if (printer.printerState() == QPrinter::Error)
         throw PrintError("The print job could not be made.");
