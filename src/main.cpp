@@ -232,7 +232,7 @@ QString TForm1::colourNameOf(const QObject *colourImage) const
 
 bool TForm1::r1p1DragOver(QObject *sender, QObject *source)
 {
-    if (ui.f2panel->isVisible())
+    if (!ui.f2panel->isHidden())
         return false;
     if (colourNameOf(source).isEmpty())
         return false;
@@ -398,7 +398,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 // The player can click the submit button only while it is enabled and not covered by "Press F2".
 bool TForm1::submitReachable() const
 {
-    return ui.BitBtn1->isEnabled() && ui.BitBtn1->isVisible() && !ui.f2panel->isVisible();
+    return ui.BitBtn1->isEnabled() && !ui.BitBtn1->isHidden() && ui.f2panel->isHidden();
 }
 
 // ---- Sounds ----
