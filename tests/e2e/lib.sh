@@ -252,12 +252,15 @@ e2e__gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # ---- windows, input and pixels ----------------------------------------------------------
 
-# e2e_wait_window TITLE [SECONDS]: waits for a mapped window with exactly this title,
-# lets its geometry settle, echoes its id.
+# e2e_wait_window TITLE [SECONDS]: waits for a mapped window with exactly this title
+# (of the running program, if any), lets its geometry settle, echoes its id.
 e2e_wait_window() {
     local title=$1 t=${2:-20} re id
     re="^$(printf '%s' "$title" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$"
-    id=$(timeout "$t" xdotool search --sync --onlyvisible --name "$re" 2>/dev/null | head -1)
+    # only the program started last: a window of an earlier run may linger
+    local only=()
+    [ -z "$E2E_PROGRAM_PID" ] || only=(--all --pid "$E2E_PROGRAM_PID")
+    id=$(timeout "$t" xdotool search --sync --onlyvisible "${only[@]}" --name "$re" 2>/dev/null | head -1)
     [ -n "$id" ] || { e2e_log "no window \"$title\" within ${t}s"; return 1; }
     local prev= cur i
     for i in $(seq 40); do
@@ -310,6 +313,7 @@ class ClientMessage(ctypes.Structure):
                 ("data", ctypes.c_long * 5)]
 class XEvent(ctypes.Union):
     _fields_ = [("xclient", ClientMessage), ("pad", ctypes.c_long * 24)]
+x.XFlush.argtypes = x.XCloseDisplay.argtypes = [ctypes.c_void_p]
 x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
                          ctypes.POINTER(XEvent)]
 d = x.XOpenDisplay(None)
