@@ -50,6 +50,12 @@ for phrase in sys.argv[2:]:
 PY
 }
 
+# Start-up memory: the print system is loaded on the first print, not before.
+print_system_loaded() { grep -q 'printsupport/libcupsprintersupport' "/proc/$E2E_PROGRAM_PID/maps"; }
+print_system_not_loaded() { [ -r "/proc/$E2E_PROGRAM_PID/maps" ] && ! print_system_loaded; }
+e2e_check "the print system is not loaded before Print" print_system_not_loaded
+e2e_log "resident before printing: $(grep VmRSS "/proc/$E2E_PROGRAM_PID/status")"
+
 # ---- a real job -------------------------------------------------------------------------
 press "$PRINT_X" "$PRINT_Y"
 JOB=$(e2e_wait_print_job 30)
@@ -66,6 +72,8 @@ if [ -n "$JOB" ]; then
         "right colour in a wrong place" "Press F2" "kept in the file tulpex.dat" "Good luck, code breaker!"
     e2e_check "the pages hold text, not rich-text source" no_rtf_syntax "$E2E_DIR/job.txt"
 fi
+e2e_log "resident after printing: $(grep VmRSS "/proc/$E2E_PROGRAM_PID/status")"
+e2e_check "the print system is loaded once printing" print_system_loaded
 e2e_check "exactly one job" test "$(lpstat -W completed -o e2eprinter | wc -l)" -eq 1
 
 # ---- failures: an error box, and the help window stays ----------------------------------
