@@ -1,0 +1,217 @@
+// Time from a drop, and from a submit, to the affected images having painted, in the
+// real game window; beside it a bare label repainting a 32x32 pixmap in the same window.
+#include "artwork.h"
+#include "imageview.h"
+#include "main.h"
+#include "soundplayer.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The benchmark measures the window's own work, not an audio back end.
+class SilentSound : public SoundPlayer
+{
+public:
+    void play(const QString &) override {}
+};
+
+// Counts paint events per widget, so a sample counts only if its target really painted.
+class PaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts[watched];
+        return false;
+    }
+    int count(QObject *o) const { return counts.value(o); }
+    QHash<QObject *, int> counts;
+};
+
+// Secret puna,sini,vihr,must every game (the draw order of the board's generator).
+unsigned int drawOf(const std::string &name)
+{
+    static const std::vector<std::string> drawOrder = {"kelt", "must", "vihr", "pink", "sini", "puna"};
+    return static_cast<unsigned int>(std::find(drawOrder.begin(), drawOrder.end(), name) - drawOrder.begin());
+}
+
+using Clock = std::chrono::steady_clock;
+
+double micros(Clock::time_point a, Clock::time_point b)
+{
+    return std::chrono::duration<double, std::micro>(b - a).count();
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    std::sort(v.begin(), v.end());
+    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    return v[i];
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    if (!dir.isValid())
+        return 1;
+    QDir::setCurrent(dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir(dir.path()).filePath("config"));
+    // A returning player: no help window on first show.
+    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+
+    const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
+    std::size_t drawn = 0;
+    SilentSound sound;
+    TForm1 form(sound, [&] { return drawOf(secret[drawn++ % 4]); });
+    Form1 = &form;
+
+    // Baseline: over the background only, below the board.
+    auto *label = new QLabel(form.centralWidget());
+    label->setGeometry(72, 342, 32, 32);
+    const qreal dpr = form.devicePixelRatioF();
+    const QPixmap pixmaps[2] = {artwork::pixmap(QStringLiteral(":/assets/punanappi.svg"), QSize(32, 32), dpr),
+                                artwork::pixmap(QStringLiteral(":/assets/sininappi.svg"), QSize(32, 32), dpr)};
+    label->setPixmap(pixmaps[1]);
+
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form, 10000)) {
+        std::fprintf(stderr, "bench_input: the window was not exposed\n");
+        return 1;
+    }
+    QTest::qWait(200);
+    settle();
+
+    auto find = [&form](const QString &name) { return form.findChild<ImageView *>(name); };
+    ImageView *colour[6];
+    const char *colourNames[6] = {"punanappi", "sininappi", "vihrnappi", "mustnappi", "keltnappi", "pinknappi"};
+    for (int i = 0; i < 6; ++i)
+        colour[i] = find(QString::fromLatin1(colourNames[i]));
+    // Never the secret; each scores two exact and two colour-only, so four key pegs show.
+    const int guesses[2][4] = {{0, 1, 3, 2}, {1, 0, 2, 3}};
+
+    PaintCounter paints;
+    for (int row = 1; row <= 8; ++row) {
+        for (int k = 1; k <= 4; ++k) {
+            find(QStringLiteral("r%1p%2").arg(row).arg(k))->installEventFilter(&paints);
+            find(QStringLiteral("r%1n%2").arg(row).arg(k))->installEventFilter(&paints);
+        }
+    }
+    label->installEventFilter(&paints);
+
+    const int iterations = 2000, warmUp = 200;
+    std::vector<double> drops, submits, baselines;
+    std::vector<double> dropHandlers, submitHandlers; // the handler's share, before any painting
+    int missedPaints = 0, flip = 0, rowsPlayed = 0;
+
+    auto baseline = [&](bool record) {
+        flip ^= 1;
+        const int before = paints.count(label);
+        const auto t0 = Clock::now();
+        label->setPixmap(pixmaps[flip]);
+        label->repaint();
+        const auto t1 = Clock::now();
+        if (paints.count(label) == before)
+            ++missedPaints;
+        else if (record)
+            baselines.push_back(micros(t0, t1));
+        settle();
+    };
+
+    while (static_cast<int>(submits.size()) < iterations) {
+        const bool record = rowsPlayed++ >= warmUp;
+        if (form.getBoard().getCurrentRow() >= 8) {
+            form.Button1Click();
+            settle();
+        }
+        const int row = form.getBoard().getCurrentRow();
+        const int *guess = guesses[rowsPlayed % 2];
+        for (int k = 1; k <= 4; ++k) {
+            ImageView *slot = find(QStringLiteral("r%1p%2").arg(row).arg(k));
+            const int before = paints.count(slot);
+            const auto t0 = Clock::now();
+            form.r1p1DragDrop(slot, colour[guess[k - 1]]);
+            const auto handled = Clock::now();
+            slot->repaint();
+            const auto t1 = Clock::now();
+            if (paints.count(slot) == before) {
+                ++missedPaints;
+            } else if (record) {
+                drops.push_back(micros(t0, t1));
+                dropHandlers.push_back(micros(t0, handled));
+            }
+            settle();
+            baseline(record);
+        }
+
+        ImageView *keyPegs[4];
+        QRegion region;
+        for (int k = 1; k <= 4; ++k) {
+            keyPegs[k - 1] = find(QStringLiteral("r%1n%2").arg(row).arg(k));
+            region += keyPegs[k - 1]->geometry();
+        }
+        QWidget *board = keyPegs[0]->parentWidget();
+        int before[4];
+        for (int k = 0; k < 4; ++k)
+            before[k] = paints.count(keyPegs[k]);
+        const auto t0 = Clock::now();
+        form.BitBtn1Click();
+        const auto handled = Clock::now();
+        board->repaint(region);
+        const auto t1 = Clock::now();
+        bool allPainted = form.getBoard().getCurrentRow() == row + 1;
+        for (int k = 0; k < 4; ++k)
+            allPainted = allPainted && paints.count(keyPegs[k]) > before[k] && keyPegs[k]->hasPicture();
+        if (!allPainted)
+            ++missedPaints;
+        else if (record) {
+            submits.push_back(micros(t0, t1));
+            submitHandlers.push_back(micros(t0, handled));
+        }
+        settle();
+        baseline(record);
+    }
+
+    const double dm = percentile(drops, 0.5), d9 = percentile(drops, 0.9);
+    const double sm = percentile(submits, 0.5), s9 = percentile(submits, 0.9);
+    const double bm = percentile(baselines, 0.5), b9 = percentile(baselines, 0.9);
+    std::printf("input to painted, microseconds (%s platform; %zu drops, %zu submits, %zu baselines, interleaved):\n",
+                qPrintable(QGuiApplication::platformName()), drops.size(), submits.size(), baselines.size());
+    std::printf("  %-28s %9s %9s\n", "", "median", "p90");
+    std::printf("  %-28s %9.1f %9.1f\n", "drop to slot painted", dm, d9);
+    std::printf("  %-28s %9.1f %9.1f\n", "submit to key pegs painted", sm, s9);
+    std::printf("  %-28s %9.1f %9.1f\n", "baseline: label repaint", bm, b9);
+    std::printf("  %-28s %9.1f %9.1f\n", "  of a drop: the handler", percentile(dropHandlers, 0.5),
+                percentile(dropHandlers, 0.9));
+    std::printf("  %-28s %9.1f %9.1f\n", "  of a submit: the handler", percentile(submitHandlers, 0.5),
+                percentile(submitHandlers, 0.9));
+    const double rd = dm / bm, rs = sm / bm;
+    std::printf("  ratio drop/baseline   %.2f (p90 %.2f) (target <= 2.0: %s)\n", rd, d9 / b9, rd <= 2.0 ? "met" : "MISSED");
+    std::printf("  ratio submit/baseline %.2f (p90 %.2f) (target <= 2.0: %s)\n", rs, s9 / b9, rs <= 2.0 ? "met" : "MISSED");
+    if (missedPaints)
+        std::printf("  warning: %d samples dropped because their target did not paint\n", missedPaints);
+    Form1 = nullptr;
+    return missedPaints ? 1 : 0;
+}
