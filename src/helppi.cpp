@@ -37,7 +37,7 @@ void TForm4::showEvent(QShowEvent *event)
 }
 
 // A fresh document for every show, so nothing of the last file's formatting (fonts, margins,
-// the cursor's format) carries over. Being the editor's child, the editor deletes the old one.
+// the cursor's format) carries over.
 QTextDocument *TForm4::newDocument()
 {
     auto *document = new QTextDocument(ui->RichEdit1);
@@ -46,18 +46,28 @@ QTextDocument *TForm4::newDocument()
     return document;
 }
 
+void TForm4::showDocument(QTextDocument *document)
+{
+    // The editor deletes only the document it made itself; ours would pile up, one per show.
+    QTextDocument *previous = ui->RichEdit1->document();
+    const bool ours = previous->parent() == ui->RichEdit1;
+    ui->RichEdit1->setDocument(document);
+    if (ours)
+        delete previous;
+}
+
 void TForm4::FormShow()
 {
     QFile file(files::find(helpFile));
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
         QTextDocument *document = newDocument();
         document->setPlainText(QStringLiteral("Help file not founded!"));
-        ui->RichEdit1->setDocument(document);
+        showDocument(document);
         return;
     }
     QTextDocument *document = newDocument();
     rtf::read(file.readAll(), *document);
-    ui->RichEdit1->setDocument(document);
+    showDocument(document);
     ui->OKButton->setDefault(true);
     ui->OKButton->setFocus();
 }

@@ -25,6 +25,7 @@ protected:
 
 private:
     QTextDocument *newDocument();
+    void showDocument(QTextDocument *document);
 
     Ui::TForm4 *ui;
     DocumentPrinter &printer;

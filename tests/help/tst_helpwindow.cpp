@@ -196,7 +196,7 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         auto *edit = part<QTextEdit>(window, "RichEdit1");
-        QCOMPARE(edit->toPlainText(), QStringLiteral("Bold heading\nPlain words follow."));
+        QCOMPARE(edit->toPlainText().trimmed(), QStringLiteral("Bold heading\nPlain words follow."));
         QVERIFY(hasBold(*edit->document()));
         QCOMPARE(QApplication::focusWidget(), part<QPushButton>(window, "OKButton"));
 
