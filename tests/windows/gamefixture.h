@@ -82,7 +82,7 @@ public:
         errors::setReporter(&reporter);
         form = std::make_unique<TForm1>(sound, secrets.generator());
         Form1 = form.get();
-        top = std::make_unique<TForm2>(form.get());
+        top = std::make_unique<TForm2>();
         Form2 = top.get();
     }
     ~GameFixture()
