@@ -79,8 +79,12 @@ int main(int argc, char *argv[])
         return 1;
     QDir::setCurrent(dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir(dir.path()).filePath("config"));
-    // A returning player: no help window on first show.
-    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+    // A returning player's game folder: no help window on first show, and the sound files
+    // present (empty: the silent player never opens them), so each sound is found at once.
+    for (const char *name : {"tulpex.dat", "nappi.dat", "lostu0.dat", "lostu4.dat", "lostu5.dat", "lostu6.dat",
+                             "lostu7.dat", "alppa.dat", "laug.dat", "esroh.dat", "kolkus.dat", "peeh.dat",
+                             "nox.dat", "torob.dat", "yrt.dat", "nazr.dat"})
+        QFile(QDir::current().filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
 
     const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
     std::size_t drawn = 0;
