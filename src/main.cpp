@@ -85,6 +85,9 @@ TForm1::~TForm1()
 
 void TForm1::connectHandlers()
 {
+    // Images are looked up by their composed names many times per move: index them once.
+    for (ImageView *view : findChildren<ImageView *>())
+        images.insert(view->objectName(), view);
     for (const ColourImage &c : colourImages) {
         ImageView *view = image(QString::fromLatin1(c.image));
         view->onMouseDown([this](ImageView *s, Qt::MouseButton b) { keltnappiMouseDown(s, b); });
@@ -116,7 +119,7 @@ void TForm1::connectHandlers()
 
 ImageView *TForm1::image(const QString &name) const
 {
-    return findChild<ImageView *>(name);
+    return images.value(name);
 }
 
 // What a screen reader says for a slot or a secret peg: where it is and what it shows.
@@ -142,12 +145,17 @@ void TForm1::updateAccessibleName(ImageView *view)
 
 QString TForm1::slotName(const QObject *control) const
 {
-    for (int row = 1; row <= cLauta::rowCount; ++row) {
-        for (int column = 1; column <= cRivi::pegCount; ++column) {
-            const QString name = slotNameOf(row, column);
-            if (control && control == image(name))
-                return name;
+    static const QStringList slotNames = [] {
+        QStringList names;
+        for (int row = 1; row <= cLauta::rowCount; ++row) {
+            for (int column = 1; column <= cRivi::pegCount; ++column)
+                names << slotNameOf(row, column);
         }
+        return names;
+    }();
+    for (const QString &name : slotNames) {
+        if (control && control == image(name))
+            return name;
     }
     return QStringLiteral("jokumuu");
 }

@@ -2,6 +2,7 @@
 
 #include "cLauta.h"
 
+#include <QHash>
 #include <QMainWindow>
 #include <QString>
 
@@ -86,6 +87,7 @@ private:
     bool submitReachable() const;
 
     Components components;
+    QHash<QString, ImageView *> images;
     Ui::TForm1 &ui;
     cLauta board;
     SoundPlayer &sound;
