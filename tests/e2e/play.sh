@@ -1,0 +1,346 @@
+#!/usr/bin/env bash
+# Plays the game as a player does, in the real window: pegs placed by dragging, by
+# right-clicks and by the keyboard; rows scored; a drag off the current row refused;
+# F2 clears the board; then a solver reads the key pegs off the screen until it wins
+# level 1, checks the revealed secret against every score it saw and the level-2 board,
+# and leaves by File > Exit.
+set -uo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/lib.sh"
+e2e_init 85
+# the watchdog's TERM still ends with the closing line
+trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); done_testing; exit 1' INT TERM
+
+BOARD=(python3 "$HERE/board.py")
+GAME_TITLE="Quolip  v1.0"
+# tray tops by colour digit: 1 red, 2 blue, 3 green, 4 black, 5 yellow, 6 pink
+TRAY_TOP=(- 134 254 294 214 94 174)
+
+SHOT=$E2E_DIR/shot.png
+FAILS=0
+
+done_testing() {
+    if [ "$E2E_FAILED" -gt 0 ]; then
+        E2E_KEEP=1
+        [ -z "${E2E_ARTIFACTS:-}" ] || { mkdir -p "$E2E_ARTIFACTS" && cp "$E2E_DIR"/fail-*.png "$E2E_ARTIFACTS"/ 2>/dev/null; }
+    fi
+    e2e_finish
+}
+
+# check NAME COMMAND...: on failure the last screenshot is kept and its path printed
+check() {
+    local before=$E2E_FAILED
+    e2e_check "$@"
+    if [ "$E2E_FAILED" -gt "$before" ] && [ -s "$SHOT" ]; then
+        FAILS=$((FAILS + 1))
+        cp "$SHOT" "$E2E_DIR/fail-$FAILS.png"
+        echo "  screenshot: $E2E_DIR/fail-$FAILS.png"
+    fi
+}
+
+fatal() { check "$1" false; done_testing; exit 1; }
+
+# game-area coordinates to the screen
+gx() { echo $((X + $1)); }
+gy() { echo $((Y + MB + $1)); }
+
+# shoot: a screenshot, read into SECRET, SLOTS1..8, KEYS1..8, BUTTON and LEVEL
+shoot() {
+    local out
+    e2e_shot "$SHOT" || return 1
+    convert "$SHOT" -crop "281x380+$X+$((Y + MB))" +repage "$E2E_DIR/game.ppm" || return 1
+    out=$("${BOARD[@]}" read "$E2E_DIR/game.ppm") || return 1
+    eval "$out"
+}
+
+# until_screen SECONDS CONDITION: shoots until the shell CONDITION holds
+until_screen() {
+    local deadline=$((SECONDS + $1))
+    while :; do
+        shoot && eval "$2" && return 0
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+xdo() { timeout 5 xdotool "$@"; }
+# the pointer rests where it covers nothing that reacts (hover would change the button)
+rest() { xdo mousemove "$(gx 240)" "$(gy 60)"; }
+focus_game() { rest; xdo windowfocus --sync "$GAME" 2>/dev/null || xdo windowfocus "$GAME"; }
+slot_x() { gx $((88 + 32 * ($1 - 1))); }
+slot_y() { gy $((314 - 32 * ($1 - 1))); }
+tray_y() { gy $((TRAY_TOP[$1] + 21)); }
+
+# drag DIGIT ROW COL: a colour from the tray onto a slot, as the mouse does it
+drag() {
+    xdo mousemove "$(gx 28)" "$(tray_y "$1")" sleep 0.03 mousedown 1 sleep 0.03 \
+        mousemove "$(gx 50)" "$(tray_y "$1")" sleep 0.03 \
+        mousemove "$(slot_x "$3")" "$(slot_y "$2")" sleep 0.03 mouseup 1
+}
+right_click() { xdo mousemove "$(gx 28)" "$(tray_y "$1")" sleep 0.03 click 3; }
+click_submit() { xdo mousemove "$(gx 140)" "$(gy 360)" sleep 0.03 click 1; rest; }
+
+slots() { local v=SLOTS$1; echo "${!v}"; }
+keys() { local v=KEYS$1; echo "${!v}"; }
+# key pegs must read as blacks, then whites, then holes; three blacks and a white is no score
+keys_valid() {
+    local k=$1
+    [[ $k =~ ^B*W*\.*$ ]] && [ "$k" != BBBW ]
+}
+blacks() { local k=${1//[^B]/}; echo ${#k}; }
+whites() { local k=${1//[^W]/}; echo ${#k}; }
+board_empty() {
+    local r
+    for r in 1 2 3 4 5 6 7 8; do
+        [ "$(slots $r)" = .... ] && [ "$(keys $r)" = .... ] || return 1
+    done
+}
+
+other_windows() {   # visible windows of the program other than the game window
+    xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"
+}
+
+
+# submitted: after a submit, until the row is scored, won (OUTCOME=won, the level-up dialog
+# YES open) or lost (OUTCOME=lost; the Top-20 window, which hides part of the board, is closed)
+submitted() {
+    OUTCOME= YES=
+    # a won or lost row opens a modal window while the button still shows the enabled face
+    until_screen 8 '[ "$BUTTON" = "$DISABLED" ] || [ -n "$(other_windows)" ]' || return 1
+    if [ -z "$(other_windows)" ]; then OUTCOME=scored; return 0; fi
+    YES=$(xdotool search --onlyvisible --name '^Yes!$' 2>/dev/null | head -1)
+    if [ -n "$YES" ]; then
+        OUTCOME=won
+        sleep 0.2
+        shoot
+        return 0
+    fi
+    OUTCOME=lost
+    close_top20 || return 1
+    until_screen 3 '[[ $SECRET =~ ^[1-6]{4}$ ]]'
+}
+
+# type_row GUESS: the digits on the keyboard, then waits until ROW shows them
+type_row() {
+    TYPED=$1
+    local i
+    focus_game
+    for ((i = 0; i < 4; i++)); do xdo key "${TYPED:i:1}"; done
+    until_screen 5 '[ "$(slots $ROW)" = "$TYPED" ] && [ "$BUTTON" = "$ENABLED" ]'
+}
+
+close_top20() {
+    local w
+    w=$(other_windows | head -1)
+    [ -n "$w" ] || return 1
+    read -r tx ty tw th <<<"$(e2e_geometry "$w")"
+    xdo mousemove $((tx + tw / 2)) $((ty + 5))
+    xdo windowfocus --sync "$w" 2>/dev/null
+    xdo key Escape
+    e2e_wait_until 3 e2e_window_gone "$w" && return 0
+    e2e_close_window "$w"
+    e2e_wait_until 3 e2e_window_gone "$w"
+}
+
+new_game() {
+    focus_game
+    xdo key F2
+    until_screen 5 'board_empty && [ "$SECRET" = "????" ] && [ "$BUTTON" = "$DISABLED" ]'
+}
+
+# ---- start ------------------------------------------------------------------------------
+e2e_start_x
+WORK=$E2E_DIR/work
+mkdir "$WORK"
+: >"$WORK/tulpex.dat"       # a Top-20 file keeps the first-run help away
+e2e_run_program "$WORK"
+GAME=$(e2e_wait_window "$GAME_TITLE" 20) || fatal "the game window opens"
+read -r X Y W H <<<"$(e2e_geometry "$GAME")"
+MB=$((H - 380))
+e2e_log "game window $GAME at $X,$Y ${W}x$H"
+[ "$W" -eq 281 ] && [ "$MB" -ge 10 ] && [ "$MB" -le 40 ] || fatal "game window 281 wide above a 380 high game area (${W}x$H)"
+rest
+
+until_screen 10 'board_empty && [ "$SECRET" = "????" ]'
+check "a new game shows an empty board and a hidden secret" board_empty
+DISABLED=$BUTTON
+LEVEL1=$LEVEL
+cp "$SHOT" "$E2E_DIR/level1.png"
+
+# ---- row 1 by dragging -----------------------------------------------------------------------
+# Row 1 may hit the secret by chance (1 in 1296): then start over.
+for attempt in 1 2 3; do
+    HIST=()
+    GUESS=5164
+    ROW=1
+    n=0
+    for col in 2 4 1 3; do
+        n=$((n + 1))
+        d=${GUESS:col-1:1}
+        drag "$d" 1 "$col"
+        until_screen 3 '[ "${SLOTS1:col-1:1}" = "$d" ]'
+        check "drag $n: colour $d lands in row 1 column $col (row 1: $SLOTS1)" test "${SLOTS1:col-1:1}" = "$d"
+        if [ $n -lt 4 ]; then
+            check "drag $n: the submit button still shows its disabled face" test "$BUTTON" = "$DISABLED"
+        fi
+    done
+    until_screen 3 '[ "$BUTTON" != "$DISABLED" ]'
+    check "the fourth peg changes the submit button to its enabled face" test "$BUTTON" != "$DISABLED"
+    ENABLED=$BUTTON
+    check "row 1 holds the dragged colours ($SLOTS1)" test "$SLOTS1" = "$GUESS"
+
+    click_submit
+    submitted
+    K=$(keys 1)
+    check "row 1's key pegs read as blacks then whites ($K)" keys_valid "$K"
+    HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
+    [ "$OUTCOME" = won ] || break
+    e2e_log "row 1 found the secret by chance; new game"
+    e2e_close_window "$YES"
+    e2e_wait_until 5 e2e_window_gone "$YES"
+    new_game
+done
+check "after the submit the button is disabled again" test "$BUTTON" = "$DISABLED"
+check "no dialog after an unsolved row" test -z "$(other_windows)"
+
+# ---- row 2 by right-clicks ---------------------------------------------------------------------
+ROW=2
+GUESS=$("${BOARD[@]}" avoid "${HIST[@]}")     # cannot be the secret: the test goes on at level 1
+for col in 1 2 3 4; do
+    d=${GUESS:col-1:1}
+    want=${GUESS:0:col}$(printf '%*s' $((4 - col)) '' | tr ' ' .)
+    right_click "$d"
+    until_screen 3 '[ "$SLOTS2" = "$want" ]'
+    check "right-click $col on colour $d fills row 2 up to column $col ($SLOTS2)" test "$SLOTS2" = "$want"
+done
+check "the right-clicked row enables the submit button" test "$BUTTON" = "$ENABLED"
+check "row 1 is left as it was ($SLOTS1)" test "$SLOTS1" = "${HIST[0]%%:*}"
+click_submit
+submitted
+K=$(keys 2)
+check "row 2's key pegs read as blacks then whites ($K)" keys_valid "$K"
+HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
+
+# ---- row 3 by the keyboard ----------------------------------------------------------------------
+ROW=3
+GUESS=$("${BOARD[@]}" avoid "${HIST[@]}")
+type_row "$GUESS"
+check "keys ${GUESS:0:1} ${GUESS:1:1} ${GUESS:2:1} ${GUESS:3:1} fill row 3 ($SLOTS3)" test "$SLOTS3" = "$GUESS"
+xdo key Return
+submitted
+K=$(keys 3)
+check "Enter scores row 3: key pegs read as blacks then whites ($K)" keys_valid "$K"
+check "Enter leaves the button disabled for row 4" test "$BUTTON" = "$DISABLED"
+HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
+e2e_log "scored: ${HIST[*]}"
+check "the secret stays hidden during the game ($SECRET)" test "$SECRET" = "????"
+
+# ---- only the current row takes a drag ----------------------------------------------------------
+R3=$SLOTS3
+other=$(( ${R3:0:1} % 6 + 1 ))
+drag 6 5 2
+sleep 0.1
+drag "$other" 3 1
+sleep 0.1
+drag 2 4 3          # accepted: once it shows, the refused drops have been handled too
+until_screen 3 '[ "$SLOTS4" = "..2." ]'
+check "a drag onto the current row 4 still works ($SLOTS4)" test "$SLOTS4" = "..2."
+check "a drag onto row 5, above the current row, is refused ($SLOTS5)" test "$SLOTS5" = "...."
+check "a drag onto the scored row 3 is refused ($SLOTS3)" test "$SLOTS3" = "$R3"
+
+# ---- F2 -------------------------------------------------------------------------------------------
+new_game
+check "F2 empties every slot and key peg" board_empty
+check "F2 shows the question pegs ($SECRET)" test "$SECRET" = "????"
+check "F2 leaves the submit button disabled" test "$BUTTON" = "$DISABLED"
+check "F2 keeps level 1" test "$LEVEL" = "$LEVEL1"
+
+# ---- solve level 1 ---------------------------------------------------------------------------------
+won=
+for game in 1 2 3; do
+    HIST=()
+    for ROW in 1 2 3 4 5 6 7 8; do
+        GUESS=$("${BOARD[@]}" next "${HIST[@]}")
+        [ -n "$GUESS" ] || break
+        if ! type_row "$GUESS"; then
+            check "game $game row $ROW: keys fill the row with $GUESS ($(slots $ROW))" false
+            break 2
+        fi
+        xdo key Return
+        if ! submitted; then
+            check "game $game row $ROW: the row is scored" false
+            break 2
+        fi
+        K=$(keys $ROW)
+        if ! keys_valid "$K"; then
+            check "game $game row $ROW: key pegs read as blacks then whites ($K)" false
+            break 2
+        fi
+        HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
+        e2e_log "game $game row $ROW: $GUESS scores $K ($OUTCOME)"
+        if [ "$K" = BBBB ] || [ "$OUTCOME" = won ]; then
+            check "game $game row $ROW: four black key pegs win the level" test "$K,$OUTCOME" = BBBB,won
+            won=$ROW
+            break 2
+        fi
+        [ "$OUTCOME" = lost ] && break
+        if [ "$OUTCOME" != scored ]; then
+            check "game $game row $ROW: the game goes on after a row that is not the last" false
+            break 2
+        fi
+    done
+    e2e_log "game $game lost after ${#HIST[@]} rows"
+    check "game $game: the eighth unsolved row loses the game (rows ${#HIST[@]}, ${OUTCOME:-none})" \
+        test "${#HIST[@]},$OUTCOME" = 8,lost
+    cp "$SHOT" "$E2E_DIR/lost-$game.png"
+    check "game $game: the lost game reveals a secret ($SECRET) that agrees with its scores" \
+        "${BOARD[@]}" agrees "$SECRET" "${HIST[@]}"
+    check "game $game: the submit button is covered at game over" \
+        eval '[ "$BUTTON" != "$DISABLED" ] && [ "$BUTTON" != "$ENABLED" ]'
+    new_game
+done
+check "level 1 solved (in ${won:-no} rows)" test -n "$won"
+
+if [ -n "$won" ]; then
+    YES=$(e2e_wait_window "Yes!" 5)
+    check "the level-up dialog \"Yes!\" is open" test -n "$YES"
+    until_screen 5 '[[ $SECRET =~ ^[1-6]{4}$ ]]'
+    check "the secret is revealed ($SECRET)" test "$SECRET" = "$GUESS"
+    check "the revealed secret $SECRET agrees with every score: ${HIST[*]}" \
+        "${BOARD[@]}" agrees "$SECRET" "${HIST[@]}"
+    if [ -n "$YES" ]; then
+        read -r dx dy dw dh <<<"$(e2e_geometry "$YES")"
+        xdo mousemove $((dx + 19 + 52)) $((dy + 48 + 12)) sleep 0.05 click 1
+        e2e_wait_until 5 e2e_window_gone "$YES"
+        check "its button closes the dialog" e2e_window_gone "$YES"
+    fi
+    rest
+    until_screen 5 '[ "$LEVEL" != "$LEVEL1" ] && [ "$SLOTS8" = "####" ]'
+    cp "$SHOT" "$E2E_DIR/level2.png"
+    check "the level caption changes from 1" test "$LEVEL" != "$LEVEL1"
+    check "row 8 is blocked ($SLOTS8)" test "$SLOTS8" = "####"
+    check "rows 1 to 7 are empty and usable" \
+        eval '[ "$SLOTS1$SLOTS2$SLOTS3$SLOTS4$SLOTS5$SLOTS6$SLOTS7" = "$(printf "%.0s...." 1 2 3 4 5 6 7)" ]'
+    check "no key pegs at level 2" eval '[ "$KEYS1$KEYS2$KEYS3$KEYS4$KEYS5$KEYS6$KEYS7" = "$(printf "%.0s...." 1 2 3 4 5 6 7)" ]'
+    check "the new secret is hidden ($SECRET)" test "$SECRET" = "????"
+fi
+
+# ---- File > Exit ------------------------------------------------------------------------------------
+focus_game
+xdo mousemove "$(gx 15)" $((Y + MB / 2)) sleep 0.05 click 1
+e2e_wait_until 5 test -n "$(other_windows)"
+MENU=$(other_windows | head -1)
+if [ -n "$MENU" ]; then
+    read -r mx my mw mh <<<"$(e2e_geometry "$MENU")"
+    e2e_shot "$SHOT"
+    convert "$SHOT" -crop "${mw}x${mh}+$mx+$my" +repage "$E2E_DIR/menu.ppm"
+    ey=$("${BOARD[@]}" menu "$E2E_DIR/menu.ppm")
+    if [ -n "$ey" ]; then
+        xdo mousemove $((mx + 30)) $((my + ey)) sleep 0.05 click 1
+    fi
+fi
+check "the File menu opens" test -n "$MENU"
+check "File > Exit ends the program" e2e_wait_program 10
+check "exit code 0 (got ${E2E_PROGRAM_RC:-none})" test "${E2E_PROGRAM_RC:-x}" = 0
+
+done_testing
