@@ -74,6 +74,9 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
       sound(soundPlayer)
 {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Sized now, before the native window exists: the first-run help runs a modal loop
+    // inside the first show, and a window still at its default size would keep that size.
+    layout()->activate();
     connectHandlers();
     Button1Click();
 }
