@@ -205,10 +205,15 @@ CONF
     done
     if [ "${1:-}" != noprinter ]; then
         E2E_CUPS_OUT=$pr/out/job.pdf
-        lpadmin -p e2eprinter -E -v "file://$E2E_CUPS_OUT" \
-            -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd 2>/dev/null ||
-            e2e_die "lpadmin failed"
-        lpadmin -d e2eprinter || e2e_die "lpadmin -d failed"
+        local tries
+        for tries in 1 2 3 4 5; do
+            lpadmin -p e2eprinter -E -v "file://$E2E_CUPS_OUT" \
+                -P /usr/share/ppd/cupsfilters/Generic-PDF_Printer-PDF.ppd 2>>"$pr/log/lpadmin.err" &&
+                lpadmin -d e2eprinter 2>>"$pr/log/lpadmin.err" && break
+            sleep 0.3
+        done
+        lpstat -d 2>/dev/null | grep -q e2eprinter || {
+            cat "$pr/log/lpadmin.err" "$pr/log/error_log" >&2; e2e_die "lpadmin failed"; }
     fi
     e2e_log "cupsd up (pid $pid)${1:+ $1}"
 }
