@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Reads the game board from a screenshot and plays the code-breaking side for play.sh.
+"""Reads the game board from a screenshot and plays the guessing side, for play.sh.
 
 Colour digits: 1 red, 2 blue, 3 green, 4 black, 5 yellow, 6 pink.
 
-  board.py read GAME.ppm        shell assignments: SECRET, SLOTS1..8, KEYS1..8, BUTTON, LEVEL
-  board.py next [G:B:W ...]     the next guess for these scored rows (empty output: none left)
-  board.py avoid [G:B:W ...]    a guess of four different colours that cannot be the secret
-  board.py agrees SECRET [G:B:W ...]   exit 0 when every row scores the same against SECRET
-  board.py menu POPUP.ppm       y of the middle of the last line of text in a menu
+  read SHOT.ppm X Y          shell assignments read off the game area at X, Y:
+                             SECRET, SLOTS1..8, KEYS1..8, BUTTON, LEVEL
+  next [G:B:W ...]           the next guess for these scored rows (empty: none left)
+  avoid [G:B:W ...]          a guess of four different colours that cannot be the secret
+  agrees SECRET [G:B:W ...]  status 0 when every row scores the same against SECRET
+  menu SHOT.ppm X Y W H      y of the middle of the last line of text in the menu there
+  serve                      the commands above from stdin, one a line
 """
 import hashlib
 import itertools
@@ -38,21 +40,29 @@ def load_ppm(path):
         fields.append(data[pos:end])
         pos = end
     if fields[0] != b"P6" or fields[3] != b"255":
-        sys.exit("not an 8-bit P6 picture: " + path)
+        raise ValueError("not an 8-bit P6 picture: " + path)
     w, h = int(fields[1]), int(fields[2])
     return w, h, data[pos + 1:]
 
 
 class Picture:
-    def __init__(self, path):
-        self.w, self.h, self.px = load_ppm(path)
+    """A WxH part of a P6 picture at X, Y (the whole picture when no part is given)."""
+
+    def __init__(self, path, x=0, y=0, w=None, h=None):
+        self.full_w, full_h, self.px = load_ppm(path)
+        self.x0, self.y0 = x, y
+        self.w = self.full_w - x if w is None else w
+        self.h = full_h - y if h is None else h
+        if x < 0 or y < 0 or x + self.w > self.full_w or y + self.h > full_h:
+            raise ValueError("%dx%d+%d+%d is not inside the picture" % (self.w, self.h, x, y))
 
     def at(self, x, y):
-        i = 3 * (y * self.w + x)
+        i = 3 * ((self.y0 + y) * self.full_w + self.x0 + x)
         return tuple(self.px[i:i + 3])
 
     def region(self, x, y, w, h):
-        return b"".join(self.px[3 * (r * self.w + x):3 * (r * self.w + x + w)]
+        return b"".join(self.px[3 * ((self.y0 + r) * self.full_w + self.x0 + x):
+                                3 * ((self.y0 + r) * self.full_w + self.x0 + x + w)]
                         for r in range(y, y + h))
 
 
@@ -66,10 +76,8 @@ def classify(rgb, palette):
     return best if dist <= TOL else "?"
 
 
-def read(path):
-    pic = Picture(path)
-    if (pic.w, pic.h) != (281, 380):
-        sys.exit("expected the 281x380 game area, got %dx%d" % (pic.w, pic.h))
+def read(path, x, y):
+    pic = Picture(path, x, y, 281, 380)
     slot_palette = dict(BALLS, **{".": HOLE, "#": BROWN})
     key_palette = {"B": (0, 0, 0), "W": (255, 255, 255), ".": HOLE, "#": BROWN}
     secret_palette = dict(BALLS, **{"?": QUESTION})
@@ -136,8 +144,8 @@ def avoid(rows):
     return ""
 
 
-def menu_last_line(path):
-    pic = Picture(path)
+def menu_last_line(path, x, y, w, h):
+    pic = Picture(path, x, y, w, h)
     dark = [any(max(pic.at(x, y)) < 100 for x in range(4, pic.w - 4))
             for y in range(pic.h)]
     bands, start = [], None
@@ -150,14 +158,13 @@ def menu_last_line(path):
     # the frame's top and bottom lines are bands too: keep those of text height
     bands = [b for b in bands if 4 <= b[1] - b[0] + 1 <= 30]
     if not bands:
-        sys.exit("no text in the menu")
+        raise ValueError("no text in the menu")
     print((bands[-1][0] + bands[-1][1]) // 2)
 
 
-def main(argv):
-    cmd, args = argv[1], argv[2:]
+def run(cmd, args):
     if cmd == "read":
-        read(args[0])
+        read(args[0], int(args[1]), int(args[2]))
     elif cmd == "next":
         print(next_guess(history(args)))
     elif cmd == "avoid":
@@ -168,11 +175,27 @@ def main(argv):
             return 1
         return 0 if all(score(secret, g) == s for g, s in history(args[1:])) else 1
     elif cmd == "menu":
-        menu_last_line(args[0])
+        menu_last_line(args[0], *map(int, args[1:5]))
     else:
-        sys.exit("unknown command " + cmd)
+        raise ValueError("unknown command " + cmd)
     return 0
 
 
+def serve():
+    """One command a line, fields split by tabs; each answer ends with a line END <status>.
+    Saves a start-up per screenshot, which counts when the machine is busy."""
+    for line in sys.stdin:
+        fields = line.rstrip("\n").split("\t")
+        try:
+            rc = run(fields[0], fields[1:])
+        except Exception as e:          # a bad picture fails the one command only
+            print("board.py: %s" % e, file=sys.stderr)
+            rc = 2
+        print("END %d" % rc, flush=True)
+
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv))
+    if sys.argv[1:] == ["serve"]:
+        serve()
+    else:
+        sys.exit(run(sys.argv[1], sys.argv[2:]))

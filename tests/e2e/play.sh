@@ -11,12 +11,11 @@ e2e_init 85
 # the watchdog's TERM still ends with the closing line
 trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); done_testing; exit 1' INT TERM
 
-BOARD=(python3 "$HERE/board.py")
 GAME_TITLE="Quolip  v1.0"
 # tray tops by colour digit: 1 red, 2 blue, 3 green, 4 black, 5 yellow, 6 pink
 TRAY_TOP=(- 134 254 294 214 94 174)
 
-SHOT=$E2E_DIR/shot.png
+SHOT=$E2E_DIR/shot.ppm    # uncompressed: the cheapest screenshot to take and to read
 FAILS=0
 
 done_testing() {
@@ -33,7 +32,7 @@ check() {
     e2e_check "$@"
     if [ "$E2E_FAILED" -gt "$before" ] && [ -s "$SHOT" ]; then
         FAILS=$((FAILS + 1))
-        cp "$SHOT" "$E2E_DIR/fail-$FAILS.png"
+        convert "$SHOT" "$E2E_DIR/fail-$FAILS.png"
         echo "  screenshot: $E2E_DIR/fail-$FAILS.png"
     fi
 }
@@ -44,12 +43,31 @@ fatal() { check "$1" false; done_testing; exit 1; }
 gx() { echo $((X + $1)); }
 gy() { echo $((Y + MB + $1)); }
 
+# The board reader and solver stays up for the whole test: one start-up instead of one
+# per screenshot.
+coproc BOARD_SRV { exec python3 -I -S "$HERE/board.py" serve 2>>"$E2E_DIR/board.log"; }
+E2E_PIDS+=("$BOARD_SRV_PID")
+# ask COMMAND ARG...: its answer on stdout, its status as ours
+ask() {
+    local line IFS=$'\t'
+    printf '%s\n' "$*" >&"${BOARD_SRV[1]}" || return 1
+    IFS=
+    while read -r -t 30 -u "${BOARD_SRV[0]}" line; do
+        case $line in "END "*) return "${line#END }" ;; esac
+        printf '%s\n' "$line"
+    done
+    e2e_log "no answer to $1: $(cat "$E2E_DIR/board.log")"
+    return 1
+}
+
+SECRET= BUTTON= LEVEL= DISABLED= ENABLED= LEVEL1= OUTCOME= YES= ROW=1
+for r in 1 2 3 4 5 6 7 8; do printf -v "SLOTS$r" '%s' '?'; printf -v "KEYS$r" '%s' '?'; done
+
 # shoot: a screenshot, read into SECRET, SLOTS1..8, KEYS1..8, BUTTON and LEVEL
 shoot() {
     local out
-    e2e_shot "$SHOT" || return 1
-    convert "$SHOT" -crop "281x380+$X+$((Y + MB))" +repage "$E2E_DIR/game.ppm" || return 1
-    out=$("${BOARD[@]}" read "$E2E_DIR/game.ppm") || return 1
+    import -window root -depth 8 "$SHOT" || return 1
+    out=$(ask read "$SHOT" "$X" $((Y + MB))) || return 1
     eval "$out"
 }
 
@@ -165,7 +183,7 @@ until_screen 10 'board_empty && [ "$SECRET" = "????" ]'
 check "a new game shows an empty board and a hidden secret" board_empty
 DISABLED=$BUTTON
 LEVEL1=$LEVEL
-cp "$SHOT" "$E2E_DIR/level1.png"
+cp "$SHOT" "$E2E_DIR/level1.ppm"
 
 # ---- row 1 by dragging -----------------------------------------------------------------------
 # Row 1 may hit the secret by chance (1 in 1296): then start over.
@@ -205,7 +223,7 @@ check "no dialog after an unsolved row" test -z "$(other_windows)"
 
 # ---- row 2 by right-clicks ---------------------------------------------------------------------
 ROW=2
-GUESS=$("${BOARD[@]}" avoid "${HIST[@]}")     # cannot be the secret: the test goes on at level 1
+GUESS=$(ask avoid "${HIST[@]}")     # cannot be the secret: the test goes on at level 1
 for col in 1 2 3 4; do
     d=${GUESS:col-1:1}
     want=${GUESS:0:col}$(printf '%*s' $((4 - col)) '' | tr ' ' .)
@@ -223,7 +241,7 @@ HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
 
 # ---- row 3 by the keyboard ----------------------------------------------------------------------
 ROW=3
-GUESS=$("${BOARD[@]}" avoid "${HIST[@]}")
+GUESS=$(ask avoid "${HIST[@]}")
 type_row "$GUESS"
 check "keys ${GUESS:0:1} ${GUESS:1:1} ${GUESS:2:1} ${GUESS:3:1} fill row 3 ($SLOTS3)" test "$SLOTS3" = "$GUESS"
 xdo key Return
@@ -260,7 +278,7 @@ won=
 for game in 1 2 3; do
     HIST=()
     for ROW in 1 2 3 4 5 6 7 8; do
-        GUESS=$("${BOARD[@]}" next "${HIST[@]}")
+        GUESS=$(ask next "${HIST[@]}")
         [ -n "$GUESS" ] || break
         if ! type_row "$GUESS"; then
             check "game $game row $ROW: keys fill the row with $GUESS ($(slots $ROW))" false
@@ -292,9 +310,9 @@ for game in 1 2 3; do
     e2e_log "game $game lost after ${#HIST[@]} rows"
     check "game $game: the eighth unsolved row loses the game (rows ${#HIST[@]}, ${OUTCOME:-none})" \
         test "${#HIST[@]},$OUTCOME" = 8,lost
-    cp "$SHOT" "$E2E_DIR/lost-$game.png"
+    cp "$SHOT" "$E2E_DIR/lost-$game.ppm"
     check "game $game: the lost game reveals a secret ($SECRET) that agrees with its scores" \
-        "${BOARD[@]}" agrees "$SECRET" "${HIST[@]}"
+        ask agrees "$SECRET" "${HIST[@]}"
     check "game $game: the submit button is covered at game over" \
         eval '[ "$BUTTON" != "$DISABLED" ] && [ "$BUTTON" != "$ENABLED" ]'
     new_game
@@ -307,7 +325,7 @@ if [ -n "$won" ]; then
     until_screen 5 '[[ $SECRET =~ ^[1-6]{4}$ ]]'
     check "the secret is revealed ($SECRET)" test "$SECRET" = "$GUESS"
     check "the revealed secret $SECRET agrees with every score: ${HIST[*]}" \
-        "${BOARD[@]}" agrees "$SECRET" "${HIST[@]}"
+        ask agrees "$SECRET" "${HIST[@]}"
     if [ -n "$YES" ]; then
         read -r dx dy dw dh <<<"$(e2e_geometry "$YES")"
         xdo mousemove $((dx + 19 + 52)) $((dy + 48 + 12)) sleep 0.05 click 1
@@ -316,7 +334,7 @@ if [ -n "$won" ]; then
     fi
     rest
     until_screen 5 '[ "$LEVEL" != "$LEVEL1" ] && [ "$SLOTS8" = "####" ]'
-    cp "$SHOT" "$E2E_DIR/level2.png"
+    cp "$SHOT" "$E2E_DIR/level2.ppm"
     check "the level caption changes from 1" test "$LEVEL" != "$LEVEL1"
     check "row 8 is blocked ($SLOTS8)" test "$SLOTS8" = "####"
     check "rows 1 to 7 are empty and usable" \
@@ -332,9 +350,8 @@ e2e_wait_until 5 test -n "$(other_windows)"
 MENU=$(other_windows | head -1)
 if [ -n "$MENU" ]; then
     read -r mx my mw mh <<<"$(e2e_geometry "$MENU")"
-    e2e_shot "$SHOT"
-    convert "$SHOT" -crop "${mw}x${mh}+$mx+$my" +repage "$E2E_DIR/menu.ppm"
-    ey=$("${BOARD[@]}" menu "$E2E_DIR/menu.ppm")
+    import -window root -depth 8 "$SHOT"
+    ey=$(ask menu "$SHOT" "$mx" "$my" "$mw" "$mh")
     if [ -n "$ey" ]; then
         xdo mousemove $((mx + 30)) $((my + ey)) sleep 0.05 click 1
     fi
