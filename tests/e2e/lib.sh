@@ -16,6 +16,12 @@ E2E_REC_PID=
 E2E_REC_RAW=
 E2E_WATCHDOG_PID=
 
+# e2e_track PID: stop this process on exit (also when called from a subshell).
+e2e_track() {
+    E2E_PIDS+=("$1")
+    echo "$1 $(ps -o lstart= -p "$1" 2>/dev/null)" >>"$E2E_DIR/pids"
+}
+
 e2e_log() { echo "[$(date +%T.%3N)] $*" >&2; }
 
 e2e_die() {
@@ -29,6 +35,15 @@ e2e_die() {
 e2e_cleanup() {
     local i pid
     trap - EXIT INT TERM
+    # add what subshells started
+    if [ -n "${E2E_DIR:-}" ] && [ -f "$E2E_DIR/pids" ]; then
+        local started
+        while read -r pid started; do
+            [[ " ${E2E_PIDS[*]} " == *" $pid "* ]] && continue
+            # the same process, not a later one that got its number
+            [ "$(ps -o lstart= -p "$pid" 2>/dev/null)" = "$started" ] && E2E_PIDS+=("$pid")
+        done <"$E2E_DIR/pids"
+    fi
     if [ -n "$E2E_WATCHDOG_PID" ]; then
         kill "$E2E_WATCHDOG_PID" 2>/dev/null; wait "$E2E_WATCHDOG_PID" 2>/dev/null
     fi
@@ -93,7 +108,7 @@ e2e_start_x() {
     Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$f" \
         >"$E2E_DIR/xvfb.log" 2>&1 &
     local pid=$!
-    E2E_PIDS+=("$pid")
+    e2e_track "$pid"
     local deadline=$((SECONDS + 15))
     until [ -s "$f" ] && grep -q '^[0-9]' "$f"; do
         kill -0 "$pid" 2>/dev/null || { cat "$E2E_DIR/xvfb.log" >&2; e2e_die "Xvfb exited"; }
@@ -114,7 +129,7 @@ e2e_start_pulse() {
         --load="module-null-sink sink_name=e2e_sink" \
         --log-target=file:"$E2E_DIR/pulse.log" >/dev/null 2>&1 &
     local pid=$!
-    E2E_PIDS+=("$pid")
+    e2e_track "$pid"
     export PULSE_SERVER=unix:$XDG_RUNTIME_DIR/pulse/native
     local deadline=$((SECONDS + 15))
     until pactl info >/dev/null 2>&1; do
@@ -133,7 +148,7 @@ e2e_start_recorder() {
     parec -d e2e_sink.monitor --latency-msec=20 --format=s16le --rate=44100 --channels=2 \
         >"$E2E_REC_RAW" 2>"$E2E_DIR/parec.log" &
     E2E_REC_PID=$!
-    E2E_PIDS+=("$E2E_REC_PID")
+    e2e_track "$E2E_REC_PID"
     # the monitor takes 0.6-2 s to deliver its first bytes
     e2e_wait_until 10 test -s "$E2E_REC_RAW" || e2e_die "recorder got no data"
 }
@@ -194,7 +209,7 @@ CONF
     /usr/sbin/cupsd -f -c "$pr/etc/cupsd.conf" -s "$pr/etc/cups-files.conf" \
         </dev/null >"$pr/log/cupsd.out" 2>&1 &
     local pid=$!
-    E2E_PIDS+=("$pid")
+    e2e_track "$pid"
     E2E_CUPS_DIR=$pr
     E2E_CUPS_PAGE_LOG=$pr/log/page_log
     local deadline=$((SECONDS + 15))
@@ -238,7 +253,7 @@ e2e_run_program() {
     E2E_PROGRAM_LOG=$E2E_DIR/program.$((${#E2E_PIDS[@]})).log
     ( cd "$dir" && exec env "$@" "$QUOLIP" ) </dev/null >"$E2E_PROGRAM_LOG" 2>&1 &
     E2E_PROGRAM_PID=$!
-    E2E_PIDS+=("$E2E_PROGRAM_PID")
+    e2e_track "$E2E_PROGRAM_PID"
     e2e_log "started $(basename "$QUOLIP") in $dir (pid $E2E_PROGRAM_PID) $*"
 }
 
