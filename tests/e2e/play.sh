@@ -7,7 +7,7 @@
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
-e2e_init 85
+e2e_init 75
 # the watchdog's TERM still ends with the closing line
 trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); done_testing; exit 1' INT TERM
 
@@ -52,7 +52,7 @@ ask() {
     local line IFS=$'\t'
     printf '%s\n' "$*" >&"${BOARD_SRV[1]}" || return 1
     IFS=
-    while read -r -t 30 -u "${BOARD_SRV[0]}" line; do
+    while read -r -t 15 -u "${BOARD_SRV[0]}" line; do
         case $line in "END "*) return "${line#END }" ;; esac
         printf '%s\n' "$line"
     done
@@ -60,6 +60,7 @@ ask() {
     return 1
 }
 
+X=0 Y=0 MB=0 GAME=
 SECRET= BUTTON= LEVEL= DISABLED= ENABLED= LEVEL1= OUTCOME= YES= ROW=1
 for r in 1 2 3 4 5 6 7 8; do printf -v "SLOTS$r" '%s' '?'; printf -v "KEYS$r" '%s' '?'; done
 
@@ -117,7 +118,7 @@ board_empty() {
 other_windows() {   # visible windows of the program other than the game window
     xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"
 }
-
+menu_open() { [ -n "$(other_windows)" ]; }     # the File menu is a window of its own
 
 # submitted: after a submit, until the row is scored, won (OUTCOME=won, the level-up dialog
 # YES open) or lost (OUTCOME=lost; the Top-20 window, which hides part of the board, is closed)
@@ -346,7 +347,7 @@ fi
 # ---- File > Exit ------------------------------------------------------------------------------------
 focus_game
 xdo mousemove "$(gx 15)" $((Y + MB / 2)) sleep 0.05 click 1
-e2e_wait_until 5 test -n "$(other_windows)"
+e2e_wait_until 5 menu_open
 MENU=$(other_windows | head -1)
 if [ -n "$MENU" ]; then
     read -r mx my mw mh <<<"$(e2e_geometry "$MENU")"
