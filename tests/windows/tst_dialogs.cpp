@@ -1,0 +1,98 @@
+// The layouts of the Top-20 window and the name dialog.
+#include "nimiform.h"
+#include "toplista2.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void topListRows_data();
+    void topListRows();
+    void topListWindow();
+    void nameDialog();
+};
+
+void TestDialogs::topListRows_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("top");
+    const int tops[] = {16, 40, 63, 86, 109, 132, 156, 180, 202, 225, 248, 271, 294, 317, 340, 364, 387, 410, 433, 456};
+    for (int i = 0; i < 20; ++i)
+        QTest::newRow(qPrintable(QString::number(i + 1))) << i + 1 << tops[i];
+}
+
+void TestDialogs::topListRows()
+{
+    QFETCH(int, row);
+    QFETCH(int, top);
+    TForm2 form;
+    auto *place = form.findChild<QLabel *>(QString("place%1").arg(row));
+    auto *name = form.findChild<QLabel *>(QString("lista%1").arg(row));
+    auto *level = form.findChild<QLabel *>(QString("piste%1").arg(row));
+    QVERIFY(place && name && level);
+    QCOMPARE(place->text(), QString::number(row));
+    QCOMPARE(place->geometry().topLeft(), QPoint(4, top));
+    QCOMPARE(name->geometry(), QRect(24, top, 150, row == 1 ? 25 : 17));
+    QCOMPARE(name->text(), QString());
+    QCOMPARE(level->text(), QString("0"));
+    QCOMPARE(level->geometry(), QRect(160, row == 8 ? 179 : top, 40, row == 1 ? 25 : 17));
+    QVERIFY(level->alignment() & Qt::AlignRight);
+    QCOMPARE(name->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    QCOMPARE(level->palette().color(QPalette::WindowText), QColor(Qt::red));
+}
+
+void TestDialogs::topListWindow()
+{
+    TForm2 form;
+    QCOMPARE(form.objectName(), QString("Form2"));
+    QCOMPARE(form.windowTitle(), QString("Top 20"));
+    QCOMPARE(form.size(), QSize(240, 275));
+    QCOMPARE(form.findChild<QLabel *>("Label1")->text(), QString("Name"));
+    QCOMPARE(form.findChild<QLabel *>("Label13")->text(), QString("Level"));
+    QCOMPARE(form.findChild<QWidget *>("Image1")->geometry(), QRect(-5, 0, 222, 230));
+    form.show();
+    auto *area = form.findChild<QScrollArea *>("scrollArea");
+    QCOMPARE(area->widget()->height(), 473);
+    QVERIFY(area->verticalScrollBar()->isVisible()); // the content is taller than the window
+    QVERIFY(!area->horizontalScrollBar()->isVisible());
+    QCOMPARE(form.names.size(), std::size_t(21));
+    QCOMPARE(form.levels[20], 0);
+}
+
+void TestDialogs::nameDialog()
+{
+    TFormNimi dialog;
+    QCOMPARE(dialog.windowTitle(), QString("Congratulations !"));
+    QCOMPARE(dialog.size(), QSize(258, 110));
+    QCOMPARE(dialog.findChild<QLabel *>("Label1")->text(), QString("Please enter your name..."));
+    auto *edit = dialog.findChild<QLineEdit *>("Edit1");
+    QCOMPARE(edit->geometry(), QRect(37, 24, 177, 21));
+    QCOMPARE(edit->maxLength(), 32767); // no limit of its own
+    QCOMPARE(dialog.findChild<QPushButton *>("Button1")->text(), QString("OK !"));
+    dialog.setName("Anna");
+    // Shown, the edit has the focus with its text selected, and Enter confirms.
+    bool focused = false;
+    QString selected;
+    QTimer::singleShot(0, [&] {
+        focused = dialog.focusWidget() == edit;
+        selected = edit->selectedText();
+        QTest::keyClicks(edit, "Bo");
+        QTest::keyClick(edit, Qt::Key_Return);
+    });
+    QTimer::singleShot(2000, &dialog, &QDialog::reject); // never hang the suite
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QVERIFY(focused);
+    QCOMPARE(selected, QString("Anna"));
+    QCOMPARE(dialog.name(), QString("Bo"));
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
