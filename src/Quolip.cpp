@@ -3,8 +3,7 @@
 #include "helppi.h"
 #include "main.h"
 #include "nimiform.h"
-#include "soundeffects.h"
-#include "systemprinter.h"
+#include "services.h"
 #include "taso.h"
 #include "toplista2.h"
 
@@ -34,8 +33,8 @@ QIcon programIcon()
 
 int run(QuolipApplication &app)
 {
-    SoundEffects sound;
-    SystemPrinter printer;
+    LoadedSoundPlayer sound;
+    LoadedPrinter printer;
     auto form1 = std::make_unique<TForm1>(sound);
     Form1 = form1.get();
     TTasoForm tasoForm(form1.get());
