@@ -1,4 +1,5 @@
 // Quolip: break the hidden code of four coloured pegs.
+#include "artwork.h"
 #include "errors.h"
 #include "helppi.h"
 #include "main.h"
@@ -23,11 +24,12 @@ void substituteFonts()
                                {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
+// The small icon is drawn for its size; the larger one is the full picture.
 QIcon programIcon()
 {
     QIcon icon;
-    icon.addFile(QStringLiteral(":/assets/quolip-32.svg"), QSize(32, 32));
-    icon.addFile(QStringLiteral(":/assets/quolip.svg"), QSize(256, 256));
+    icon.addPixmap(artwork::pixmap(QStringLiteral(":/assets/quolip-32.svg"), QSize(32, 32), 1));
+    icon.addPixmap(artwork::pixmap(QStringLiteral(":/assets/quolip.svg"), QSize(64, 64), 1));
     return icon;
 }
 

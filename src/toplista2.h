@@ -21,6 +21,8 @@ public:
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
+    void setVisible(bool visible) override;
+
     QString newName;
     int newLevel = 0;
     std::array<QString, slotCount> names;
@@ -28,6 +30,8 @@ public:
     QString lastName;
 
 private:
+    void buildComponents();
+
     std::unique_ptr<Ui::TForm2> ui;
 };
 

@@ -1,8 +1,14 @@
 #include "artwork.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <cstring>
 
 namespace artwork {
 
@@ -20,20 +26,79 @@ size_t qHash(const Entry &e, size_t seed = 0)
     return qHashMulti(seed, e.source, e.size.width(), e.size.height(), qRound(e.ratio * 100));
 }
 
-QHash<QString, QSize> &naturalSizes()
+// The size the root element declares; reading it is far cheaper than parsing the drawing.
+QSize declaredSize(const QString &source)
 {
-    static QHash<QString, QSize> sizes;
-    return sizes;
+    QFile file(source);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement()) {
+        const QXmlStreamAttributes attributes = xml.attributes();
+        return QSize(attributes.value(QLatin1String("width")).toInt(),
+                     attributes.value(QLatin1String("height")).toInt());
+    }
+    return {};
+}
+
+// The build renders the start-up pictures at 1x and 2x; any other size or scale is drawn here.
+QString prerendered(const QString &source, const QSize &size, qreal ratio)
+{
+    if (ratio != 1.0 && ratio != 2.0)
+        return {};
+    const QString path = QStringLiteral(":/artwork/%1-%2x%3@%4x.argb")
+                             .arg(QFileInfo(source).completeBaseName())
+                             .arg(size.width())
+                             .arg(size.height())
+                             .arg(int(ratio));
+    return QFile::exists(path) ? path : QString();
+}
+
+// Width, height and premultiplied ARGB pixels, as the build writes them.
+QImage loadRaw(const QString &path, const QSize &expected)
+{
+    const QResource resource(path);
+    const QByteArray bytes = resource.uncompressedData();
+    quint32 header[2] = {0, 0};
+    if (bytes.size() < qsizetype(sizeof header))
+        return {};
+    std::memcpy(header, bytes.constData(), sizeof header);
+    const QSize size{int(header[0]), int(header[1])};
+    if (size != expected || bytes.size() != qsizetype(sizeof header) + qsizetype(size.width()) * size.height() * 4)
+        return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const char *pixels = bytes.constData() + sizeof header;
+    for (int y = 0; y < size.height(); ++y)
+        std::memcpy(image.scanLine(y), pixels + qsizetype(y) * size.width() * 4, size_t(size.width()) * 4);
+    return image;
+}
+
+QPixmap render(const QString &source, const QSize &logicalSize, qreal devicePixelRatio)
+{
+    const QString raw = prerendered(source, logicalSize, devicePixelRatio);
+    const QImage image = raw.isEmpty() ? QImage() : loadRaw(raw, logicalSize * devicePixelRatio);
+    QPixmap result = QPixmap::fromImage(image);
+    if (result.isNull()) {
+        result = QPixmap(logicalSize * devicePixelRatio);
+        result.fill(Qt::transparent);
+        QSvgRenderer renderer(source);
+        QPainter painter(&result);
+        renderer.render(&painter);
+    }
+    result.setDevicePixelRatio(devicePixelRatio);
+    return result;
 }
 } // namespace
 
 QSize naturalSize(const QString &source)
 {
-    auto &sizes = naturalSizes();
+    static QHash<QString, QSize> sizes;
     auto it = sizes.constFind(source);
     if (it != sizes.constEnd())
         return *it;
-    const QSize size = QSvgRenderer(source).defaultSize();
+    QSize size = declaredSize(source);
+    if (size.isEmpty())
+        size = QSvgRenderer(source).defaultSize();
     sizes.insert(source, size);
     return size;
 }
@@ -45,14 +110,7 @@ QPixmap pixmap(const QString &source, const QSize &logicalSize, qreal devicePixe
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    QPixmap result(logicalSize * devicePixelRatio);
-    result.fill(Qt::transparent);
-    {
-        QSvgRenderer renderer(source);
-        QPainter painter(&result);
-        renderer.render(&painter);
-    }
-    result.setDevicePixelRatio(devicePixelRatio);
+    const QPixmap result = render(source, logicalSize, devicePixelRatio);
     cache.insert(key, result);
     return result;
 }

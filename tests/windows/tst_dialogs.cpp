@@ -34,6 +34,7 @@ void TestDialogs::topListRows()
     QFETCH(int, row);
     QFETCH(int, top);
     TForm2 form;
+    form.show(); // its rows are made at the first show
     auto *place = form.findChild<QLabel *>(QString("place%1").arg(row));
     auto *name = form.findChild<QLabel *>(QString("lista%1").arg(row));
     auto *level = form.findChild<QLabel *>(QString("piste%1").arg(row));
@@ -53,12 +54,13 @@ void TestDialogs::topListWindow()
 {
     TForm2 form;
     QCOMPARE(form.objectName(), QString("Form2"));
+    QVERIFY(!form.findChild<QLabel *>("lista1"));
+    form.show();
     QCOMPARE(form.windowTitle(), QString("Top 20"));
     QCOMPARE(form.size(), QSize(240, 275));
     QCOMPARE(form.findChild<QLabel *>("Label1")->text(), QString("Name"));
     QCOMPARE(form.findChild<QLabel *>("Label13")->text(), QString("Level"));
     QCOMPARE(form.findChild<QWidget *>("Image1")->geometry(), QRect(-5, 0, 222, 230));
-    form.show();
     auto *area = form.findChild<QScrollArea *>("scrollArea");
     QCOMPARE(area->widget()->height(), 473);
     QVERIFY(area->verticalScrollBar()->isVisible()); // the content is taller than the window
