@@ -21,11 +21,14 @@ public:
     void setName(const QString &name);
 
     void FormShow();
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    Ui::TFormNimi &components();
+
     std::unique_ptr<Ui::TFormNimi> ui;
 };
 

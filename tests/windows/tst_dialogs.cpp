@@ -72,6 +72,7 @@ void TestDialogs::topListWindow()
 void TestDialogs::nameDialog()
 {
     TFormNimi dialog;
+    dialog.setName("Anna"); // makes its controls
     QCOMPARE(dialog.windowTitle(), QString("Congratulations !"));
     QCOMPARE(dialog.size(), QSize(258, 110));
     QCOMPARE(dialog.findChild<QLabel *>("Label1")->text(), QString("Please enter your name..."));
