@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 
+#include <QEvent>
 #include <QPainter>
 
 BitBtn::BitBtn(QWidget *parent) : QAbstractButton(parent)
@@ -13,6 +14,26 @@ void BitBtn::setGlyph(const QString &glyph)
 {
     source = glyph;
     update();
+}
+
+void BitBtn::setFaceTexts(const QStringList &faceTexts)
+{
+    texts = faceTexts;
+    updateAccessibleName();
+}
+
+void BitBtn::updateAccessibleName()
+{
+    const int part = isEnabled() ? 0 : 1;
+    if (part < texts.size())
+        setAccessibleName(texts[part]);
+}
+
+void BitBtn::changeEvent(QEvent *event)
+{
+    QAbstractButton::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange)
+        updateAccessibleName();
 }
 
 BitBtn::Face BitBtn::face() const

@@ -176,9 +176,11 @@ void TestPlay::submitEnabledExactlyOnCompletion()
     const int order[] = {4, 2, 1, 3};
     for (int i = 0; i < 4; ++i) {
         QVERIFY(!f.submitEnabled());
+        QCOMPARE(f.widget("BitBtn1")->accessibleName(), QString("Place your buttons !"));
         f.form->r1p1DragDrop(f.slot(1, order[i]), f.colour("pinknappi"));
     }
     QVERIFY(f.submitEnabled());
+    QCOMPARE(f.widget("BitBtn1")->accessibleName(), QString("Let's try this one!"));
 }
 
 void TestPlay::submitScoresAndMovesOn()
