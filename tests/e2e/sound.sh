@@ -3,7 +3,7 @@
 # whole test and each event's stretch of the take is band-filtered (every sound file
 # keeps its notes in a band of its own, see tools/make-sounds). Checks: a placed peg
 # is heard with sounds on by default; a scored row plays the row-result sound its
-# score calls for; Options > Sounds > OFF silences pegs, the setting outlives a
+# score calls for, and every peg of the next row is heard again; Options > Sounds > OFF silences pegs, the setting outlives a
 # restart, ON brings them back; the choice is written to quolip.ini; a missing
 # nappi.dat makes pegs silent and breaks nothing else.
 set -uo pipefail
@@ -143,12 +143,12 @@ peg_check() {
     fi
 }
 
-# score_check TAG ROW: fills ROW by keys 1 1 2 2 after a right-click already placed
-# colour 1 in its first slot, submits it with Enter and checks the row-result sound
+# score_check TAG ROW KEYS FULL: types KEYS so that ROW shows FULL, submits it with
+# Enter, and checks the row-result sound its key pegs call for
 score_check() {
-    local tag=$1 row=$2 k b w v want s r loud= others=
-    xdo key 1 2 2
-    if ! slots_are "$row" 1122; then
+    local tag=$1 row=$2 full=$4 k b w v want s r loud= others=
+    xdo key $3
+    if ! slots_are "$row" "$full"; then
         k=SLOTS$row
         e2e_check "$tag: keys fill row $row (${!k})" false
         return
@@ -156,7 +156,7 @@ score_check() {
     sleep 0.5       # the last peg's sound is over
     listen 1.0 xdo key Return
     if xdotool search --onlyvisible --name '^Yes!$' >/dev/null 2>&1; then
-        e2e_skip "$tag: the row-result sound" "1122 happened to be the secret"
+        e2e_skip "$tag: the row-result sound" "$full happened to be the secret"
         return
     fi
     shoot
@@ -193,21 +193,28 @@ LOUD_MIN=$(awk -v f="$FLOOR" -v h=$HEARD 'BEGIN{print (10 * f > h) ? 10 * f : h}
 QUIET_MAX=$(awk -v f="$FLOOR" -v s=$SILENT 'BEGIN{print (3 * f > s) ? 3 * f : s}')
 e2e_log "floor in nappi's band $FLOOR: heard above $LOUD_MIN, silent up to $QUIET_MAX"
 
-# ---- sounds on by default ------------------------------------------------------------------------
+# ---- sounds on by default; OFF silences them ------------------------------------------------
 peg_check "default" 1 1... LOUD 1
-score_check "default" 1
-
-# ---- OFF ------------------------------------------------------------------------------------------
 e2e_check "Options > Sounds > OFF" sounds_menu OFF
-peg_check "off" 2 2... SILENT 2
+peg_check "off" 1 12.. SILENT 2
 e2e_check "the close box ends the program" close_game
 e2e_check "quolip.ini holds sounds=0 ($(ini_sounds))" test "$(ini_sounds)" = 0
 
-# ---- the next run remembers OFF; ON brings sound back ------------------------------------------------
+# ---- the next run remembers OFF; ON brings sound back --------------------------------------
 start_game "$WORK" || fatal "the game window opens again"
 peg_check "off after restart" 1 3... SILENT 3
 e2e_check "Options > Sounds > ON" sounds_menu ON
 peg_check "on again" 1 34.. LOUD 4
+score_check "on again" 1 "5 6" 3456
+# the row-result sound must not keep the next pegs quiet, by mouse or by keys
+peg_check "next row, peg 1" 2 1... LOUD 1
+for n in 2 3 4; do
+    listen 0.8 xdo key $n
+    r=$(rms "$FROM" "$TO" "${BAND[nappi]}")
+    slots_are 2 "$(printf '1234' | cut -c1-$n)$(printf '...' | cut -c1-$((4 - n)))"
+    e2e_check "next row, peg $n by key $n is placed ($SLOTS2) and heard (RMS $r)" \
+        eval '[ "${SLOTS2:n-1:1}" = $n ] && above "$r" "$LOUD_MIN"'
+done
 e2e_check "the close box ends the second run" close_game
 e2e_check "quolip.ini holds sounds=1 ($(ini_sounds))" test "$(ini_sounds)" = 1
 
@@ -215,7 +222,7 @@ e2e_check "quolip.ini holds sounds=1 ($(ini_sounds))" test "$(ini_sounds)" = 1
 rm "$WORK/nappi.dat"
 start_game "$WORK" || fatal "the game window opens without nappi.dat"
 peg_check "no nappi.dat" 1 1... SILENT 1
-score_check "no nappi.dat" 1
+score_check "no nappi.dat" 1 "1 2 2" 1122
 e2e_check "without nappi.dat the program still closes cleanly" close_game
 
 e2e_stop_recorder >/dev/null
