@@ -2,10 +2,10 @@
 # Sounds as a player hears them: a private PulseAudio null sink is recorded for the
 # whole test and each event's stretch of the take is band-filtered (every sound file
 # keeps its notes in a band of its own, see tools/make-sounds). Checks: a placed peg
-# is heard with sounds on by default; a scored row plays the row-result sound its
-# score calls for, and every peg of the next row is heard again; Options > Sounds > OFF silences pegs, the setting outlives a
-# restart, ON brings them back; the choice is written to quolip.ini; a missing
-# nappi.dat makes pegs silent and breaks nothing else.
+# is heard with sounds on by default; Options > Sounds > OFF silences pegs, the
+# setting outlives a restart, ON brings them back; a scored row plays the row-result
+# sound its score calls for, and every peg of the next row is heard again; the choice
+# is written to quolip.ini; a missing nappi.dat makes pegs silent and breaks nothing.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
