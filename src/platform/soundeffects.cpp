@@ -6,27 +6,18 @@
 
 SoundEffects::SoundEffects(QObject *parent) : QObject(parent) {}
 
-QSoundEffect *SoundEffects::effectFor(const QString &path)
-{
-    const QString key = QFileInfo(path).absoluteFilePath();
-    auto it = effects.constFind(key);
-    if (it != effects.constEnd())
-        return *it;
-    auto *effect = new QSoundEffect(this);
-    effect->setSource(QUrl::fromLocalFile(key));
-    effects.insert(key, effect);
-    return effect;
-}
+SoundEffects::~SoundEffects() = default;
 
+// Each sound gets an effect of its own. Played again, an effect that has finished can stay
+// silent (its audio stream keeps a stale "playing" state), so effects are not reused;
+// loading a short file anew costs a few milliseconds.
 void SoundEffects::play(const QString &path)
 {
-    QSoundEffect *effect = effectFor(path);
-    // A file that cannot be decoded never becomes ready; it stays silent.
-    if (effect->status() == QSoundEffect::Error)
-        return;
-    // A new sound cuts off the one playing.
-    if (playing && playing != effect && playing->isPlaying())
-        playing->stop();
-    playing = effect;
-    effect->play();
+    if (playing) {
+        playing->stop(); // a new sound cuts off the one playing
+        playing->deleteLater();
+    }
+    playing = new QSoundEffect(this);
+    playing->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    playing->play();
 }
