@@ -15,12 +15,30 @@ const QString helpFile = QStringLiteral("README.RTF");
 }
 
 TForm4::TForm4(DocumentPrinter &printer, QWidget *parent)
-    : QDialog(parent), ui(new Ui::TForm4), printer(printer)
+    : QDialog(parent), printer(printer)
 {
-    ui->setupUi(this);
+    setObjectName(QStringLiteral("Form4"));
     // Where it was designed; moving also keeps the dialog from centring itself on its parent.
     move(230, 167);
-    connect(ui->PrintButton, &QPushButton::clicked, this, &TForm4::PrintButtonClick);
+}
+
+// A rich-text view costs start-up time: the controls are made when the window is first needed.
+Ui::TForm4 &TForm4::components()
+{
+    if (!ui) {
+        ui = new Ui::TForm4;
+        ui->setupUi(this);
+        move(230, 167);
+        connect(ui->PrintButton, &QPushButton::clicked, this, &TForm4::PrintButtonClick);
+    }
+    return *ui;
+}
+
+void TForm4::setVisible(bool visible)
+{
+    if (visible)
+        components();
+    QDialog::setVisible(visible);
 }
 
 TForm4::~TForm4()
@@ -58,6 +76,7 @@ void TForm4::showDocument(QTextDocument *document)
 
 void TForm4::FormShow()
 {
+    components();
     QFile file(files::find(helpFile));
     if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
         QTextDocument *document = newDocument();
@@ -74,6 +93,7 @@ void TForm4::FormShow()
 
 void TForm4::PrintButtonClick()
 {
+    components();
     if (!files::exists(helpFile))
         return;
     try {

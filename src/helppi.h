@@ -19,14 +19,16 @@ public:
 
     void FormShow();
     void PrintButtonClick();
+    void setVisible(bool visible) override;
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    Ui::TForm4 &components();
     QTextDocument *newDocument();
     void showDocument(QTextDocument *document);
 
-    Ui::TForm4 *ui;
+    Ui::TForm4 *ui = nullptr;
     DocumentPrinter &printer;
 };

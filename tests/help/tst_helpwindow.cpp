@@ -132,11 +132,11 @@ private slots:
     void layoutKeepsButtonsAtRightEdge()
     {
         TForm4 window(printer);
+        window.show(); // its controls are made at the first show
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Quolip - HELP!"));
         QCOMPARE(window.pos(), QPoint(230, 167));
         QCOMPARE(window.size(), QSize(394, 331));
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         auto *edit = part<QTextEdit>(window, "RichEdit1");
         auto *panel1 = part<QFrame>(window, "Panel1");
@@ -234,8 +234,8 @@ private slots:
     void followsTheFileBetweenShows()
     {
         TForm4 window(printer);
-        auto *edit = part<QTextEdit>(window, "RichEdit1");
         window.show();
+        auto *edit = part<QTextEdit>(window, "RichEdit1");
         QCOMPARE(edit->toPlainText(), notFound);
         window.hide();
 
