@@ -1,5 +1,9 @@
-// libFuzzer entry point: any bytes through rtf::read into a QTextDocument, then laid out as a viewer
-// would. Crashes, sanitizer reports, inputs slower than -timeout and memory past -rss_limit_mb fail.
+// libFuzzer entry point: any bytes through rtf::read into a QTextDocument, then out again as plain text
+// and HTML. Crashes, sanitizer reports, inputs slower than -timeout and memory past -rss_limit_mb fail.
+//
+// No layout here: Qt's QTextDocumentLayout is superlinear on long unbreakable words and stops
+// terminating once a document is taller than QFIXED_MAX (2^23 px), which a 64 KB input reaches with
+// big fonts or narrow cells. That is Qt's limit, not the reader's, and would drown its findings.
 
 #include "rtfreader.h"
 
@@ -33,8 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     QTextDocument document;
     rtf::read(bytes, document);
-    document.setTextWidth(600);
-    (void)document.size();
     (void)document.toPlainText();
+    (void)document.toHtml();
     return 0;
 }
