@@ -1,6 +1,7 @@
 #include "rtfpicture.h"
 
 #include "rtfformats.h"
+#include "rtftokenizer.h"
 
 #include <QBuffer>
 #include <QImageReader>
@@ -13,20 +14,6 @@ namespace {
 
 constexpr int kMaxImageSide = 16384;
 constexpr qreal kMaxDisplaySide = 8192;
-
-int hexValue(char c)
-{
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
 
 // The format from the data itself: the blip word alone does not make bytes a PNG.
 const char *sniffFormat(const QByteArray &data)

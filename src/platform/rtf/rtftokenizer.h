@@ -5,6 +5,9 @@
 
 namespace rtf::detail {
 
+// 0..15 for a hexadecimal digit, else -1.
+int hexValue(char c);
+
 struct Token
 {
     enum class Type : std::uint8_t {
