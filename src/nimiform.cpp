@@ -1,8 +1,53 @@
 #include "nimiform.h"
 
+#include "toplist.h"
 #include "ui_nimiform.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QValidator>
+
 TFormNimi *FormNimi = nullptr;
+
+// Keeps out what the list file cannot hold: its delimiter "|" and line ends and other controls,
+// and more bytes than a line has room for (cut on a character boundary).
+class NameValidator : public QValidator
+{
+public:
+    explicit NameValidator(QObject *parent) : QValidator(parent) {}
+    void setMaxBytes(int bytes) { maxBytes = bytes; }
+
+    State validate(QString &input, int &pos) const override
+    {
+        QString kept;
+        int keptBeforeCursor = 0;
+        int bytes = 0;
+        for (int i = 0; i < input.size(); ++i) {
+            const QChar c = input.at(i);
+            const bool pair = c.isHighSurrogate() && i + 1 < input.size() && input.at(i + 1).isLowSurrogate();
+            const char32_t code = pair ? QChar::surrogateToUcs4(c, input.at(i + 1)) : c.unicode();
+            const int length = pair ? 2 : 1;
+            const QChar::Category category = QChar::category(code);
+            const bool refused = code == '|' || category == QChar::Other_Control ||
+                                 category == QChar::Separator_Line ||
+                                 category == QChar::Separator_Paragraph || category == QChar::Other_Surrogate;
+            const int size = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
+            if (!refused && bytes + size <= maxBytes) {
+                kept += input.mid(i, length);
+                bytes += size;
+                if (i < pos)
+                    keptBeforeCursor += length;
+            }
+            i += length - 1;
+        }
+        input = kept;
+        pos = keptBeforeCursor;
+        return Acceptable;
+    }
+
+private:
+    int maxBytes = static_cast<int>(toplist::nameRoom(1));
+};
 
 TFormNimi::TFormNimi(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
@@ -19,6 +64,8 @@ Ui::TFormNimi &TFormNimi::components()
         ui = std::make_unique<Ui::TFormNimi>();
         ui->setupUi(this);
         setFixedSize(258, 110);
+        validator = new NameValidator(ui->Edit1);
+        ui->Edit1->setValidator(validator);
         // Enter in the edit confirms, like the OK button.
         connect(ui->Edit1, &QLineEdit::returnPressed, this, &QDialog::accept);
         connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
@@ -28,9 +75,17 @@ Ui::TFormNimi &TFormNimi::components()
 
 void TFormNimi::setVisible(bool visible)
 {
-    if (visible)
+    if (visible && !isVisible()) {
         components();
+        if (const QScreen *s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
+            move(s->availableGeometry().center() - rect().center());
+    }
     QDialog::setVisible(visible);
+}
+
+void TFormNimi::reject()
+{
+    done(cancelled);
 }
 
 QString TFormNimi::name() const
@@ -40,7 +95,17 @@ QString TFormNimi::name() const
 
 void TFormNimi::setName(const QString &name)
 {
-    components().Edit1->setText(name);
+    QString text = name;
+    int pos = 0;
+    components();
+    validator->validate(text, pos);
+    ui->Edit1->setText(text);
+}
+
+void TFormNimi::setMaxNameBytes(int bytes)
+{
+    components();
+    validator->setMaxBytes(bytes);
 }
 
 void TFormNimi::showEvent(QShowEvent *event)

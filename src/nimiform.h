@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class NameValidator;
 namespace Ui {
 class TFormNimi;
 }
@@ -14,14 +15,20 @@ class TFormNimi : public QDialog
     Q_OBJECT
 
 public:
+    static constexpr int cancelled = 2;
+
     explicit TFormNimi(QWidget *parent = nullptr);
     ~TFormNimi() override;
 
     QString name() const;
     void setName(const QString &name);
+    // The longest name, in UTF-8 bytes, whose list line reads back whole.
+    void setMaxNameBytes(int bytes);
 
     void FormShow();
     void setVisible(bool visible) override;
+    // The close box and Escape end the dialog with the cancel result.
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -30,6 +37,7 @@ private:
     Ui::TFormNimi &components();
 
     std::unique_ptr<Ui::TFormNimi> ui;
+    NameValidator *validator = nullptr; // owned by the edit
 };
 
 extern TFormNimi *FormNimi;

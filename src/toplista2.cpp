@@ -1,8 +1,24 @@
 #include "toplista2.h"
 
+#include "errors.h"
+#include "listfile.h"
+#include "main.h"
+#include "nimiform.h"
+#include "rtfcodepage.h"
 #include "ui_toplista2.h"
 
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollBar>
+
 TForm2 *Form2 = nullptr;
+
+namespace {
+constexpr int scrollStep = 10;
+constexpr int contentHeight = 473;
+} // namespace
 
 TForm2::TForm2(QWidget *parent) : QDialog(parent)
 {
@@ -18,11 +34,196 @@ void TForm2::buildComponents()
         return;
     ui = std::make_unique<Ui::TForm2>();
     ui->setupUi(this);
+    // The arrow keys scroll by the window's own steps, not the scroll area's.
+    ui->scrollArea->setFocusPolicy(Qt::NoFocus);
+    for (int row = 1; row <= toplist::listLength; ++row) {
+        // Names come from a file or from the player: never markup.
+        nameLabel(row)->setTextFormat(Qt::PlainText);
+        levelLabel(row)->setTextFormat(Qt::PlainText);
+        nameLabel(row)->setProperty("designStyle", nameLabel(row)->styleSheet());
+    }
+}
+
+QLabel *TForm2::nameLabel(int row) const
+{
+    return findChild<QLabel *>(QStringLiteral("lista%1").arg(row));
+}
+
+QLabel *TForm2::levelLabel(int row) const
+{
+    return findChild<QLabel *>(QStringLiteral("piste%1").arg(row));
 }
 
 void TForm2::setVisible(bool visible)
 {
-    if (visible)
+    if (visible && !isVisible()) {
         buildComponents();
+        // Its show event runs before the window appears, so a name asked for comes first.
+        try {
+            FormShow();
+        } catch (const toplist::ConversionError &e) {
+            errors::report(displayText(e.what()));
+        }
+        // Centred on the screen, not over the game window.
+        const QScreen *s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (s)
+            move(s->availableGeometry().center() - rect().center());
+    }
     QDialog::setVisible(visible);
+}
+
+void TForm2::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // The scroll range is known only once the window is laid out.
+    ui->scrollArea->verticalScrollBar()->setValue(pendingScroll);
+}
+
+void TForm2::FormShow()
+{
+    resetHighlight();
+    setScrollPosition(0);
+    bool added = false;
+    loadList();
+    const bool pending = Form1 && Form1->scorePending == 1;
+    if (pending) {
+        newLevel = Form1->getLevel();
+        if (newLevel > levels[19]) {
+            added = true;
+            {
+                TFormNimi dialog(this);
+                dialog.setMaxNameBytes(static_cast<int>(toplist::nameRoom(newLevel)));
+                dialog.setName(QString::fromUtf8(lastName.data(), static_cast<qsizetype>(lastName.size())));
+                if (dialog.exec() == 1) {
+                    newName = dialog.name().toUtf8().toStdString();
+                    lastName = newName;
+                }
+            }
+            names[20] = newName;
+            levels[20] = newLevel;
+            sortList();
+        }
+    }
+    showList();
+    if (pending && added) {
+        for (unsigned int i = 0; i < toplist::listLength; ++i) {
+            if (names[i] == newName && levels[i] == newLevel) {
+                highlight(i);
+                break;
+            }
+        }
+    }
+    saveList();
+}
+
+void TForm2::loadList()
+{
+    listfile::loadList(names, levels);
+}
+
+void TForm2::saveList()
+{
+    listfile::saveList(names, levels);
+}
+
+void TForm2::sortList()
+{
+    toplist::orderBySelection(levels, names, names, levels);
+}
+
+QString TForm2::displayText(const std::string &bytes)
+{
+    if (toplist::isUtf8(bytes))
+        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    QString text;
+    rtf::detail::CodePageDecoder(1252).append(bytes, text);
+    return text;
+}
+
+void TForm2::showList()
+{
+    buildComponents();
+    for (int i = 0; i < toplist::listLength; ++i) {
+        const QString name = displayText(names[i]);
+        nameLabel(i + 1)->setText(name);
+        levelLabel(i + 1)->setText(QString::number(levels[i]));
+        nameLabel(i + 1)->setAccessibleName(
+            QStringLiteral("%1, %2, level %3").arg(i + 1).arg(name).arg(levels[i]));
+    }
+}
+
+void TForm2::setNameColour(int row, const char *colour)
+{
+    QLabel *label = nameLabel(row);
+    label->setStyleSheet(label->property("designStyle").toString() +
+                         QStringLiteral(" color: %1;").arg(colour));
+}
+
+void TForm2::resetHighlight()
+{
+    buildComponents();
+    for (int row = 1; row <= toplist::listLength; ++row)
+        setNameColour(row, "yellow");
+}
+
+void TForm2::highlight(unsigned int index)
+{
+    if (index >= toplist::listLength)
+        return;
+    setNameColour(static_cast<int>(index) + 1, "aqua");
+    setScrollPosition(index <= 3 ? 0 : 20 * (static_cast<int>(index) - 3));
+}
+
+int TForm2::scrollPosition() const
+{
+    return isVisible() ? ui->scrollArea->verticalScrollBar()->value() : pendingScroll;
+}
+
+void TForm2::setScrollPosition(int position)
+{
+    pendingScroll = position;
+    if (isVisible())
+        ui->scrollArea->verticalScrollBar()->setValue(position);
+}
+
+void TForm2::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        FormKeyPress(13);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        FormKeyDown(event->key());
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TForm2::FormKeyPress(int key)
+{
+    if (key == 13)
+        close();
+}
+
+void TForm2::FormKeyDown(int key)
+{
+    const int position = scrollPosition();
+    if (key == Qt::Key_Down && position + scrollStep < contentHeight)
+        setScrollPosition(position + scrollStep);
+    else if (key == Qt::Key_Up)
+        setScrollPosition(position - scrollStep > 0 ? position - scrollStep : 0);
+}
+
+void TForm2::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FormResize();
+}
+
+void TForm2::FormResize()
+{
+    update();
 }

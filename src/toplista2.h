@@ -1,38 +1,72 @@
 #pragma once
 
+#include "toplist.h"
+
 #include <QDialog>
 #include <QString>
 
-#include <array>
+#include <cstdint>
 #include <memory>
+#include <string>
 
+class QLabel;
 namespace Ui {
 class TForm2;
 }
 
-// The Top-20 window: twenty rows of place, name and level.
+// The Top-20 window: twenty rows of place, name and level, read from the list file at every show
+// and written back at its end.
 class TForm2 : public QDialog
 {
     Q_OBJECT
 
 public:
-    static constexpr int slotCount = 21;
+    static constexpr int slotCount = toplist::slotCount;
 
     explicit TForm2(QWidget *parent = nullptr);
     ~TForm2() override;
 
     void setVisible(bool visible) override;
 
-    QString newName;
-    int newLevel = 0;
-    std::array<QString, slotCount> names;
-    std::array<int, slotCount> levels{};
-    QString lastName;
+    // Handlers.
+    void FormShow();
+    void FormKeyPress(int key);
+    void FormKeyDown(int key);
+    void FormResize();
+
+    void showList();
+    void highlight(unsigned int index);
+    void resetHighlight();
+    void sortList();
+    void loadList();
+    void saveList();
+
+    int scrollPosition() const;
+    void setScrollPosition(int position);
+
+    // A name as the player reads it: UTF-8 when it is, otherwise the code page such lists were written in.
+    static QString displayText(const std::string &bytes);
+
+    // Names are kept as bytes; the player's own are stored as UTF-8.
+    std::string newName;
+    std::int32_t newLevel = 0;
+    toplist::Names names;
+    toplist::Levels levels{};
+    std::string lastName;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void buildComponents();
+    QLabel *nameLabel(int row) const;
+    QLabel *levelLabel(int row) const;
+    void setNameColour(int row, const char *colour);
 
     std::unique_ptr<Ui::TForm2> ui;
+    int pendingScroll = 0;
 };
 
 extern TForm2 *Form2;

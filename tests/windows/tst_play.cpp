@@ -13,9 +13,9 @@ const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"}; // scor
 
 void createSoundFiles()
 {
-    for (const char *name : {"nappi.dat", "lostu0.dat", "lostu4.dat", "lostu5.dat", "lostu6.dat", "lostu7.dat",
-                             "alppa.dat", "laug.dat", "esroh.dat", "kolkus.dat", "peeh.dat", "nox.dat",
-                             "torob.dat", "yrt.dat", "nazr.dat"})
+    for (const char *name :
+         {"nappi.dat", "lostu0.dat", "lostu4.dat", "lostu5.dat", "lostu6.dat", "lostu7.dat", "alppa.dat",
+          "laug.dat", "esroh.dat", "kolkus.dat", "peeh.dat", "nox.dat", "torob.dat", "yrt.dat", "nazr.dat"})
         QFile(QDir::current().filePath(name)).open(QIODevice::WriteOnly);
 }
 } // namespace
@@ -154,9 +154,10 @@ void TestPlay::rightClickFillsLeftmostEmptySlot()
     // A full row takes nothing more: no peg, no sound.
     f.form->keltnappiMouseDown(f.colour("mustnappi"), Qt::RightButton);
     QCOMPARE(f.sound.played.size(), 3);
-    QCOMPARE(QString::fromStdString(f.form->getBoard().row(1).pegDigit(0) + f.form->getBoard().row(1).pegDigit(1) +
-                                    f.form->getBoard().row(1).pegDigit(2) + f.form->getBoard().row(1).pegDigit(3)),
-             QString("1526"));
+    QCOMPARE(
+        QString::fromStdString(f.form->getBoard().row(1).pegDigit(0) + f.form->getBoard().row(1).pegDigit(1) +
+                               f.form->getBoard().row(1).pegDigit(2) + f.form->getBoard().row(1).pegDigit(3)),
+        QString("1526"));
     QVERIFY(!f.slot(2, 1)->hasPicture());
 }
 
@@ -247,8 +248,7 @@ void TestPlay::stateTable()
             f.form->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
             QTest::keyClick(f.form.get(), Qt::Key_F2);
-        }
-        else
+        } else
             f.action("NewGameMenu")->trigger();
         QVERIFY(!f.panelShown());
         QVERIFY(!f.submitEnabled());
@@ -293,9 +293,10 @@ void TestPlay::levelLostAtLastRow()
         f.playRow(wrong);
     QVERIFY(!f.panelShown());
     f.sound.played.clear();
-    const QStringList modals = f.playRow({"puna", "puna", "puna", "puna"}); // "10"
+    const QStringList modals = f.playRow({"puna", "puna", "puna", "puna"});   // "10"
     QCOMPARE(f.sound.played.filter(".dat").mid(4), QStringList({lostSound})); // after four clicks
-    QCOMPARE(modals, QStringList({"Form2"}));
+    // A game that ends above level 1 asks for a name first (the list is empty).
+    QCOMPARE(modals, pending ? QStringList({"FormNimi", "Form2"}) : QStringList({"Form2"}));
     QVERIFY(f.panelShown());
     QVERIFY(!f.submitEnabled());
     QCOMPARE(f.secretImage(2)->picture(), f.colour("sininappi")->picture());
@@ -327,9 +328,8 @@ void TestPlay::levelThreeWon()
     f.playRow(wrong);
     bool revealedWhileDialog = false;
     f.placeRow(secret);
-    QTimer::singleShot(0, [&] {
-        revealedWhileDialog = f.secretImage(1)->picture() == f.colour("punanappi")->picture();
-    });
+    QTimer::singleShot(
+        0, [&] { revealedWhileDialog = f.secretImage(1)->picture() == f.colour("punanappi")->picture(); });
     const QStringList modals = closingModals([&] { f.form->BitBtn1Click(); });
     QCOMPARE(modals, QStringList({"TasoForm"}));
     QVERIFY(revealedWhileDialog);
@@ -364,7 +364,7 @@ void TestPlay::levelEightWon()
     });
     f.placeRow(secret);
     const QStringList modals = closingModals([&] { f.form->BitBtn1Click(); });
-    QCOMPARE(modals, QStringList({"Form2", "TasoForm"}));
+    QCOMPARE(modals, QStringList({"FormNimi", "Form2", "TasoForm"}));
     QCOMPARE(f.sound.played.mid(4), QStringList({"alppa.dat"}));
     QCOMPARE(pendingAtTop20, 1);
     QCOMPARE(levelAtTop20, 8);
