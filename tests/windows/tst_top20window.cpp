@@ -1,0 +1,430 @@
+// The Top-20 window and the name dialog at game over and from the menu, on a real list file.
+#include "gamefixture.h"
+#include "nimiform.h"
+
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <functional>
+
+namespace {
+const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
+const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
+
+// What the Top-20 window showed when it came up.
+struct Shown
+{
+    QStringList rows; // "name|level" of rows 1 to 20
+    QList<int> aqua;  // rows whose name is highlighted
+    int scroll = -1;
+    int scrollMaximum = -1;
+    QPoint centreOffset; // from the screen's centre
+};
+
+Shown capture(TForm2 *form)
+{
+    Shown s;
+    for (int row = 1; row <= 20; ++row) {
+        auto *name = form->findChild<QLabel *>(QStringLiteral("lista%1").arg(row));
+        auto *level = form->findChild<QLabel *>(QStringLiteral("piste%1").arg(row));
+        s.rows << name->text() + '|' + level->text();
+        name->ensurePolished();
+        const QColor colour = name->palette().color(QPalette::WindowText);
+        if (colour == QColor(0, 255, 255))
+            s.aqua << row;
+        else if (colour != QColor(255, 255, 0))
+            s.aqua << -row; // neither colour
+        if (name->textFormat() != Qt::PlainText)
+            s.aqua << 1000 + row; // names are never markup
+    }
+    const QScrollBar *bar = form->findChild<QScrollArea *>("scrollArea")->verticalScrollBar();
+    s.scroll = bar->value();
+    s.scrollMaximum = bar->maximum();
+    s.centreOffset = form->geometry().center() - form->screen()->availableGeometry().center();
+    return s;
+}
+
+// Hands each modal window that opens to the handler named after it, then closes it if still open.
+// A window left open for 5 s is closed and the run marked stuck, so a broken dialog fails the test.
+class Modals
+{
+public:
+    std::function<void(TFormNimi *)> onName;
+    std::function<void(TForm2 *)> onTop;
+    QStringList seen;
+    bool stuck = false;
+
+    void run(const std::function<void()> &action)
+    {
+        QTimer timer;
+        timer.setInterval(5);
+        QPointer<QWidget> current;
+        QElapsedTimer openFor;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            QWidget *modal = QApplication::activeModalWidget();
+            if (!modal)
+                return;
+            if (modal != current) {
+                current = modal;
+                openFor.start();
+                seen << modal->objectName();
+                if (auto *name = qobject_cast<TFormNimi *>(modal); name && onName)
+                    onName(name);
+                else if (auto *top = qobject_cast<TForm2 *>(modal); top && onTop)
+                    onTop(top);
+                if (current && current->isVisible() && !qobject_cast<TFormNimi *>(modal))
+                    current->close();
+            } else if (openFor.elapsed() > 5000) {
+                stuck = true;
+                modal->close();
+            }
+        });
+        timer.start();
+        action();
+    }
+};
+
+// Key presses carrying each character, as an input method delivers text a keyboard has no key for.
+void typeText(QWidget *target, const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const int length = text.at(i).isHighSurrogate() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, length));
+        QApplication::sendEvent(target, &press);
+        i += length - 1;
+    }
+}
+
+QByteArray fileBytes()
+{
+    QFile f(QStringLiteral("tulpex.dat"));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeList(const QByteArray &bytes)
+{
+    QFile f(QStringLiteral("tulpex.dat"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray linesOf(int count, const QByteArray &line)
+{
+    return line.repeated(count);
+}
+
+QStringList expectedRows(const QStringList &leading)
+{
+    QStringList rows = leading;
+    while (rows.size() < 20)
+        rows << "|0";
+    return rows;
+}
+
+class Top20Fixture : public GameFixture
+{
+public:
+    Modals modals;
+    Shown shown;
+    QString nameShownInDialog;
+    QString nameSelectedInDialog;
+    QPoint dialogCentreOffset;
+
+    Top20Fixture()
+    {
+        modals.onTop = [this](TForm2 *top) { shown = capture(top); };
+    }
+
+    // Types the name and presses Enter, as a player would; nullptr: the close box.
+    void answerName(const char *typed)
+    {
+        modals.onName = [this, typed](TFormNimi *dialog) {
+            auto *edit = dialog->findChild<QLineEdit *>("Edit1");
+            nameShownInDialog = edit->text();
+            nameSelectedInDialog = edit->selectedText();
+            dialogCentreOffset = dialog->geometry().center() - dialog->screen()->availableGeometry().center();
+            if (!typed) {
+                dialog->close();
+                return;
+            }
+            typeText(edit, QString::fromUtf8(typed));
+            QTest::keyClick(edit, Qt::Key_Return);
+        };
+    }
+
+    void winLevels(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            playRow(secret);
+    }
+
+    // Plays from a new game to a game over at this level.
+    void gameOverAt(int level)
+    {
+        form->Button1Click();
+        winLevels(level - 1);
+        for (int row = 1; row < 9 - level; ++row)
+            playRow(wrong);
+        placeRow(wrong);
+        modals.seen.clear();
+        modals.run([this] { form->BitBtn1Click(); });
+        QVERIFY(!modals.stuck);
+    }
+};
+} // namespace
+
+class TestTop20Window : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gameOverAtLevelOneOnlyShows();
+    void gameOverAtFive_data();
+    void gameOverAtFive();
+    void secondQualifyingGameOverOffersTheLastName();
+    void conversionErrorShowsTheWindowAndKeepsTheFile();
+    void menuShowsAndRewritesTheFile_data();
+    void menuShowsAndRewritesTheFile();
+    void highlightScrolls_data();
+    void highlightScrolls();
+    void keys();
+    void nameDialogKeepsLinesReadable_data();
+    void nameDialogKeepsLinesReadable();
+};
+
+void TestTop20Window::gameOverAtLevelOneOnlyShows()
+{
+    Top20Fixture f;
+    f.gameOverAt(1);
+    QCOMPARE(f.modals.seen, QStringList({"Form2"}));
+    QCOMPARE(f.shown.rows, expectedRows({}));
+    QCOMPARE(fileBytes(), linesOf(20, "0||\r\n"));
+}
+
+void TestTop20Window::gameOverAtFive_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("typed"); // "-": the close box
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QList<int>>("aqua");
+    QTest::addColumn<int>("scroll"); // -1: the bottom of the range
+
+    QTest::newRow("fewer than 20 entries")
+        << QByteArray("7|A|\r\n6|B|\r\n2|C|\r\n") << QByteArray("Anna") << true
+        << QStringList({"A|7", "B|6", "Anna|5", "C|2"}) << QList<int>{3} << 0;
+    QTest::newRow("twentieth already at 5") << linesOf(20, "5|Old|\r\n") << QByteArray("-") << false
+                                            << QStringList(20, "Old|5") << QList<int>{} << 0;
+    QTest::newRow("close box on the first") << QByteArray("4|D|\r\n") << QByteArray("-") << true
+                                            << QStringList({"|5", "D|4"}) << QList<int>{1} << 0;
+    QTest::newRow("same name and level listed")
+        << QByteArray("8|H|\r\n5|Anna|\r\n") << QByteArray("Anna") << true
+        << QStringList({"H|8", "Anna|5", "Anna|5"}) << QList<int>{2} << 0;
+    QTest::newRow("markup shown as typed") << QByteArray() << QByteArray("<b>x</b>&amp;") << true
+                                           << QStringList({"<b>x</b>&amp;|5"}) << QList<int>{1} << 0;
+    QTest::newRow("lands in row 12") << linesOf(11, "8|E|\r\n") << QByteArray("Zoe") << true
+                                     << QStringList(11, "E|8") + QStringList({"Zoe|5"}) << QList<int>{12}
+                                     << 160;
+    QTest::newRow("lands in row 20") << linesOf(19, "6|E|\r\n") << QByteArray("Zoe") << true
+                                     << QStringList(19, "E|6") + QStringList({"Zoe|5"}) << QList<int>{20}
+                                     << -1;
+    QTest::newRow("200 characters kept to what a line holds")
+        << QByteArray() << QByteArray(200, 'x') << true << QStringList({QString(75, 'x') + "|5"})
+        << QList<int>{1} << 0;
+}
+
+void TestTop20Window::gameOverAtFive()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, typed);
+    QFETCH(bool, asked);
+    QFETCH(QStringList, rows);
+    QFETCH(QList<int>, aqua);
+    QFETCH(int, scroll);
+    Top20Fixture f;
+    if (!file.isEmpty())
+        writeList(file);
+    f.answerName(typed == "-" ? nullptr : typed.constData());
+    f.gameOverAt(5);
+    QCOMPARE(f.modals.seen, asked ? QStringList({"FormNimi", "Form2"}) : QStringList({"Form2"}));
+    QCOMPARE(f.shown.rows, expectedRows(rows));
+    QCOMPARE(f.shown.aqua, aqua);
+    QCOMPARE(f.shown.scroll, scroll == -1 ? f.shown.scrollMaximum : scroll);
+    QVERIFY(f.shown.scrollMaximum > 0 && f.shown.scrollMaximum < 320);
+    // Both windows centred on the screen.
+    QVERIFY2(f.shown.centreOffset.manhattanLength() <= 4,
+             qPrintable(QString::number(f.shown.centreOffset.x())));
+    if (asked)
+        QVERIFY(f.dialogCentreOffset.manhattanLength() <= 4);
+    // The file holds what was shown, 20 lines, best first.
+    const QList<QByteArray> lines = fileBytes().split('\n');
+    QCOMPARE(lines.size(), 21);
+    for (int i = 0; i < 20; ++i) {
+        const QStringList cells = rows.value(i, "|0").split('|');
+        QCOMPARE(QString::fromUtf8(lines[i]), cells[1] + '|' + cells[0] + "|\r");
+    }
+    QVERIFY(f.reporter.messages.isEmpty());
+    QCOMPARE(int(f.form->scorePending), 1); // the window never changes it
+}
+
+void TestTop20Window::secondQualifyingGameOverOffersTheLastName()
+{
+    Top20Fixture f;
+    f.answerName("Bo");
+    f.gameOverAt(2);
+    QCOMPARE(f.nameShownInDialog, QString());
+    f.answerName(""); // Enter on the offered name
+    f.gameOverAt(3);
+    QCOMPARE(f.nameShownInDialog, QString("Bo"));
+    QCOMPARE(f.nameSelectedInDialog, QString("Bo")); // typing replaces it
+    QCOMPARE(f.shown.rows, expectedRows({"Bo|3", "Bo|2"}));
+    // Closed with its close box, the entry goes in under the name confirmed last.
+    f.answerName(nullptr);
+    f.gameOverAt(2);
+    QCOMPARE(f.shown.rows, expectedRows({"Bo|3", "Bo|2", "Bo|2"}));
+    QCOMPARE(f.shown.aqua, QList<int>{2});
+}
+
+void TestTop20Window::conversionErrorShowsTheWindowAndKeepsTheFile()
+{
+    Top20Fixture f;
+    const QByteArray broken = "6|Amy|\r\n x|Bob|\r\n";
+    writeList(broken);
+    f.answerName("Never");
+    f.gameOverAt(4);
+    QCOMPARE(f.reporter.messages, QStringList({"' x' is not a valid integer value"}));
+    QCOMPARE(f.modals.seen, QStringList({"Form2"})); // shown all the same, no name asked
+    QCOMPARE(f.shown.rows, expectedRows({}));        // the captions it had: the design's at the first show
+    QCOMPARE(fileBytes(), broken);
+    // And at every show until the file is mended.
+    f.modals.seen.clear();
+    f.modals.run([&] { f.form->TopMenuClick(); });
+    QCOMPARE(f.reporter.messages.size(), 2);
+    QCOMPARE(fileBytes(), broken);
+}
+
+void TestTop20Window::menuShowsAndRewritesTheFile_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("comments dropped") << QByteArray(";best\r\n5|A|\r\n\r\n;more\r\n3|B|\r\n")
+                                      << QStringList({"A|5", "B|3"}) << QByteArray("5|A|\r\n3|B|\r\n");
+    QTest::newRow("Windows-1252 name")
+        << QByteArray("5|J\xe9r\xf4me|\r\n") << QStringList({QString::fromUtf8("J\xc3\xa9r\xc3\xb4me|5")})
+        << QByteArray("5|J\xe9r\xf4me|\r\n");
+    QTest::newRow("UTF-8 name") << QByteArray("5|J\xc3\xa9r\xc3\xb4me \xf0\x9f\x8e\xb2|\n")
+                                << QStringList({QString::fromUtf8("J\xc3\xa9r\xc3\xb4me \xf0\x9f\x8e\xb2|5")})
+                                << QByteArray("5|J\xc3\xa9r\xc3\xb4me \xf0\x9f\x8e\xb2|\r\n");
+    QTest::newRow("markup in the file")
+        << QByteArray("5|<i>I</i>|\n") << QStringList({"<i>I</i>|5"}) << QByteArray("5|<i>I</i>|\r\n");
+}
+
+void TestTop20Window::menuShowsAndRewritesTheFile()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, rows);
+    QFETCH(QByteArray, written);
+    Top20Fixture f;
+    writeList(file);
+    f.form->scorePending = 1; // the menu clears it: never an entry
+    f.modals.run([&] { f.form->TopMenuClick(); });
+    QCOMPARE(f.modals.seen, QStringList({"Form2"}));
+    QCOMPARE(int(f.form->scorePending), 0);
+    QCOMPARE(f.shown.rows, expectedRows(rows));
+    QCOMPARE(f.shown.aqua, QList<int>{});
+    QCOMPARE(fileBytes(), written + linesOf(20 - rows.size(), "0||\r\n"));
+}
+
+void TestTop20Window::highlightScrolls_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("scroll"); // -1: the bottom of the range
+    QTest::newRow("0") << 0 << 0;
+    QTest::newRow("3") << 3 << 0;
+    QTest::newRow("4") << 4 << 20;
+    QTest::newRow("11") << 11 << 160;
+    QTest::newRow("19") << 19 << -1;
+    QTest::newRow("20 changes nothing") << 20 << 37;
+}
+
+void TestTop20Window::highlightScrolls()
+{
+    QFETCH(int, index);
+    QFETCH(int, scroll);
+    TForm2 form;
+    form.show();
+    QScrollBar *bar = form.findChild<QScrollArea *>("scrollArea")->verticalScrollBar();
+    bar->setValue(37);
+    form.highlight(static_cast<unsigned int>(index));
+    QCOMPARE(bar->value(), scroll == -1 ? bar->maximum() : scroll);
+    form.resetHighlight();
+    for (int row = 1; row <= 20; ++row)
+        QCOMPARE(form.findChild<QLabel *>(QStringLiteral("lista%1").arg(row))
+                     ->palette()
+                     .color(QPalette::WindowText),
+                 QColor(Qt::yellow));
+}
+
+void TestTop20Window::keys()
+{
+    TForm2 form;
+    form.show();
+    QScrollBar *bar = form.findChild<QScrollArea *>("scrollArea")->verticalScrollBar();
+    bar->setValue(5);
+    QTest::keyClick(&form, Qt::Key_Up);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(&form, Qt::Key_Up);
+    QCOMPARE(bar->value(), 0);
+    QTest::keyClick(&form, Qt::Key_Down);
+    QCOMPARE(bar->value(), 10);
+    for (int i = 0; i < 60; ++i)
+        QTest::keyClick(&form, Qt::Key_Down);
+    QCOMPARE(bar->value(), bar->maximum());
+    QTest::keyClick(&form, Qt::Key_Up);
+    QCOMPARE(bar->value(), bar->maximum() - 10);
+    QTest::keyClick(&form, Qt::Key_Return);
+    QVERIFY(!form.isVisible());
+}
+
+// Whatever is typed or pasted, the name's line reads back whole.
+void TestTop20Window::nameDialogKeepsLinesReadable_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("bar") << "a|b" << 75 << "ab";
+    QTest::newRow("line ends and controls") << "a\r\nb\tc\x01" << 75 << "abc";
+    QTest::newRow("long ASCII") << QString(200, 'x') << 75 << QString(75, 'x');
+    QTest::newRow("two-byte characters") << QString(50, QChar(0xe9)) << 75 << QString(37, QChar(0xe9));
+    QTest::newRow("four-byte characters") << QString::fromUtf8("\xf0\x9f\x8e\xb2").repeated(20) << 75
+                                          << QString::fromUtf8("\xf0\x9f\x8e\xb2").repeated(18);
+    QTest::newRow("two-digit level") << QString(80, 'y') << 74 << QString(74, 'y');
+}
+
+void TestTop20Window::nameDialogKeepsLinesReadable()
+{
+    QFETCH(QString, pasted);
+    QFETCH(int, maxBytes);
+    QFETCH(QString, kept);
+    TFormNimi dialog;
+    dialog.setMaxNameBytes(maxBytes);
+    auto *edit = dialog.findChild<QLineEdit *>("Edit1");
+    QApplication::clipboard()->setText(pasted);
+    edit->paste();
+    QCOMPARE(edit->text(), kept);
+    edit->clear();
+    typeText(edit, pasted);
+    QCOMPARE(edit->text(), kept);
+    dialog.setName(pasted); // a remembered name is held to the same rule
+    QCOMPARE(dialog.name(), kept);
+}
+
+QTEST_MAIN(TestTop20Window)
+#include "tst_top20window.moc"
