@@ -21,6 +21,7 @@ const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
 struct Shown
 {
     QStringList rows; // "name|level" of rows 1 to 20
+    QString firstRowSpoken; // what a screen reader says for row 1
     QList<int> aqua;  // rows whose name is highlighted
     int scroll = -1;
     int scrollMaximum = -1;
@@ -43,6 +44,7 @@ Shown capture(TForm2 *form)
         if (name->textFormat() != Qt::PlainText)
             s.aqua << 1000 + row; // names are never markup
     }
+    s.firstRowSpoken = form->findChild<QLabel *>("lista1")->accessibleName();
     const QScrollBar *bar = form->findChild<QScrollArea *>("scrollArea")->verticalScrollBar();
     s.scroll = bar->value();
     s.scrollMaximum = bar->maximum();
@@ -284,6 +286,7 @@ void TestTop20Window::secondQualifyingGameOverOffersTheLastName()
     QCOMPARE(f.nameShownInDialog, QString("Bo"));
     QCOMPARE(f.nameSelectedInDialog, QString("Bo")); // typing replaces it
     QCOMPARE(f.shown.rows, expectedRows({"Bo|3", "Bo|2"}));
+    QCOMPARE(f.shown.firstRowSpoken, QString("1, Bo, level 3"));
     // Closed with its close box, the entry goes in under the name confirmed last.
     f.answerName(nullptr);
     f.gameOverAt(2);
