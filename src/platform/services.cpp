@@ -3,15 +3,27 @@
 #include <QCoreApplication>
 #include <QLibrary>
 
+#ifndef QUOLIP_MODULE_DIR
+#define QUOLIP_MODULE_DIR "."
+#endif
+
 namespace {
-// The modules sit beside the program.
+// In the build tree the modules sit beside the program; installed, in their own folder, named
+// relative to the program so that a moved installation still finds them.
 template <class Factory> Factory *resolve(const char *module, const char *factory, QString *error)
 {
-    QLibrary library(QCoreApplication::applicationDirPath() + QLatin1Char('/') + QLatin1String(module));
-    auto *create = reinterpret_cast<Factory *>(library.resolve(factory));
-    if (!create && error)
-        *error = library.errorString();
-    return create; // the library stays loaded for the rest of the run
+    const QString dir = QCoreApplication::applicationDirPath();
+    QString firstError;
+    for (const QString &path : {dir, dir + QStringLiteral("/" QUOLIP_MODULE_DIR)}) {
+        QLibrary library(path + QLatin1Char('/') + QLatin1String(module));
+        if (auto *create = reinterpret_cast<Factory *>(library.resolve(factory)))
+            return create; // the library stays loaded for the rest of the run
+        if (firstError.isEmpty())
+            firstError = library.errorString();
+    }
+    if (error)
+        *error = firstError;
+    return nullptr;
 }
 } // namespace
 

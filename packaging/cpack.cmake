@@ -1,0 +1,28 @@
+# The Debian package: tools/package builds it (cpack in the build folder).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quolip)
+set(CPACK_PACKAGE_VENDOR "The Quolip developers")
+set(CPACK_PACKAGE_CONTACT "Quolip developers <quolip@example.org>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "code-breaking game with coloured pegs")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUOLIP_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The sound module plays through Qt's multimedia back end, which it loads as a plug-in.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
+ Quolip hides a code of four pegs, each one of six colours, and you guess it
+ row by row. After each row the board answers with key pegs: a black one for
+ each peg of the right colour in the right place, a white one for each further
+ peg of a right colour in a wrong place. Each level won leaves one row fewer;
+ a Top-20 list of each player's own keeps the best games.")
+
+include(CPack)
