@@ -18,11 +18,11 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # The sound module plays through Qt's multimedia back end, which it loads as a plug-in.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}
- Quolip hides a code of four pegs, each one of six colours, and you guess it
- row by row. After each row the board answers with key pegs: a black one for
- each peg of the right colour in the right place, a white one for each further
- peg of a right colour in a wrong place. Each level won leaves one row fewer;
- a Top-20 list of each player's own keeps the best games.")
+# CPack puts the summary above it.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quolip hides a code of four pegs, each one of six colours, and you guess it
+row by row. After each row the board answers with key pegs: a black one for
+each peg of the right colour in the right place, a white one for each further
+peg of a right colour in a wrong place. Each level won leaves one row fewer;
+a Top-20 list of each player's own keeps the best games.")
 
 include(CPack)

@@ -6,6 +6,7 @@
 INSTALL_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 BOARD_PY=$INSTALL_HERE/../e2e/board.py
 GAME_TITLE="Quolip  v1.0"
+APP_ID=org.quolip.quolip
 
 # The shipped data files, by name: what data/ holds.
 data_names() {
@@ -37,11 +38,11 @@ check_layout() {
     done < <(data_names)
     e2e_check "the $(data_names | wc -l) data files are in share/quolip (missing: ${missing[*]:-none})" \
         test ${#missing[@]} -eq 0
-    desktop=$(ls "$p"/share/applications/*.desktop 2>/dev/null | head -1)
-    e2e_check "a desktop entry in the game menu" grep -qx 'Categories=Game;LogicGame;' "${desktop:-/dev/null}"
-    e2e_check "the desktop entry validates" desktop-file-validate "${desktop:-/dev/null}"
-    metainfo=$(ls "$p"/share/metainfo/*.metainfo.xml 2>/dev/null | head -1)
-    e2e_check "the metainfo validates" appstreamcli validate --no-net "${metainfo:-/dev/null}"
+    desktop=$p/share/applications/$APP_ID.desktop
+    e2e_check "a desktop entry in the game menu" grep -qx 'Categories=Game;LogicGame;' "$desktop"
+    e2e_check "the desktop entry validates" desktop-file-validate "$desktop"
+    metainfo=$p/share/metainfo/$APP_ID.metainfo.xml
+    e2e_check "the metainfo validates" appstreamcli validate --no-net "$metainfo"
     e2e_check "the metainfo has a screenshot and a release" \
         eval "grep -q '<screenshot' '$metainfo' && grep -q '<release ' '$metainfo'"
     e2e_check "the scalable icon" test -s "$p/share/icons/hicolor/scalable/apps/quolip.svg"
@@ -56,7 +57,7 @@ check_layout() {
 # desktop_command PREFIX: the command line of the installed desktop entry, field codes dropped
 desktop_command() {
     local line
-    line=$(sed -n 's/^Exec=//p' "$1"/share/applications/*.desktop | head -1)
+    line=$(sed -n 's/^Exec=//p' "$1/share/applications/$APP_ID.desktop" | head -1)
     echo "${line//%[fFuUdDnNickvm]/}"
 }
 
@@ -117,7 +118,7 @@ type_row() {
     xdo key Return
 }
 
-# play_game: the game started by the menu's command is on the screen, first run (no
+# play_game PID: the game started by the menu's command is on the screen, first run (no
 # list yet); checks the help comes first, a peg typed in is shown, and plays to game over.
 # Leaves the Top-20 window closed and the game window open.
 play_game() {
@@ -142,6 +143,9 @@ play_game() {
     xdo key 1
     until_screen 5 '[ "$SLOTS1" = "1..." ]'
     e2e_check "the key 1 puts a red peg into row 1 ($SLOTS1)" test "$SLOTS1" = "1..."
+    # the peg's click is the first sound: the program has found its module by now
+    e2e_wait_until 5 grep -q '/quolip/libquolip-sound\.so' "/proc/$1/maps"
+    e2e_check "the installed program loads its sound module" grep -q '/quolip/libquolip-sound\.so' "/proc/$1/maps"
 
     # Row 1 may hit the secret by chance: then F2 and again.
     for attempt in 1 2 3; do

@@ -42,7 +42,7 @@ e2e_check "nothing on stderr when all is in place" test ! -s "$E2E_DIR/err"
 # the player's own help in another letter case, a broken link and a missing link
 rm "$F/README.RTF" "$F/nox.dat"
 echo "my own" >"$F/readme.rtf"
-ln -s "$E2E_DIR/nowhere.dat" "$F/alppa.dat"
+ln -sfn "$E2E_DIR/nowhere.dat" "$F/alppa.dat"
 echo "my list" >"$F/tulpex.dat"
 launch "$D"
 e2e_check "the player's own file stays as it is" test "$(cat "$F/readme.rtf")" = "my own"
@@ -85,7 +85,7 @@ FOLDER=$XDG_DATA_HOME/quolip
 ( PATH=$PREFIX/games:$PATH; exec bash -c "exec $CMD" ) </dev/null >"$E2E_DIR/game.log" 2>&1 &
 PID=$!
 e2e_track "$PID"
-play_game
+play_game "$PID"
 check_links "$FOLDER" "$PREFIX/share/quolip"
 check_list "$FOLDER"
 [ -z "$GAME" ] || e2e_close_window "$GAME"

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# The Debian package: built by CPack, checked by lintian, installed with apt-get, played by
+# an unprivileged player through the installed desktop entry, removed again; the player's
+# list stays. Root only; the machine is left without the package, even on failure.
+set -uo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+: "${QUOLIP_BUILD_DIR:?}"
+export QUOLIP=/usr/libexec/quolip/quolip
+. "$HERE/../e2e/lib.sh"
+. "$HERE/lib.sh"
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "skip - the package test installs a package: run it as root"
+    exit 0
+fi
+if dpkg-query -W -f='${db:Status-Status}' quolip 2>/dev/null | grep -qx installed; then
+    echo "skip - quolip is installed on this machine already; the test would replace it"
+    exit 0
+fi
+e2e_init 280
+
+PLAYER=quolip-player
+CREATED=
+INSTALLED=
+apt() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120 -y -q "$@"; }
+undo() {
+    [ -z "$INSTALLED" ] || apt purge quolip >>"$E2E_DIR/apt.log" 2>&1
+    [ -z "$CREATED" ] || userdel -r "$PLAYER" >/dev/null 2>&1
+    e2e_cleanup
+}
+trap undo EXIT
+
+cpack --config "$QUOLIP_BUILD_DIR/CPackConfig.cmake" -B "$E2E_DIR/pkg" >"$E2E_DIR/cpack.log" 2>&1 ||
+    { cat "$E2E_DIR/cpack.log"; e2e_die "cpack failed"; }
+DEB=$(ls "$E2E_DIR"/pkg/quolip_*_"$(dpkg --print-architecture)".deb 2>/dev/null | head -1)
+e2e_check "CPack builds quolip_<version>_<arch>.deb" test -n "$DEB"
+[ -n "$DEB" ] || e2e_die "no package"
+e2e_check "section games" test "$(dpkg-deb -f "$DEB" Section)" = games
+e2e_check "its dependencies name the Qt libraries" eval "dpkg-deb -f '$DEB' Depends | grep -q libqt6widgets6"
+e2e_check "a description" test -n "$(dpkg-deb -f "$DEB" Description | sed -n 2p)"
+lintian --fail-on error "$DEB" >"$E2E_DIR/lintian.log" 2>&1
+e2e_check "lintian finds no errors" test $? -eq 0
+grep '^[EW]:' "$E2E_DIR/lintian.log"
+
+INSTALLED=1
+( cd "$(dirname "$DEB")" && apt install "./$(basename "$DEB")" ) >"$E2E_DIR/apt.log" 2>&1
+e2e_check "apt-get installs the package" eval "dpkg-query -W quolip >/dev/null" || { cat "$E2E_DIR/apt.log"; e2e_die "not installed"; }
+check_layout /usr
+
+if ! id "$PLAYER" >/dev/null 2>&1; then
+    useradd -m -s /bin/bash "$PLAYER" || e2e_die "useradd failed"
+    CREATED=1
+fi
+HOME_DIR=$(getent passwd "$PLAYER" | cut -d: -f6)
+FOLDER=$HOME_DIR/.local/share/quolip
+rm -rf "$FOLDER"
+RUNTIME=$E2E_DIR/player-xdg
+mkdir -m 700 "$RUNTIME" && chown "$PLAYER:" "$RUNTIME"
+
+e2e_start_x
+CMD=$(desktop_command /usr)
+e2e_log "desktop command: $CMD"
+setpriv --reuid="$PLAYER" --regid="$(id -g "$PLAYER")" --init-groups \
+    env -i HOME="$HOME_DIR" USER="$PLAYER" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games \
+    DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$RUNTIME" PULSE_SERVER="unix:$E2E_DIR/no-pulse" \
+    bash -c "cd && exec $CMD" </dev/null >"$E2E_DIR/game.log" 2>&1 &
+PID=$!
+e2e_track "$PID"
+play_game "$PID"
+check_links "$FOLDER" /usr/share/quolip
+e2e_check "the player's folder belongs to the player" test "$(stat -c %U "$FOLDER")" = "$PLAYER"
+check_list "$FOLDER"
+[ -z "$GAME" ] || e2e_close_window "$GAME"
+e2e_wait_until 10 e2e__gone "$PID"
+e2e_check "the game ends when its window is closed" e2e__gone "$PID"
+
+# what the list test left, or a stand-in when the list is not written yet
+[ -f "$FOLDER/tulpex.dat" ] || setpriv --reuid="$PLAYER" --regid="$(id -g "$PLAYER")" --init-groups \
+    sh -c 'echo kept >"$1"' sh "$FOLDER/tulpex.dat"
+BEFORE=$(md5sum <"$FOLDER/tulpex.dat")
+apt remove quolip >>"$E2E_DIR/apt.log" 2>&1
+e2e_check "apt-get removes the package" test ! -e /usr/games/quolip
+INSTALLED=
+[ -n "$(dpkg-query -W -f='${db:Status-Status}' quolip 2>/dev/null | grep -x config-files)" ] &&
+    apt purge quolip >>"$E2E_DIR/apt.log" 2>&1
+e2e_check "the player's list survives the removal" test "$(md5sum <"$FOLDER/tulpex.dat" 2>/dev/null)" = "$BEFORE"
+e2e_finish
