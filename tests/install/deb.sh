@@ -74,14 +74,11 @@ check_list "$FOLDER"
 e2e_wait_until 10 e2e__gone "$PID"
 e2e_check "the game ends when its window is closed" e2e__gone "$PID"
 
-# what the list test left, or a stand-in when the list is not written yet
-[ -f "$FOLDER/tulpex.dat" ] || setpriv --reuid="$PLAYER" --regid="$(id -g "$PLAYER")" --init-groups \
-    sh -c 'echo kept >"$1"' sh "$FOLDER/tulpex.dat"
-BEFORE=$(md5sum <"$FOLDER/tulpex.dat")
+BEFORE=$(md5sum <"$FOLDER/tulpex.dat" 2>/dev/null)
 apt remove quolip >>"$E2E_DIR/apt.log" 2>&1
 e2e_check "apt-get removes the package" test ! -e /usr/games/quolip
 INSTALLED=
 [ -n "$(dpkg-query -W -f='${db:Status-Status}' quolip 2>/dev/null | grep -x config-files)" ] &&
     apt purge quolip >>"$E2E_DIR/apt.log" 2>&1
-e2e_check "the player's list survives the removal" test "$(md5sum <"$FOLDER/tulpex.dat" 2>/dev/null)" = "$BEFORE"
+e2e_check "the player's list survives the removal" test -f "$FOLDER/tulpex.dat" -a "$(md5sum <"$FOLDER/tulpex.dat" 2>/dev/null)" = "$BEFORE"
 e2e_finish

@@ -193,10 +193,6 @@ check_links() {
 
 # check_list FOLDER: after a game over the player's folder holds the Top-20 list
 check_list() {
-    if [ ! -d "$QUOLIP_SOURCE_DIR/src/toplist" ]; then
-        e2e_skip "a game over writes the list into the player's folder" "the Top-20 list is not written yet"
-        return 0
-    fi
     e2e_wait_until 5 test -f "$1/tulpex.dat"
     e2e_check "a game over writes the list into the player's folder" test -f "$1/tulpex.dat"
 }
