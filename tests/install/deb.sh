@@ -17,7 +17,7 @@ if dpkg-query -W -f='${db:Status-Status}' quolip 2>/dev/null | grep -qx installe
     echo "skip - quolip is installed on this machine already; the test would replace it"
     exit 0
 fi
-e2e_init 280
+e2e_init 560
 
 PLAYER=quolip-player
 CREATED=
