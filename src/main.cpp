@@ -1,5 +1,6 @@
 #include "main.h"
 
+#include "artwork.h"
 #include "errors.h"
 #include "files.h"
 #include "helppi.h"
@@ -10,11 +11,16 @@
 #include "toplista2.h"
 #include "ui_main.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLayout>
+#include <QMenuBar>
 #include <QScreen>
+#include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 TForm1 *Form1 = nullptr;
@@ -52,6 +58,11 @@ QString keyPegNameOf(int row, int k)
     return QStringLiteral("r%1n%2").arg(row).arg(k);
 }
 
+QString rowSummaryNameOf(int row)
+{
+    return QStringLiteral("r%1summary").arg(row);
+}
+
 QString capitalised(const char *word)
 {
     QString text = QString::fromLatin1(word);
@@ -81,6 +92,12 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
     Button1Click();
 }
 
+void TForm1::setLevelText(const QString &text)
+{
+    ui.Level->setText(text);
+    ui.Level->setAccessibleName(QStringLiteral("Level ") + text);
+}
+
 TForm1::~TForm1()
 {
     FormDestroy();
@@ -96,6 +113,40 @@ void TForm1::connectHandlers()
         view->onMouseDown([this](ImageView *s, Qt::MouseButton b) { keltnappiMouseDown(s, b); });
         view->setAccessibleName(capitalised(c.label) + QStringLiteral(" peg"));
     }
+    // The keys follow the tray as the player sees it, from the top down.
+    std::array<const ColourImage *, 6> byKey{};
+    std::transform(colourImages.begin(), colourImages.end(), byKey.begin(),
+                   [](const ColourImage &c) { return &c; });
+    std::sort(byKey.begin(), byKey.end(), [this](const ColourImage *a, const ColourImage *b) {
+        return image(QString::fromLatin1(a->image))->y() < image(QString::fromLatin1(b->image))->y();
+    });
+    for (std::size_t k = 0; k < byKey.size(); ++k) {
+        ImageView *view = image(QString::fromLatin1(byKey[k]->image));
+        trayByKey[k] = view;
+        view->setToolTip(QStringLiteral("%1 peg, key %2: right-click it or press %2 to place it in the next "
+                                        "empty slot of the row, or drag it onto a slot")
+                             .arg(capitalised(byKey[k]->label))
+                             .arg(k + 1));
+    }
+    for (int row = 1; row <= cLauta::rowCount; ++row) {
+        for (int k = 1; k <= 4; ++k) {
+            ImageView *peg = image(keyPegNameOf(row, k));
+            connect(peg, &ImageView::pictureChanged, this, [this, peg] { updateAccessibleName(peg); });
+            updateAccessibleName(peg);
+        }
+        // The row's result in one line for a screen reader; draws nothing and takes no input.
+        auto *summary = new QLabel(ui.clientArea);
+        summary->setObjectName(rowSummaryNameOf(row));
+        summary->setGeometry(204, 296 - 32 * (row - 1), 64, 32);
+        summary->setAttribute(Qt::WA_TransparentForMouseEvents);
+        summary->hide();
+    }
+    // Where changes are announced to a screen reader.
+    auto *status = new QLabel(ui.clientArea);
+    status->setObjectName(QStringLiteral("announcer"));
+    status->setGeometry(0, 0, 1, 1);
+    status->setAttribute(Qt::WA_TransparentForMouseEvents);
+    announcer = status;
     for (int row = 1; row <= cLauta::rowCount; ++row) {
         for (int column = 1; column <= cRivi::pegCount; ++column) {
             ImageView *slot = image(slotNameOf(row, column));
@@ -118,6 +169,12 @@ void TForm1::connectHandlers()
     connect(ui.ONSound, &QAction::triggered, this, &TForm1::ONSoundClick);
     connect(ui.OFFSound, &QAction::triggered, this, &TForm1::OFFSoundClick);
     connect(ui.Help2, &QAction::triggered, this, &TForm1::Help2Click);
+    connect(ui.PegSymbols, &QAction::triggered, this, &TForm1::PegSymbolsClick);
+    // Escape out of a menu hands the keys back to the board.
+    for (QMenu *menu : {ui.FileMenu, ui.Help1})
+        connect(menu, &QMenu::aboutToHide, this,
+                [this] { QTimer::singleShot(0, this, &TForm1::leaveMenuBar); });
+    ui.MainMenu1->installEventFilter(this);
 }
 
 ImageView *TForm1::image(const QString &name) const
@@ -138,10 +195,18 @@ void TForm1::updateAccessibleName(ImageView *view)
     if (view->picture() == ui.kysynap->picture())
         shows = QStringLiteral("hidden");
     const QString name = view->objectName();
-    if (name.startsWith(QLatin1String("oikea")))
+    if (name.at(2) == QLatin1Char('n')) {
+        if (view->picture() == ui.pienvalk->picture())
+            view->setAccessibleName(QStringLiteral("black key peg"));
+        else if (view->picture() == ui.pienmust->picture())
+            view->setAccessibleName(QStringLiteral("white key peg"));
+        else
+            view->setAccessibleName(QStringLiteral("empty"));
+    } else if (name.startsWith(QLatin1String("oikea")))
         view->setAccessibleName(QStringLiteral("Secret, column %1: %2").arg(name.mid(5), shows));
     else
-        view->setAccessibleName(QStringLiteral("Row %1, column %2: %3").arg(name.mid(1, 1), name.mid(3), shows));
+        view->setAccessibleName(
+            QStringLiteral("Row %1, column %2: %3").arg(name.mid(1, 1), name.mid(3), shows));
 }
 
 // ---- Board view operations ----
@@ -179,6 +244,8 @@ void TForm1::showKeyPegs(const QString &score)
         image(keyPegNameOf(row, i))->copyPictureFrom(*ui.pienvalk);
     for (int j = 1; j <= colourOnly && exact + j < 5; ++j)
         image(keyPegNameOf(row, exact + j))->copyPictureFrom(*ui.pienmust);
+    scoredRows[static_cast<std::size_t>(row - 1)] = true;
+    updateRowSummary(row);
 }
 
 void TForm1::clearKeyPegs()
@@ -186,7 +253,76 @@ void TForm1::clearKeyPegs()
     for (int row = 1; row <= cLauta::rowCount; ++row) {
         for (int k = 1; k <= 4; ++k)
             image(keyPegNameOf(row, k))->clearPicture();
+        scoredRows[static_cast<std::size_t>(row - 1)] = false;
+        updateRowSummary(row);
     }
+}
+
+// Read off the pictures, so it says what the player sees.
+QString TForm1::rowSummary(int row) const
+{
+    QStringList colours;
+    for (int column = 1; column <= cRivi::pegCount; ++column) {
+        const ImageView *slot = image(slotNameOf(row, column));
+        QString shows = QStringLiteral("empty");
+        for (const ColourImage &c : colourImages) {
+            if (slot->picture() == image(QString::fromLatin1(c.image))->picture())
+                shows = QString::fromLatin1(c.label);
+        }
+        colours << shows;
+    }
+    int black = 0;
+    int white = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const QString peg = image(keyPegNameOf(row, k))->picture();
+        black += peg == ui.pienvalk->picture() ? 1 : 0;
+        white += peg == ui.pienmust->picture() ? 1 : 0;
+    }
+    return QStringLiteral("Row %1: %2; %3 black, %4 white")
+        .arg(row)
+        .arg(colours.join(QStringLiteral(", ")))
+        .arg(black)
+        .arg(white);
+}
+
+void TForm1::updateRowSummary(int row)
+{
+    auto *summary = ui.clientArea->findChild<QLabel *>(rowSummaryNameOf(row), Qt::FindDirectChildrenOnly);
+    if (!summary)
+        return;
+    const bool scored = scoredRows[static_cast<std::size_t>(row - 1)];
+    summary->setAccessibleName(scored ? rowSummary(row) : QString());
+    summary->setVisible(scored);
+}
+
+// The marker sits in the board's left margin beside the row in play, with peg symbols on.
+void TForm1::updateRowMarker()
+{
+    const int row = board.getCurrentRow();
+    const bool inPlay = ui.f2panel->isHidden() && 9 - board.getLevel() >= row;
+    ui.rowmarker->move(ui.rowmarker->x(), 296 - 32 * (row - 1) + 10);
+    ui.rowmarker->setAccessibleName(QStringLiteral("Current row: %1").arg(row));
+    ui.rowmarker->setVisible(inPlay && artwork::symbols());
+}
+
+void TForm1::announce(const QString &text)
+{
+    announcer->setAccessibleName(text);
+    QAccessibleEvent event(announcer, QAccessible::Alert);
+    QAccessible::updateAccessibility(&event);
+}
+
+QString TForm1::secretText() const
+{
+    QStringList colours;
+    for (int k = 1; k <= 4; ++k) {
+        const ImageView *secret = image(QStringLiteral("oikea%1").arg(k));
+        for (const ColourImage &c : colourImages) {
+            if (secret->picture() == image(QString::fromLatin1(c.image))->picture())
+                colours << QString::fromLatin1(c.label);
+        }
+    }
+    return colours.join(QStringLiteral(", "));
 }
 
 void TForm1::clearPegs()
@@ -225,7 +361,7 @@ void TForm1::setUpLevel(int L)
 {
     if (L == 1)
         return;
-    ui.Level->setText(QString::number(L));
+    setLevelText(QString::number(L));
     for (int column = 1; column <= cRivi::pegCount; ++column)
         image(slotNameOf(10 - L, column))->copyPictureFrom(*ui.tasotyhja);
 }
@@ -261,6 +397,9 @@ void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
             target->copyPictureFrom(*colour);
             const int column = name.mid(3).toInt();
             board.setCurrentPeg(column - 1, c.colour);
+            placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column),
+                                placedColumns.end());
+            placedColumns.push_back(column);
             break;
         }
     }
@@ -292,9 +431,11 @@ void TForm1::Button1Click()
     clearPegs();
     board.clearRows();
     scorePending = 0;
-    ui.Level->setText(QStringLiteral("1"));
+    setLevelText(QStringLiteral("1"));
     board.resetLevel();
     ui.BitBtn1->setEnabled(false);
+    placedColumns.clear();
+    updateRowMarker();
 }
 
 void TForm1::BitBtn1Click()
@@ -303,6 +444,7 @@ void TForm1::BitBtn1Click()
         return;
     const QString score = QString::fromStdString(board.score());
     showKeyPegs(score);
+    announce(rowSummary(board.getCurrentRow()));
     if (score == QLatin1String("40")) {
         levelWon();
         return;
@@ -314,12 +456,15 @@ void TForm1::BitBtn1Click()
     }
     board.nextRow();
     ui.BitBtn1->setEnabled(false);
+    placedColumns.clear();
+    updateRowMarker();
 }
 
 void TForm1::levelWon()
 {
     playSound(QStringLiteral("alppa.dat"));
     revealSecret();
+    announce(QStringLiteral("Level %1 won. The code was %2.").arg(board.getLevel()).arg(secretText()));
     if (board.getLevel() > 7)
         gameOver();
     {
@@ -335,6 +480,10 @@ void TForm1::levelWon()
     board.setCurrentRow(1);
     board.newSecret();
     ui.BitBtn1->setEnabled(false);
+    placedColumns.clear();
+    updateRowMarker();
+    if (L != 1)
+        announce(QStringLiteral("Level %1").arg(L));
 }
 
 void TForm1::gameOver()
@@ -342,6 +491,8 @@ void TForm1::gameOver()
     ui.f2panel->show();
     revealSecret();
     ui.BitBtn1->setEnabled(false);
+    updateRowMarker();
+    announce(QStringLiteral("Game over. The code was %1. Press F2 for a new game.").arg(secretText()));
     if (board.getLevel() > 1)
         scorePending = 1;
     if (Form2)
@@ -363,6 +514,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormShow()
 {
+    loadSymbolSetting();
     if (!files::exists(QStringLiteral("TULPEX.DAT")))
         ui.Help2->trigger();
     loadSoundSetting();
@@ -391,12 +543,18 @@ void TForm1::TopMenuClick()
         Form2->exec();
 }
 
-// Keys 1..6 act as a right-click on the colour of that number; Enter as a click on the submit button.
+// Keys 1..6 act as a right-click on the tray's pegs from the top down; Backspace takes back the
+// last peg placed; Enter clicks the submit button.
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
-    if (key >= Qt::Key_1 && key <= Qt::Key_6 && event->modifiers() == Qt::NoModifier) {
-        keltnappiMouseDown(colourImageOfDigit(QChar('1' + (key - Qt::Key_1))), Qt::RightButton);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (key >= Qt::Key_1 && key <= Qt::Key_6 && modifiers == Qt::NoModifier) {
+        keltnappiMouseDown(colourImageOfKey(key - Qt::Key_0), Qt::RightButton);
+        return;
+    }
+    if (key == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
+        takeBackPeg();
         return;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && submitReachable()) {
@@ -404,6 +562,54 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+ImageView *TForm1::colourImageOfKey(int key) const
+{
+    if (key < 1 || key > static_cast<int>(trayByKey.size()))
+        return nullptr;
+    return trayByKey[static_cast<std::size_t>(key - 1)];
+}
+
+// Only in the row in play, before it is submitted, and never once the game is over.
+void TForm1::takeBackPeg()
+{
+    if (!ui.f2panel->isHidden() || 9 - board.getLevel() < board.getCurrentRow())
+        return;
+    while (!placedColumns.empty()) {
+        const int column = placedColumns.back();
+        placedColumns.pop_back();
+        ImageView *slot = image(slotNameOf(board.getCurrentRow(), column));
+        if (slot && slot->hasPicture()) {
+            slot->clearPicture();
+            board.setCurrentPeg(column - 1, "tyhja");
+            ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
+            return;
+        }
+    }
+}
+
+// A menu closed with Escape leaves the menu bar holding the keys, so Enter would open a menu.
+void TForm1::leaveMenuBar()
+{
+    if (QApplication::activePopupWidget() || !ui.MainMenu1->hasFocus())
+        return;
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(ui.MainMenu1, &escape);
+    ui.MainMenu1->clearFocus();
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui.MainMenu1 && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && submitReachable()) {
+            leaveMenuBar();
+            ui.BitBtn1->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // The player can click the submit button only while it is enabled and not covered by "Press F2".
@@ -483,6 +689,28 @@ void TForm1::loadSoundSetting()
         ONSoundClick();
     else
         OFFSoundClick();
+}
+
+void TForm1::PegSymbolsClick(bool on)
+{
+    artwork::setSymbols(on);
+    ui.PegSymbols->setChecked(on);
+    for (QWidget *w : findChildren<QWidget *>())
+        w->update();
+    updateRowMarker();
+    try {
+        soundsetting::saveSymbols(on);
+    } catch (const std::exception &e) {
+        errors::report(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TForm1::loadSymbolSetting()
+{
+    const bool on = soundsetting::loadSymbols();
+    artwork::setSymbols(on);
+    ui.PegSymbols->setChecked(on);
+    updateRowMarker();
 }
 
 void TForm1::saveSoundSetting()

@@ -6,7 +6,9 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class ImageView;
 class SoundPlayer;
@@ -63,12 +65,22 @@ public:
     void loadSoundSetting();
     void saveSoundSetting();
 
+    // Playing without the mouse or without telling colours apart.
+    void takeBackPeg();
+    void PegSymbolsClick(bool on);
+    void loadSymbolSetting();
+    // The tray's colour image that key 1..6 places (1 is the top peg).
+    ImageView *colourImageOfKey(int key) const;
+    // One line for a screen reader: the row's colours and its key pegs.
+    QString rowSummary(int row) const;
+
     unsigned char soundOn = 0;
     unsigned char scorePending = 0;
 
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // setupUi runs in a member's constructor so that the components exist before the board.
@@ -85,6 +97,12 @@ private:
     void connectHandlers();
     void updateAccessibleName(ImageView *image);
     bool submitReachable() const;
+    void setLevelText(const QString &text);
+    void updateRowSummary(int row);
+    void updateRowMarker();
+    void announce(const QString &text);
+    void leaveMenuBar();
+    QString secretText() const;
 
     Components components;
     QHash<QString, ImageView *> images;
@@ -92,6 +110,11 @@ private:
     cLauta board;
     SoundPlayer &sound;
     bool shown = false;
+    // Columns of the current row in the order their pegs were placed, for taking them back.
+    std::vector<int> placedColumns;
+    std::array<bool, cLauta::rowCount> scoredRows{};
+    std::array<ImageView *, 6> trayByKey{};
+    QWidget *announcer = nullptr;
 };
 
 class TForm4;

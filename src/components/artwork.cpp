@@ -64,7 +64,8 @@ QImage loadRaw(const QString &path, const QSize &expected)
         return {};
     std::memcpy(header, bytes.constData(), sizeof header);
     const QSize size{int(header[0]), int(header[1])};
-    if (size != expected || bytes.size() != qsizetype(sizeof header) + qsizetype(size.width()) * size.height() * 4)
+    if (size != expected ||
+        bytes.size() != qsizetype(sizeof header) + qsizetype(size.width()) * size.height() * 4)
         return {};
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     const char *pixels = bytes.constData() + sizeof header;
@@ -72,6 +73,8 @@ QImage loadRaw(const QString &path, const QSize &expected)
         std::memcpy(image.scanLine(y), pixels + qsizetype(y) * size.width() * 4, size_t(size.width()) * 4);
     return image;
 }
+
+bool symbolsOn = false;
 
 QPixmap render(const QString &source, const QSize &logicalSize, qreal devicePixelRatio)
 {
@@ -106,13 +109,61 @@ QSize naturalSize(const QString &source)
 QPixmap pixmap(const QString &source, const QSize &logicalSize, qreal devicePixelRatio)
 {
     static QHash<Entry, QPixmap> cache;
-    const Entry key{source, logicalSize, devicePixelRatio};
+    const Entry key{shownSource(source), logicalSize, devicePixelRatio};
     auto it = cache.constFind(key);
     if (it != cache.constEnd())
         return *it;
-    const QPixmap result = render(source, logicalSize, devicePixelRatio);
+    const QPixmap result = render(key.source, logicalSize, devicePixelRatio);
     cache.insert(key, result);
     return result;
+}
+
+QPixmap pegPixmap(const QString &source, const QSize &logicalSize, qreal devicePixelRatio)
+{
+    const QString shown = shownSource(source);
+    QSvgRenderer renderer(shown);
+    const QString peg = QStringLiteral("peg");
+    if (!renderer.elementExists(peg))
+        return pixmap(source, logicalSize, devicePixelRatio);
+    QPixmap result(logicalSize * devicePixelRatio);
+    result.fill(Qt::transparent);
+    result.setDevicePixelRatio(devicePixelRatio);
+    // The element keeps the place it has in the whole picture.
+    const QRectF view = renderer.viewBoxF();
+    const qreal sx = logicalSize.width() / view.width();
+    const qreal sy = logicalSize.height() / view.height();
+    const QRectF bounds = renderer.transformForElement(peg).mapRect(renderer.boundsOnElement(peg));
+    QPainter painter(&result);
+    painter.setRenderHint(QPainter::Antialiasing);
+    renderer.render(&painter, peg,
+                    QRectF((bounds.x() - view.x()) * sx, (bounds.y() - view.y()) * sy, bounds.width() * sx,
+                           bounds.height() * sy));
+    return result;
+}
+
+void setSymbols(bool on)
+{
+    symbolsOn = on;
+}
+
+bool symbols()
+{
+    return symbolsOn;
+}
+
+QString shownSource(const QString &source)
+{
+    if (!symbolsOn || source.isEmpty())
+        return source;
+    static QHash<QString, QString> twins;
+    auto it = twins.constFind(source);
+    if (it == twins.constEnd()) {
+        const QFileInfo info(source);
+        const QString twin = info.path() + QLatin1Char('/') + info.completeBaseName() +
+                             QStringLiteral("-symbols.") + info.suffix();
+        it = twins.insert(source, QFile::exists(twin) ? twin : source);
+    }
+    return *it;
 }
 
 } // namespace artwork

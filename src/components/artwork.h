@@ -9,5 +9,14 @@ namespace artwork {
 
 QSize naturalSize(const QString &source);
 QPixmap pixmap(const QString &source, const QSize &logicalSize, qreal devicePixelRatio);
+// The peg of a picture alone on transparency (its "peg" element), or the whole picture
+// when it has none: what a drag carries under the pointer.
+QPixmap pegPixmap(const QString &source, const QSize &logicalSize, qreal devicePixelRatio);
+
+// With symbols on, a picture that has a "-symbols" twin beside it is drawn as that twin:
+// the pegs carry shapes that tell them apart without colour.
+void setSymbols(bool on);
+bool symbols();
+QString shownSource(const QString &source);
 
 } // namespace artwork

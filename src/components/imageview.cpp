@@ -2,6 +2,7 @@
 
 #include "artwork.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
@@ -11,10 +12,31 @@
 
 namespace {
 const char imageMimeType[] = "application/x-quolip-image";
+
+// To a screen reader an image that says what it shows is an image; one that says nothing
+// (background, board, tray) is decoration.
+class ImageAccessible : public QAccessibleWidget
+{
+public:
+    explicit ImageAccessible(QWidget *widget) : QAccessibleWidget(widget) {}
+    QAccessible::Role role() const override
+    {
+        return widget()->accessibleName().isEmpty() ? QAccessible::Client : QAccessible::Graphic;
+    }
+};
+
+QAccessibleInterface *imageAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ImageView") && object && object->isWidgetType())
+        return new ImageAccessible(static_cast<QWidget *>(object));
+    return nullptr;
 }
+} // namespace
 
 ImageView::ImageView(QWidget *parent) : QWidget(parent)
 {
+    static const bool factoryInstalled = (QAccessible::installFactory(imageAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
@@ -75,16 +97,24 @@ void ImageView::mouseReleaseEvent(QMouseEvent *)
 
 void ImageView::startDrag()
 {
+    // Nothing to carry from an empty image.
+    if (!hasPicture())
+        return;
     auto *drag = new QDrag(this);
     auto *mime = new QMimeData;
     mime->setData(imageMimeType, objectName().toUtf8());
     drag->setMimeData(mime);
-    if (hasPicture()) {
-        const QSize size = stretched ? this->size() : artwork::naturalSize(source);
-        drag->setPixmap(artwork::pixmap(source, size, devicePixelRatioF()));
-        drag->setHotSpot(pressPosition);
-    }
+    drag->setPixmap(dragPixmap());
+    drag->setHotSpot(pressPosition);
     drag->exec(Qt::CopyAction);
+}
+
+QPixmap ImageView::dragPixmap() const
+{
+    if (!hasPicture())
+        return {};
+    const QSize size = stretched ? this->size() : artwork::naturalSize(source);
+    return artwork::pegPixmap(source, size, devicePixelRatioF());
 }
 
 bool ImageView::accepts(QObject *dragSource) const

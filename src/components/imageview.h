@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
@@ -35,6 +36,9 @@ public:
     void onDragOver(DragOverHandler handler);
     void onDrop(DropHandler handler) { dropHandler = std::move(handler); }
     void onMouseDown(MouseDownHandler handler) { mouseDownHandler = std::move(handler); }
+
+    // What a drag of this image carries: its peg alone, at the screen's pixel ratio; null when empty.
+    QPixmap dragPixmap() const;
 
 signals:
     void pictureChanged();

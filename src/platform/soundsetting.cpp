@@ -26,4 +26,23 @@ void save(bool on)
         throw std::runtime_error("Unable to write to " + settings.fileName().toStdString());
 }
 
+bool loadSymbols()
+{
+    const QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quolip"),
+                             QStringLiteral("quolip"));
+    bool isInteger = false;
+    const int value = settings.value(QStringLiteral("Main/symbols")).toString().trimmed().toInt(&isInteger);
+    return isInteger && value != 0;
+}
+
+void saveSymbols(bool on)
+{
+    QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quolip"),
+                       QStringLiteral("quolip"));
+    settings.setValue(QStringLiteral("Main/symbols"), on ? QStringLiteral("1") : QStringLiteral("0"));
+    settings.sync();
+    if (settings.status() != QSettings::NoError)
+        throw std::runtime_error("Unable to write to " + settings.fileName().toStdString());
+}
+
 } // namespace soundsetting

@@ -1,11 +1,17 @@
 #pragma once
 
-// The one stored setting: sounds on or off, key "sounds" of section "Main" in "quolip.ini".
+// The stored settings of section "Main" in "quolip.ini": sounds on or off (key "sounds"), peg symbols (key
+// "symbols").
 namespace soundsetting {
 
 // On when the file, the key or an integer value is missing.
 bool load();
 // Throws std::runtime_error "Unable to write to <file>" when the file cannot be written.
 void save(bool on);
+
+// Peg symbols, key "symbols" beside "sounds": off unless the stored value is a non-zero integer.
+bool loadSymbols();
+// Throws as save does.
+void saveSymbols(bool on);
 
 } // namespace soundsetting
