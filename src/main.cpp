@@ -310,6 +310,7 @@ void TForm1::announce(const QString &text)
     announcer->setAccessibleName(text);
     QAccessibleEvent event(announcer, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
+    emit announced(text);
 }
 
 QString TForm1::secretText() const
@@ -592,7 +593,7 @@ void TForm1::takeBackPeg()
 // A menu closed with Escape leaves the menu bar holding the keys, so Enter would open a menu.
 void TForm1::leaveMenuBar()
 {
-    if (QApplication::activePopupWidget() || !ui.MainMenu1->hasFocus())
+    if (QApplication::activePopupWidget() || !ui.MainMenu1->activeAction())
         return;
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
     QCoreApplication::sendEvent(ui.MainMenu1, &escape);

@@ -77,6 +77,10 @@ public:
     unsigned char soundOn = 0;
     unsigned char scorePending = 0;
 
+signals:
+    // Said to a screen reader: a row scored, a level won, a game over.
+    void announced(const QString &text);
+
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;

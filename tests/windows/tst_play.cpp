@@ -440,12 +440,13 @@ void TestPlay::keyboardPlay()
 {
     PlayFixture f;
     f.form->show();
+    // The keys count the tray from the top: 2 red, 1 yellow, 3 pink, 5 blue.
+    QTest::keyClicks(f.form.get(), "2");
     QTest::keyClicks(f.form.get(), "1");
-    QTest::keyClicks(f.form.get(), "5");
-    QTest::keyClicks(f.form.get(), "6");
+    QTest::keyClicks(f.form.get(), "3");
     QTest::keyClick(f.form.get(), Qt::Key_Return); // not complete yet: nothing
     QCOMPARE(f.form->getBoard().getCurrentRow(), 1);
-    QTest::keyClicks(f.form.get(), "2");
+    QTest::keyClicks(f.form.get(), "5");
     QCOMPARE(QString::fromStdString(f.form->getBoard().row(1).pegDigit(3)), QString("2"));
     QTest::keyClick(f.form.get(), Qt::Key_Return);
     QCOMPARE(f.form->getBoard().getCurrentRow(), 2);

@@ -1,0 +1,514 @@
+// Playing without the mouse, with a screen reader, and without telling colours apart.
+#include "gamefixture.h"
+
+#include "artwork.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+
+#include <random>
+
+namespace {
+// The secret of every fixture game: red, blue, green, black.
+const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
+
+// What a key places: the tray read from the top down (yellow at 94 to green at 294).
+const char *const trayFromTop[] = {"keltnappi", "punanappi", "pinknappi",
+                                   "mustnappi", "sininappi", "vihrnappi"};
+
+// A key as the keyboard delivers it: to an open menu, else to the focus widget, else the window.
+void press(QWidget *window, Qt::Key key)
+{
+    QWidget *to = QApplication::activePopupWidget();
+    if (!to)
+        to = QApplication::focusWidget();
+    QTest::keyClick(to ? to : window, key);
+}
+
+class AccessFixture : public GameFixture
+{
+public:
+    AccessFixture() { QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly); }
+    ~AccessFixture() { artwork::setSymbols(false); }
+
+    // Keys typed as a script: digits, B(ackspace), E(nter), D<column> drops red there, L loses the game.
+    void type(const QString &script)
+    {
+        for (const QString &token : script.split(' ', Qt::SkipEmptyParts)) {
+            if (token == "B")
+                press(form.get(), Qt::Key_Backspace);
+            else if (token == "E")
+                closingModals([this] { press(form.get(), Qt::Key_Return); });
+            else if (token == "L")
+                while (widget("f2panel")->isHidden())
+                    playRow(wrong);
+            else if (token.startsWith('D'))
+                form->r1p1DragDrop(slot(form->getBoard().getCurrentRow(), token.mid(1).toInt()),
+                                   colour("punanappi"));
+            else
+                press(form.get(), Qt::Key(Qt::Key_0 + token.toInt()));
+        }
+    }
+
+    QString currentDigits() const
+    {
+        const cLauta &board = form->getBoard();
+        QString digits;
+        for (int c = 0; c < 4; ++c)
+            digits += QString::fromStdString(board.row(board.getCurrentRow()).pegDigit(c));
+        return digits;
+    }
+
+    // Every picture, the board and what a screen reader hears say the same.
+    void verifyAgreement() const
+    {
+        static const QMap<QString, QString> labels = {{"punanappi", "red"},    {"sininappi", "blue"},
+                                                      {"vihrnappi", "green"},  {"mustnappi", "black"},
+                                                      {"keltnappi", "yellow"}, {"pinknappi", "pink"}};
+        const cLauta &board = form->getBoard();
+        for (int row = 1; row <= 8; ++row) {
+            QStringList colours;
+            for (int c = 1; c <= 4; ++c) {
+                QString shows = "empty";
+                for (auto it = labels.begin(); it != labels.end(); ++it) {
+                    if (slot(row, c)->picture() == colour(qPrintable(it.key()))->picture())
+                        shows = it.value();
+                }
+                if (slot(row, c)->picture() == image("tasotyhja")->picture())
+                    shows = "blocked";
+                colours << shows;
+                QCOMPARE(slot(row, c)->accessibleName(),
+                         QString("Row %1, column %2: %3").arg(row).arg(c).arg(shows));
+                if (row == board.getCurrentRow() && shows != "blocked")
+                    QCOMPARE(board.row(row).peg(c - 1).colourNumber() == 0, shows == "empty");
+            }
+            int black = 0, white = 0;
+            for (int k = 1; k <= 4; ++k) {
+                const QString pic = keyPeg(row, k)->picture();
+                const QString name = keyPeg(row, k)->accessibleName();
+                black += pic == image("pienvalk")->picture();
+                white += pic == image("pienmust")->picture();
+                QCOMPARE(name, pic.isEmpty()                         ? QString("empty")
+                               : pic == image("pienvalk")->picture() ? QString("black key peg")
+                                                                     : QString("white key peg"));
+            }
+            auto *summary = widget<QLabel>(QStringLiteral("r%1summary").arg(row));
+            if (!summary->isHidden()) {
+                QCOMPARE(summary->accessibleName(), QString("Row %1: %2; %3 black, %4 white")
+                                                        .arg(row)
+                                                        .arg(colours.join(", "))
+                                                        .arg(black)
+                                                        .arg(white));
+            } else {
+                QCOMPARE(black + white, 0);
+            }
+        }
+        QCOMPARE(widget("BitBtn1")->isEnabled(),
+                 board.currentRowComplete() == 1 && widget("f2panel")->isHidden());
+    }
+};
+} // namespace
+
+class TestAccess : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void keysFollowTheTray_data();
+    void keysFollowTheTray();
+    void backspace_data();
+    void backspace();
+    void enterAfterMenu_data();
+    void enterAfterMenu();
+    void levelUpDialogFromKeyboard_data();
+    void levelUpDialogFromKeyboard();
+    void screenReaderTreeAfterScoredRow();
+    void announcements_data();
+    void announcements();
+    void symbolSetting_data();
+    void symbolSetting();
+    void symbolsTellPegsApartByShape();
+    void dragImageIsThePegAlone();
+    void rowMarkerFollowsCurrentRow();
+    void randomKeysKeepEverythingAgreed_data();
+    void randomKeysKeepEverythingAgreed();
+};
+
+void TestAccess::keysFollowTheTray_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<QString>("colourName");
+    const char *names[] = {"Yellow", "Red", "Pink", "Black", "Blue", "Green"};
+    for (int k = 1; k <= 6; ++k)
+        QTest::addRow("key %d", k) << k << trayFromTop[k - 1] << names[k - 1];
+}
+
+void TestAccess::keysFollowTheTray()
+{
+    QFETCH(int, key);
+    QFETCH(QString, image);
+    QFETCH(QString, colourName);
+    AccessFixture f;
+    f.form->show();
+    f.type(QString::number(key));
+    QCOMPARE(f.slot(1, 1)->picture(), f.image(image)->picture());
+    // Tray order on screen is what the keys count.
+    for (int k = 1; k < 6; ++k)
+        QVERIFY(f.image(trayFromTop[k - 1])->y() < f.image(trayFromTop[k])->y());
+    const QString tip = f.image(image)->toolTip();
+    QVERIFY2(tip.contains(colourName) && tip.contains(QString("key %1").arg(key)) &&
+                 tip.contains("right-click"),
+             qPrintable(tip));
+}
+
+void TestAccess::backspace_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("digits"); // the current row's colour digits afterwards
+
+    // Keys: 1 yellow (5), 2 red (1), 3 pink (6), 4 black (4).
+    QTest::newRow("filling a row") << "1 2 B" << 1 << "5000";
+    QTest::newRow("the full row goes back to filling") << "1 2 3 4 B" << 1 << "5160";
+    QTest::newRow("one peg per press, latest first") << "1 2 3 B B" << 1 << "5000";
+    QTest::newRow("more presses than pegs") << "1 B B B" << 1 << "0000";
+    QTest::newRow("by order of placing, not of columns") << "D3 1 B" << 1 << "0010";
+    QTest::newRow("a replaced peg counts as placed last") << "1 2 D1 B" << 1 << "0100";
+    QTest::newRow("a refilled slot after taking back") << "1 2 B 3 B" << 1 << "5000";
+    QTest::newRow("never back into a submitted row") << "1 2 3 4 E B" << 2 << "0000";
+    QTest::newRow("refused at game over") << "L B" << 8 << "5555";
+    QTest::newRow("on an empty row nothing happens") << "B" << 1 << "0000";
+}
+
+void TestAccess::backspace()
+{
+    QFETCH(QString, script);
+    QFETCH(int, row);
+    QFETCH(QString, digits);
+    AccessFixture f;
+    f.form->show();
+    f.sound.played.clear();
+    f.type(script);
+    QCOMPARE(f.form->getBoard().getCurrentRow(), row);
+    QCOMPARE(f.currentDigits(), digits);
+    f.verifyAgreement();
+    if (row == 2)
+        QCOMPARE(f.form->getBoard().row(1).isComplete(), 1);
+}
+
+void TestAccess::enterAfterMenu_data()
+{
+    QTest::addColumn<QString>("path"); // menus opened by keys, then closed with Escape each
+    QTest::newRow("Options") << "Help1";
+    QTest::newRow("Options > Sounds") << "Help1 SoundsMenu";
+    QTest::newRow("File") << "FileMenu";
+}
+
+void TestAccess::enterAfterMenu()
+{
+    QFETCH(QString, path);
+    AccessFixture f;
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.type("1 2 3 4");
+    auto *bar = f.widget<QMenuBar>("MainMenu1");
+    const QStringList menus = path.split(' ');
+    for (const QString &name : menus) {
+        auto *menu = f.form->findChild<QMenu *>(name);
+        if (QMenu *open = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+            open->setActiveAction(menu->menuAction()); // opens the submenu
+        } else {
+            bar->setActiveAction(menu->menuAction());
+        }
+        QTRY_VERIFY(menu->isVisible());
+    }
+    for (int i = 0; i < menus.size(); ++i)
+        press(f.form.get(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    // Digits reach the board too.
+    f.type("B 4");
+    press(f.form.get(), Qt::Key_Return);
+    QCOMPARE(f.form->getBoard().getCurrentRow(), 2);
+    QVERIFY(!QApplication::activePopupWidget());
+}
+
+void TestAccess::levelUpDialogFromKeyboard_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Space") << int(Qt::Key_Space);
+}
+
+void TestAccess::levelUpDialogFromKeyboard()
+{
+    QFETCH(int, key);
+    AccessFixture f;
+    f.form->show();
+    f.placeRow({"puna", "sini", "vihr", "must"});
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget());
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key(key));
+        closed = !dialog->isVisible();
+        if (!closed)
+            dialog->close();
+    });
+    f.form->BitBtn1Click();
+    QVERIFY(closed);
+    QCOMPARE(f.form->getLevel(), 2);
+}
+
+void TestAccess::screenReaderTreeAfterScoredRow()
+{
+    AccessFixture f;
+    f.form->show();
+    // Secret red, blue, green, black: yellow red pink black scores one black (black) and one white (red).
+    f.type("1 2 3 4 E");
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(f.form.get());
+    QVERIFY(window);
+    QMap<QString, QString> byObject; // object name -> "role|name"
+    std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+        for (int i = 0; i < node->childCount(); ++i) {
+            QAccessibleInterface *child = node->child(i);
+            if (!child)
+                continue;
+            if (QObject *o = child->object())
+                byObject[o->objectName()] = QString("%1|%2|%3")
+                                                .arg(child->role())
+                                                .arg(child->text(QAccessible::Name))
+                                                .arg(child->state().invisible ? "hidden" : "shown");
+            walk(child);
+        }
+    };
+    walk(window);
+    const QString graphic = QString::number(QAccessible::Graphic);
+    const QString label = QString::number(QAccessible::StaticText);
+    QCOMPARE(byObject["r1n1"], graphic + "|black key peg|shown");
+    QCOMPARE(byObject["r1n2"], graphic + "|white key peg|shown");
+    QCOMPARE(byObject["r1n3"], graphic + "|empty|shown");
+    QCOMPARE(byObject["r2n1"], graphic + "|empty|shown");
+    QCOMPARE(byObject["r1p1"], graphic + "|Row 1, column 1: yellow|shown");
+    QCOMPARE(byObject["oikea2"], graphic + "|Secret, column 2: hidden|shown");
+    QCOMPARE(byObject["keltnappi"], graphic + "|Yellow peg|shown");
+    QCOMPARE(byObject["r1summary"], label + "|Row 1: yellow, red, pink, black; 1 black, 1 white|shown");
+    QVERIFY(byObject["r2summary"].endsWith("|hidden"));
+    QCOMPARE(byObject["Level"], label + "|Level 1|shown");
+    QVERIFY(byObject["Button1"].endsWith("|hidden"));
+    QVERIFY(byObject["f2panel"].endsWith("|hidden"));
+    // Every image that shows says what it shows.
+    for (int row = 1; row <= 8; ++row) {
+        for (int k = 1; k <= 4; ++k) {
+            for (const QString &name : {QString("r%1p%2").arg(row).arg(k), QString("r%1n%2").arg(row).arg(k)})
+                QVERIFY2(byObject[name].startsWith(graphic + "|") && byObject[name].split('|')[1].size() > 0,
+                         qPrintable(name + " " + byObject[name]));
+        }
+    }
+}
+
+void TestAccess::announcements_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("a row scored") << "1 2 3 4 E"
+                                  << QStringList{"Row 1: yellow, red, pink, black; 1 black, 1 white"};
+    QTest::newRow("a level won") << "2 5 6 4 E"
+                                 << QStringList{"Row 1: red, blue, green, black; 4 black, 0 white",
+                                                "Level 1 won. The code was red, blue, green, black.",
+                                                "Level 2"};
+    QTest::newRow("a game lost")
+        << "1 1 1 1 E 1 1 1 1 E 1 1 1 1 E 1 1 1 1 E 1 1 1 1 E 1 1 1 1 E 1 1 1 1 E 1 1 1 1 E"
+        << QStringList{"Row 8: yellow, yellow, yellow, yellow; 0 black, 0 white",
+                       "Game over. The code was red, blue, green, black. Press F2 for a new game."};
+}
+
+void TestAccess::announcements()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, expected);
+    AccessFixture f;
+    f.form->show();
+    QStringList announced;
+    QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
+    f.type(script);
+    QCOMPARE(f.widget("announcer")->accessibleName(), expected.last());
+    QCOMPARE(announced.mid(announced.size() - expected.size()), expected);
+    QCOMPARE(f.widget("Level")->accessibleName(), QString("Level %1").arg(f.form->getLevel()));
+}
+
+void TestAccess::symbolSetting_data()
+{
+    QTest::addColumn<QString>("stored"); // the file's line for the key, or none
+    QTest::addColumn<bool>("on");
+    QTest::newRow("no file") << QString() << false;
+    QTest::newRow("1") << "symbols=1" << true;
+    QTest::newRow("0") << "symbols=0" << false;
+    QTest::newRow("another integer") << "symbols=7" << true;
+    QTest::newRow("not an integer") << "symbols=yes" << false;
+    QTest::newRow("empty") << "symbols=" << false;
+}
+
+void TestAccess::symbolSetting()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, on);
+    AccessFixture f;
+    const QString file = QDir(f.dir.path()).filePath("config/Quolip/quolip.ini");
+    if (!stored.isNull()) {
+        QDir().mkpath(QFileInfo(file).path());
+        QFile ini(file);
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(("[Main]\nsounds=0\n" + stored + "\n").toUtf8());
+    }
+    f.form->show();
+    QCOMPARE(f.action("PegSymbols")->isChecked(), on);
+    QCOMPARE(artwork::symbols(), on);
+    // The menu item stores its new state at once, beside the sound setting.
+    f.action("PegSymbols")->trigger();
+    QCOMPARE(artwork::symbols(), !on);
+    QSettings settings(file, QSettings::IniFormat);
+    QCOMPARE(settings.value("Main/symbols").toString(), QString(on ? "0" : "1"));
+    QCOMPARE(settings.value("Main/sounds").toString(), QString(stored.isNull() ? "" : "0"));
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+namespace {
+QImage rendered(const QString &source)
+{
+    return artwork::pixmap(source, QSize(32, 32), 1).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The pixels a symbol changes on its peg: its shape, whatever the colours.
+QVector<bool> symbolMask(const QString &source)
+{
+    artwork::setSymbols(false);
+    const QImage plain = rendered(source);
+    artwork::setSymbols(true);
+    const QImage marked = rendered(source);
+    QVector<bool> mask;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const QColor a = plain.pixelColor(x, y), b = marked.pixelColor(x, y);
+            mask << (qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 120);
+        }
+    }
+    return mask;
+}
+} // namespace
+
+void TestAccess::symbolsTellPegsApartByShape()
+{
+    AccessFixture f;
+    QList<QVector<bool>> masks;
+    for (const char *name : trayFromTop) {
+        const QVector<bool> mask = symbolMask(f.colour(name)->picture());
+        QVERIFY2(mask.count(true) > 40, name); // large enough to see at 1x
+        masks << mask;
+    }
+    for (int a = 0; a < masks.size(); ++a) {
+        for (int b = a + 1; b < masks.size(); ++b) {
+            int differ = 0;
+            for (int i = 0; i < masks[a].size(); ++i)
+                differ += masks[a][i] != masks[b][i];
+            QVERIFY2(differ > 25, qPrintable(QString("%1 and %2 differ in %3 pixels")
+                                                 .arg(trayFromTop[a], trayFromTop[b])
+                                                 .arg(differ)));
+        }
+    }
+    // With symbols off, the key holes look as they always did; with them on an empty hole is lighter.
+    artwork::setSymbols(false);
+    const QImage plainBoard = artwork::pixmap(":/assets/board.svg", QSize(212, 333), 1).toImage();
+    artwork::setSymbols(true);
+    const QImage rimmed = artwork::pixmap(":/assets/board.svg", QSize(212, 333), 1).toImage();
+    const QPoint keyHole(143, 307); // on the rim of row 1's first key hole (centre 148, 308)
+    QVERIFY2(
+        qGray(rimmed.pixel(keyHole)) > qGray(plainBoard.pixel(keyHole)) + 60,
+        qPrintable(QString("%1 %2").arg(qGray(rimmed.pixel(keyHole))).arg(qGray(plainBoard.pixel(keyHole)))));
+    QCOMPARE(rimmed.pixel(30, 100), plainBoard.pixel(30, 100));
+}
+
+void TestAccess::dragImageIsThePegAlone()
+{
+    AccessFixture f;
+    f.form->show();
+    QVERIFY(f.slot(1, 1)->dragPixmap().isNull()); // an empty slot carries nothing
+    f.type("1");
+    for (ImageView *view : {f.colour("keltnappi"), f.slot(1, 1)}) {
+        const QPixmap drag = view->dragPixmap();
+        QCOMPARE(drag.devicePixelRatio(), view->devicePixelRatioF());
+        const QImage image = drag.toImage();
+        const int w = image.width() - 1, h = image.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(w, 0), QPoint(0, h), QPoint(w, h)})
+            QCOMPARE(qAlpha(image.pixel(corner)), 0);
+        QCOMPARE(qAlpha(image.pixel(w / 2, h / 2)), 255);
+        QVERIFY(QColor(image.pixel(w / 2, h / 2)).red() > 200); // the yellow ball
+    }
+}
+
+void TestAccess::rowMarkerFollowsCurrentRow()
+{
+    AccessFixture f;
+    f.form->show();
+    ImageView *marker = f.image("rowmarker");
+    QVERIFY(marker->isHidden()); // symbols off: the window as it always was
+    f.action("PegSymbols")->trigger();
+    QVERIFY(!marker->isHidden());
+    auto besideRow = [&](int row) {
+        const QRect slotRect = f.slot(row, 1)->geometry();
+        const QRect board = f.image("Image5")->geometry();
+        return marker->geometry().center().y() == slotRect.center().y() && marker->x() >= board.x() &&
+               marker->geometry().right() < slotRect.x();
+    };
+    QVERIFY(besideRow(1));
+    f.type("1 1 1 1 E");
+    QVERIFY(besideRow(2));
+    // Covers no key hole and no slot of any row.
+    for (int row = 1; row <= 8; ++row) {
+        for (int k = 1; k <= 4; ++k)
+            QVERIFY(!marker->geometry().intersects(f.slot(row, k)->geometry()) &&
+                    !marker->geometry().intersects(f.keyPeg(row, k)->geometry()));
+    }
+    f.type("L");
+    QVERIFY(marker->isHidden());
+    f.action("NewGameMenu")->trigger();
+    QVERIFY(!marker->isHidden() && besideRow(1));
+}
+
+void TestAccess::randomKeysKeepEverythingAgreed_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<int>("keys");
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u})
+        QTest::addRow("seed %u", seed) << seed << 400;
+}
+
+void TestAccess::randomKeysKeepEverythingAgreed()
+{
+    QFETCH(unsigned, seed);
+    QFETCH(int, keys);
+    AccessFixture f;
+    f.form->show();
+    std::mt19937 random(seed);
+    const Qt::Key pool[] = {Qt::Key_1, Qt::Key_2,         Qt::Key_3,      Qt::Key_4, Qt::Key_5,
+                            Qt::Key_6, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_0, Qt::Key_7};
+    for (int i = 0; i < keys; ++i) {
+        const Qt::Key key = random() % 200 == 0 ? Qt::Key_F2 : pool[random() % std::size(pool)];
+        closingModals([&] { press(f.form.get(), key); });
+        f.verifyAgreement();
+        if (QTest::currentTestFailed())
+            QFAIL(qPrintable(QString("after key %1 of seed %2").arg(i).arg(seed)));
+    }
+}
+
+int main(int argc, char *argv[])
+{
+    QuolipApplication app(argc, argv);
+    TestAccess test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_access.moc"
