@@ -18,7 +18,6 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -170,10 +169,7 @@ void TForm1::connectHandlers()
     connect(ui.OFFSound, &QAction::triggered, this, &TForm1::OFFSoundClick);
     connect(ui.Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connect(ui.PegSymbols, &QAction::triggered, this, &TForm1::PegSymbolsClick);
-    // Escape out of a menu hands the keys back to the board.
-    for (QMenu *menu : {ui.FileMenu, ui.Help1})
-        connect(menu, &QMenu::aboutToHide, this,
-                [this] { QTimer::singleShot(0, this, &TForm1::leaveMenuBar); });
+    // Escape out of a menu leaves the menu bar holding the keys; Enter must still reach the board.
     ui.MainMenu1->installEventFilter(this);
 }
 
@@ -590,7 +586,7 @@ void TForm1::takeBackPeg()
     }
 }
 
-// A menu closed with Escape leaves the menu bar holding the keys, so Enter would open a menu.
+// Out of the menu bar's keyboard mode, so its highlighted title lets go too.
 void TForm1::leaveMenuBar()
 {
     if (QApplication::activePopupWidget() || !ui.MainMenu1->activeAction())
