@@ -139,12 +139,15 @@ submitted() {
     until_screen 3 '[[ $SECRET =~ ^[1-6]{4}$ ]]'
 }
 
-# type_row GUESS: the digits on the keyboard, then waits until ROW shows them
+# The keys count the tray from the top: yellow, red, pink, black, blue, green. KEY_OF colour digit - 1.
+KEY_OF=256413
+
+# type_row GUESS: the colour digits on the keyboard, then waits until ROW shows them
 type_row() {
     TYPED=$1
     local i
     focus_game
-    for ((i = 0; i < 4; i++)); do xdo key "${TYPED:i:1}"; done
+    for ((i = 0; i < 4; i++)); do xdo key "${KEY_OF:${TYPED:i:1}-1:1}"; done
     until_screen 5 '[ "$(slots $ROW)" = "$TYPED" ] && [ "$BUTTON" = "$ENABLED" ]'
 }
 
@@ -244,7 +247,7 @@ HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
 ROW=3
 GUESS=$(ask avoid "${HIST[@]}")
 type_row "$GUESS"
-check "keys ${GUESS:0:1} ${GUESS:1:1} ${GUESS:2:1} ${GUESS:3:1} fill row 3 ($SLOTS3)" test "$SLOTS3" = "$GUESS"
+check "colours ${GUESS:0:1} ${GUESS:1:1} ${GUESS:2:1} ${GUESS:3:1} typed fill row 3 ($SLOTS3)" test "$SLOTS3" = "$GUESS"
 xdo key Return
 submitted
 K=$(keys 3)
