@@ -7,6 +7,7 @@
 #include "imageview.h"
 #include "soundplayer.h"
 #include "soundsetting.h"
+#include "spokenline.h"
 #include "taso.h"
 #include "toplista2.h"
 #include "ui_main.h"
@@ -14,7 +15,6 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -133,19 +133,16 @@ void TForm1::connectHandlers()
             connect(peg, &ImageView::pictureChanged, this, [this, peg] { updateAccessibleName(peg); });
             updateAccessibleName(peg);
         }
-        // The row's result in one line for a screen reader; draws nothing and takes no input.
-        auto *summary = new QLabel(ui.clientArea);
-        summary->setObjectName(rowSummaryNameOf(row));
-        summary->setGeometry(204, 296 - 32 * (row - 1), 64, 32);
-        summary->setAttribute(Qt::WA_TransparentForMouseEvents);
-        summary->hide();
+        // The row's result in one line for a screen reader, over its key pegs.
+        auto *line = new SpokenLine(ui.clientArea);
+        line->setObjectName(rowSummaryNameOf(row));
+        line->setGeometry(204, 296 - 32 * (row - 1), 64, 32);
+        rowLines[static_cast<std::size_t>(row - 1)] = line;
     }
     // Where changes are announced to a screen reader.
-    auto *status = new QLabel(ui.clientArea);
-    status->setObjectName(QStringLiteral("announcer"));
-    status->setGeometry(0, 0, 1, 1);
-    status->setAttribute(Qt::WA_TransparentForMouseEvents);
-    announcer = status;
+    announcer = new SpokenLine(ui.clientArea);
+    announcer->setObjectName(QStringLiteral("announcer"));
+    announcer->setGeometry(0, 0, 1, 1);
     for (int row = 1; row <= cLauta::rowCount; ++row) {
         for (int column = 1; column <= cRivi::pegCount; ++column) {
             ImageView *slot = image(slotNameOf(row, column));
@@ -283,12 +280,11 @@ QString TForm1::rowSummary(int row) const
 
 void TForm1::updateRowSummary(int row)
 {
-    auto *summary = ui.clientArea->findChild<QLabel *>(rowSummaryNameOf(row), Qt::FindDirectChildrenOnly);
-    if (!summary)
-        return;
-    const bool scored = scoredRows[static_cast<std::size_t>(row - 1)];
-    summary->setAccessibleName(scored ? rowSummary(row) : QString());
-    summary->setVisible(scored);
+    const auto index = static_cast<std::size_t>(row - 1);
+    if (scoredRows[index])
+        rowLines[index]->setText(rowSummary(row));
+    else if (!rowLines[index]->text().isEmpty())
+        rowLines[index]->setText(QString());
 }
 
 // The marker sits in the board's left margin beside the row in play, with peg symbols on.
@@ -303,7 +299,7 @@ void TForm1::updateRowMarker()
 
 void TForm1::announce(const QString &text)
 {
-    announcer->setAccessibleName(text);
+    announcer->setText(text);
     QAccessibleEvent event(announcer, QAccessible::Alert);
     QAccessible::updateAccessibility(&event);
     emit announced(text);
@@ -441,7 +437,7 @@ void TForm1::BitBtn1Click()
         return;
     const QString score = QString::fromStdString(board.score());
     showKeyPegs(score);
-    announce(rowSummary(board.getCurrentRow()));
+    announce(rowLines[static_cast<std::size_t>(board.getCurrentRow() - 1)]->text());
     if (score == QLatin1String("40")) {
         levelWon();
         return;

@@ -12,6 +12,7 @@
 
 class ImageView;
 class SoundPlayer;
+class SpokenLine;
 namespace Ui {
 class TForm1;
 }
@@ -118,7 +119,8 @@ private:
     std::vector<int> placedColumns;
     std::array<bool, cLauta::rowCount> scoredRows{};
     std::array<ImageView *, 6> trayByKey{};
-    QWidget *announcer = nullptr;
+    std::array<SpokenLine *, cLauta::rowCount> rowLines{};
+    SpokenLine *announcer = nullptr;
 };
 
 class TForm4;

@@ -139,15 +139,12 @@ submitted() {
     until_screen 3 '[[ $SECRET =~ ^[1-6]{4}$ ]]'
 }
 
-# The keys count the tray from the top: yellow, red, pink, black, blue, green. KEY_OF colour digit - 1.
-KEY_OF=256413
-
 # type_row GUESS: the colour digits on the keyboard, then waits until ROW shows them
 type_row() {
     TYPED=$1
     local i
     focus_game
-    for ((i = 0; i < 4; i++)); do xdo key "${KEY_OF:${TYPED:i:1}-1:1}"; done
+    for ((i = 0; i < 4; i++)); do xdo key "$(e2e_colour_key "${TYPED:i:1}")"; done
     until_screen 5 '[ "$(slots $ROW)" = "$TYPED" ] && [ "$BUTTON" = "$ENABLED" ]'
 }
 

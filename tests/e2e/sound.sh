@@ -143,11 +143,11 @@ peg_check() {
     fi
 }
 
-# score_check TAG ROW KEYS FULL: types KEYS so that ROW shows FULL, submits it with
+# score_check TAG ROW COLOURS FULL: types COLOURS so that ROW shows FULL, submits it with
 # Enter, and checks the row-result sound its key pegs call for
 score_check() {
     local tag=$1 row=$2 full=$4 k b w v want s r loud= others=
-    xdo key $3
+    xdo key $(e2e_colour_key $3)
     if ! slots_are "$row" "$full"; then
         k=SLOTS$row
         e2e_check "$tag: keys fill row $row (${!k})" false
@@ -209,10 +209,10 @@ score_check "on again" 1 "5 6" 3456
 # the row-result sound must not keep the next pegs quiet, by mouse or by keys
 peg_check "next row, peg 1" 2 1... LOUD 1
 for n in 2 3 4; do
-    listen 0.8 xdo key $n
+    listen 0.8 xdo key "$(e2e_colour_key $n)"
     r=$(rms "$FROM" "$TO" "${BAND[nappi]}")
     slots_are 2 "$(printf '1234' | cut -c1-$n)$(printf '...' | cut -c1-$((4 - n)))"
-    e2e_check "next row, peg $n by key $n is placed ($SLOTS2) and heard (RMS $r)" \
+    e2e_check "next row, peg $n by key $(e2e_colour_key $n) is placed ($SLOTS2) and heard (RMS $r)" \
         eval '[ "${SLOTS2:n-1:1}" = $n ] && above "$r" "$LOUD_MIN"'
 done
 e2e_check "the close box ends the second run" close_game

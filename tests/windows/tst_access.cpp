@@ -2,9 +2,9 @@
 #include "gamefixture.h"
 
 #include "artwork.h"
+#include "spokenline.h"
 
 #include <QAccessible>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -94,13 +94,13 @@ public:
                                : pic == image("pienvalk")->picture() ? QString("black key peg")
                                                                      : QString("white key peg"));
             }
-            auto *summary = widget<QLabel>(QStringLiteral("r%1summary").arg(row));
-            if (!summary->isHidden()) {
-                QCOMPARE(summary->accessibleName(), QString("Row %1: %2; %3 black, %4 white")
-                                                        .arg(row)
-                                                        .arg(colours.join(", "))
-                                                        .arg(black)
-                                                        .arg(white));
+            auto *summary = widget<SpokenLine>(QStringLiteral("r%1summary").arg(row));
+            if (!summary->text().isEmpty()) {
+                QCOMPARE(summary->text(), QString("Row %1: %2; %3 black, %4 white")
+                                              .arg(row)
+                                              .arg(colours.join(", "))
+                                              .arg(black)
+                                              .arg(white));
             } else {
                 QCOMPARE(black + white, 0);
             }
@@ -301,6 +301,11 @@ void TestAccess::screenReaderTreeAfterScoredRow()
     QCOMPARE(byObject["Level"], label + "|Level 1|shown");
     QVERIFY(byObject["Button1"].endsWith("|hidden"));
     QVERIFY(byObject["f2panel"].endsWith("|hidden"));
+    // What is there for a screen reader draws nothing.
+    const QImage withLines = f.form->centralWidget()->grab().toImage();
+    for (SpokenLine *line : f.form->findChildren<SpokenLine *>())
+        line->hide();
+    QCOMPARE(f.form->centralWidget()->grab().toImage(), withLines);
     // Every image that shows says what it shows.
     for (int row = 1; row <= 8; ++row) {
         for (int k = 1; k <= 4; ++k) {
@@ -336,7 +341,7 @@ void TestAccess::announcements()
     QStringList announced;
     QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
     f.type(script);
-    QCOMPARE(f.widget("announcer")->accessibleName(), expected.last());
+    QCOMPARE(f.widget<SpokenLine>("announcer")->text(), expected.last());
     QCOMPARE(announced.mid(announced.size() - expected.size()), expected);
     QCOMPARE(f.widget("Level")->accessibleName(), QString("Level %1").arg(f.form->getLevel()));
 }
