@@ -109,11 +109,11 @@ other_window() {
 slots() { local v=SLOTS$1; echo "${!v}"; }
 keys() { local v=KEYS$1; echo "${!v}"; }
 
-# type_row DIGITS ROW GUESS: the digits on the keyboard, then Enter once the row shows GUESS
+# type_row DIGITS ROW GUESS: the colour digits on the keyboard, then Enter once the row shows GUESS
 type_row() {
     local i
     focus_game
-    for ((i = 0; i < ${#1}; i++)); do xdo key "${1:i:1}"; done
+    for ((i = 0; i < ${#1}; i++)); do xdo key "$(e2e_colour_key "${1:i:1}")"; done
     until_screen 5 '[ "$(slots '"$2"')" = "'"$3"'" ] && [ "$BUTTON" != "$DISABLED" ]' || return 1
     xdo key Return
 }
@@ -140,9 +140,9 @@ play_game() {
     DISABLED=$BUTTON
 
     focus_game
-    xdo key 1
+    xdo key "$(e2e_colour_key 1)"
     until_screen 5 '[ "$SLOTS1" = "1..." ]'
-    e2e_check "the key 1 puts a red peg into row 1 ($SLOTS1)" test "$SLOTS1" = "1..."
+    e2e_check "the key $(e2e_colour_key 1) puts a red peg into row 1 ($SLOTS1)" test "$SLOTS1" = "1..."
     # the peg's click is the first sound: the program has found its module by now
     e2e_wait_until 5 grep -q '/quolip/libquolip-sound\.so' "/proc/$1/maps"
     e2e_check "the installed program loads its sound module" grep -q '/quolip/libquolip-sound\.so' "/proc/$1/maps"
