@@ -155,8 +155,11 @@ void TForm2::showList()
 void TForm2::setNameColour(int row, const char *colour)
 {
     QLabel *label = nameLabel(row);
-    label->setStyleSheet(label->property("designStyle").toString() +
-                         QStringLiteral(" color: %1;").arg(colour));
+    const QString style =
+        label->property("designStyle").toString() + QStringLiteral(" color: %1;").arg(colour);
+    // Setting a style sheet restyles the label even when it is the same: most shows change one row at most.
+    if (label->styleSheet() != style)
+        label->setStyleSheet(style);
 }
 
 void TForm2::resetHighlight()
