@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "helppi.h"
 #include "main.h"
+#include "messages.h"
 #include "nimiform.h"
 #include "services.h"
 #include "taso.h"
@@ -61,7 +62,9 @@ int run(QuolipApplication &app)
 
 int main(int argc, char *argv[])
 {
+    messages::install();
     QuolipApplication app(argc, argv);
+    messages::started();
     QApplication::setApplicationName(QStringLiteral("Quolip"));
     QApplication::setWindowIcon(programIcon());
     substituteFonts();

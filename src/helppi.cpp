@@ -1,21 +1,22 @@
 #include "helppi.h"
 #include "ui_helppi.h"
 
+#include "docbound.h"
 #include "errors.h"
 #include "files.h"
 #include "printing.h"
 #include "rtfreader.h"
 
-#include <QFile>
 #include <QShowEvent>
 #include <QTextDocument>
 
 namespace {
 const QString helpFile = QStringLiteral("README.RTF");
-}
+// Far above any help text a person writes; a file past it is refused before it is read.
+constexpr qint64 kMaxHelpBytes = 16 << 20;
+} // namespace
 
-TForm4::TForm4(DocumentPrinter &printer, QWidget *parent)
-    : QDialog(parent), printer(printer)
+TForm4::TForm4(DocumentPrinter &printer, QWidget *parent) : QDialog(parent), printer(printer)
 {
     setObjectName(QStringLiteral("Form4"));
     // Where it was designed; moving also keeps the dialog from centring itself on its parent.
@@ -77,16 +78,24 @@ void TForm4::showDocument(QTextDocument *document)
 void TForm4::FormShow()
 {
     components();
-    QFile file(files::find(helpFile));
-    if (file.fileName().isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        QTextDocument *document = newDocument();
-        document->setPlainText(QStringLiteral("Help file not founded!"));
-        showDocument(document);
-        return;
-    }
+    const files::Contents file = files::read(files::find(helpFile), kMaxHelpBytes);
     QTextDocument *document = newDocument();
-    rtf::read(file.readAll(), *document);
+    switch (file.status) {
+    case files::Contents::Missing:
+        document->setPlainText(QStringLiteral("Help file not founded!"));
+        break;
+    case files::Contents::TooLarge:
+        document->setPlainText(QStringLiteral("The help file is too large to show."));
+        break;
+    case files::Contents::Read:
+        rtf::read(file.data, *document);
+        // Past what the view can lay out in good time, the rest of the file is left out.
+        docbound::fit(*document,
+                      QStringLiteral("The rest of the help file is left out: it is too long to show."));
+        break;
+    }
     showDocument(document);
+    // Whatever the file, Enter closes the window; Print needs a click or Tab.
     ui->OKButton->setDefault(true);
     ui->OKButton->setFocus();
 }

@@ -2,7 +2,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 namespace files {
 
@@ -19,7 +27,8 @@ const QStringList &workingDirectoryEntries()
     const QString path = QDir::currentPath();
     const QDateTime modified = QFileInfo(path).lastModified();
     if (!trusted || path != listedPath || modified != listedModified) {
-        entries = QDir(path).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        // Without QDir::System: no pipes, devices, sockets or dangling links.
+        entries = QDir(path).entryList(QDir::Files | QDir::Hidden);
         listedPath = path;
         listedModified = modified;
         trusted = modified.isValid() && modified.msecsTo(QDateTime::currentDateTime()) > 2000;
@@ -35,7 +44,7 @@ QString find(const QString &bareName)
     if (QFileInfo(bareName).isFile())
         return bareName;
     for (const QString &entry : workingDirectoryEntries()) {
-        if (entry.compare(bareName, Qt::CaseInsensitive) == 0)
+        if (entry.compare(bareName, Qt::CaseInsensitive) == 0 && QFileInfo(entry).isFile())
             return entry;
     }
     return {};
@@ -44,6 +53,57 @@ QString find(const QString &bareName)
 bool exists(const QString &bareName)
 {
     return !find(bareName).isEmpty();
+}
+
+Contents read(const QString &path, qint64 maxBytes)
+{
+    Contents contents;
+    if (path.isEmpty())
+        return contents;
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return contents;
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return contents;
+    }
+    if (status.st_size > maxBytes) {
+        ::close(fd);
+        contents.status = Contents::TooLarge;
+        return contents;
+    }
+    // The size can change while we read; one byte more than allowed tells a file that grew.
+    QByteArray data(qsizetype(status.st_size) + 1, Qt::Uninitialized);
+    qsizetype got = 0;
+    while (true) {
+        if (got == data.size()) {
+            if (got > maxBytes)
+                break;
+            data.resize(std::min<qint64>(maxBytes + 1, qint64(data.size()) * 2 + 4096));
+        }
+        const ssize_t n = ::read(fd, data.data() + got, size_t(data.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return contents;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (got > maxBytes) {
+        contents.status = Contents::TooLarge;
+        return contents;
+    }
+    data.truncate(got);
+    contents.status = Contents::Read;
+    contents.data = std::move(data);
+    return contents;
 }
 
 } // namespace files

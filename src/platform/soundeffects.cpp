@@ -4,7 +4,15 @@
 #include <QSoundEffect>
 #include <QUrl>
 
-SoundEffects::SoundEffects(QObject *parent) : QObject(parent) {}
+namespace {
+// The game's sounds are a few hundred kilobytes; a larger file would hold the audio service and
+// memory for nothing.
+constexpr qint64 kMaxSoundBytes = 8 << 20;
+} // namespace
+
+SoundEffects::SoundEffects(QObject *parent) : QObject(parent)
+{
+}
 
 SoundEffects::~SoundEffects() = default;
 
@@ -13,11 +21,16 @@ SoundEffects::~SoundEffects() = default;
 // loading a short file anew costs a few milliseconds.
 void SoundEffects::play(const QString &path)
 {
+    // Only a regular file: the loader thread would wait for ever on a pipe, and keep the
+    // program from ending.
+    const QFileInfo file(path);
+    if (!file.isFile() || file.size() > kMaxSoundBytes)
+        return;
     if (playing) {
         playing->stop(); // a new sound cuts off the one playing
         playing->deleteLater();
     }
     playing = new QSoundEffect(this);
-    playing->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    playing->setSource(QUrl::fromLocalFile(file.absoluteFilePath()));
     playing->play();
 }

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+// What the program and its libraries print on stderr. Audio and image libraries repeat the same
+// warning for every sound and every picture; a player's terminal gets each kind once.
+namespace messages {
+
+// The kind a message is counted by: its category and its text up to the first ": ", so
+// "libpng warning: iCCP: ..." and "libpng warning: tRNS: ..." are one kind.
+QString kindOf(const QString &category, const QString &text);
+
+// Say once, for each kind; thread-safe, as sounds load on threads of their own.
+class OncePerKind
+{
+public:
+    bool firstTime(const QString &kind);
+
+private:
+    struct Seen;
+    Seen *seen();
+};
+
+// Installed before the application object is made: repeated kinds are dropped, and a start
+// without a display ends with one plain line on stderr and exit code 1 instead of Qt's abort.
+void install();
+// Called once the application object stands: start-up messages held back are printed.
+void started();
+
+// The line for a display that could not be opened, from what Qt's platform plugin said.
+QString noDisplayLine(const QString &platformMessages);
+
+} // namespace messages
