@@ -1,5 +1,6 @@
 #include "errors.h"
 #include "helppi.h"
+#include "hostiledocs.h"
 #include "printing.h"
 #include "systemprinter.h"
 
@@ -19,17 +20,23 @@
 #include <functional>
 #include <memory>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString notFound = QStringLiteral("Help file not founded!");
+const QString tooLarge = QStringLiteral("The help file is too large to show.");
 
 // A small help file: one bold, coloured heading and a plain line.
 const QByteArray sampleRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
                              "{\\colortbl;\\red0\\green0\\blue160;}"
                              "\\f0\\fs20{\\b\\cf1 Bold heading}\\par Plain words follow.\\par}";
 
-struct FakePrinter : DocumentPrinter {
-    struct Job {
+struct FakePrinter : DocumentPrinter
+{
+    struct Job
+    {
         QString title;
         QString text;
         const QTextDocument *document;
@@ -45,7 +52,8 @@ struct FakePrinter : DocumentPrinter {
     }
 };
 
-struct RecordingReporter : ErrorReporter {
+struct RecordingReporter : ErrorReporter
+{
     QStringList messages;
     void report(const QString &message) override { messages.append(message); }
 };
@@ -80,8 +88,8 @@ bool hasForeground(const QTextDocument &document)
 int execWith(QDialog &dialog, const std::function<void()> &whileOpen)
 {
     QTimer::singleShot(0, &dialog, [&] {
-        if (QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; })
-            && QTest::qWaitForWindowActive(&dialog))
+        if (QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; }) &&
+            QTest::qWaitForWindowActive(&dialog))
             whileOpen();
     });
     QTimer guard;
@@ -102,7 +110,7 @@ class HelpWindowTest : public QObject
     FakePrinter printer;
     RecordingReporter reporter;
 
-    template<class T> static T *part(QWidget &window, const char *name)
+    template <class T> static T *part(QWidget &window, const char *name)
     {
         T *found = window.findChild<T *>(QLatin1String(name));
         if (!found)
@@ -229,6 +237,103 @@ private slots:
         QVERIFY(printer.jobs.isEmpty());
     }
 
+    // Whatever README.RTF is, every show gives OK the focus and makes it the default button, so
+    // Enter closes the help; Print prints when reached by Tab. Names that are not a regular file
+    // count as missing, and reading them cannot block.
+    void enterClosesWhateverTheFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("shown"); // empty: the file's own text
+        QTest::newRow("present") << "present"
+                                 << "";
+        QTest::newRow("missing") << "missing" << notFound;
+        // root reads it all the same
+        QTest::newRow("unreadable") << "unreadable" << (::geteuid() == 0 ? QString() : notFound);
+        QTest::newRow("folder") << "folder" << notFound;
+        QTest::newRow("named pipe") << "pipe" << notFound;
+        QTest::newRow("link to a device") << "device" << notFound;
+        QTest::newRow("link to a pipe") << "pipe link" << notFound;
+        QTest::newRow("too large") << "too large" << tooLarge;
+    }
+
+    void enterClosesWhateverTheFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, shown);
+        if (kind == "present" || kind == "unreadable")
+            writeFile("readme.rtf", sampleRtf);
+        if (kind == "unreadable")
+            QVERIFY(QFile::setPermissions("readme.rtf", {}));
+        if (kind == "folder")
+            QVERIFY(QDir().mkdir("ReadMe.rtf"));
+        if (kind == "pipe")
+            QCOMPARE(::mkfifo("README.RTF", 0644), 0);
+        if (kind == "device")
+            QVERIFY(QFile::link("/dev/zero", "README.RTF"));
+        if (kind == "pipe link") {
+            QCOMPARE(::mkfifo("fifo", 0644), 0);
+            QVERIFY(QFile::link("fifo", "readme.RTF"));
+        }
+        if (kind == "too large") {
+            QFile big("README.RTF");
+            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.resize(17 << 20)); // sparse: no disk space taken
+        }
+        // Print prints what is shown while a regular file of that name is there.
+        const bool printable = kind == "present" || kind == "unreadable" || kind == "too large";
+        if (shown.isEmpty())
+            shown = QStringLiteral("Bold heading\nPlain words follow.");
+
+        TForm4 window(printer);
+        for (const bool tabToPrint : {true, false}) {
+            QString text;
+            bool okFocused = false;
+            bool okDefault = false;
+            const int result = execWith(window, [&] {
+                auto *ok = part<QPushButton>(window, "OKButton");
+                text = part<QTextEdit>(window, "RichEdit1")->toPlainText().trimmed();
+                okFocused = QApplication::focusWidget() == ok;
+                okDefault = ok->isDefault();
+                if (tabToPrint) {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    QCOMPARE(QApplication::focusWidget(), part<QPushButton>(window, "PrintButton"));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    QTest::mouseClick(ok, Qt::LeftButton);
+                } else {
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                }
+            });
+            QCOMPARE(result, 1);
+            QCOMPARE(text, shown);
+            QVERIFY(okFocused);
+            QVERIFY(okDefault);
+            QCOMPARE(printer.jobs.size(), printable ? 1 : 0);
+        }
+    }
+
+    // The documents that froze the game: the help shows their beginning and says the rest was left out.
+    void hostileDocumentIsCut_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::newRow("17,000 letters at 400 pt") << hostile::bigFontParagraph();
+        QTest::newRow("1,030 pictures of 8192 px") << hostile::manyPictures();
+    }
+
+    void hostileDocumentIsCut()
+    {
+        QFETCH(QByteArray, rtf);
+        writeFile("README.RTF", rtf);
+        TForm4 window(printer);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QTextDocument *document = part<QTextEdit>(window, "RichEdit1")->document();
+        QCOMPARE(document->lastBlock().text(),
+                 QStringLiteral("The rest of the help file is left out: it is too long to show."));
+        QVERIFY(document->characterCount() > 100);
+        QCOMPARE(QApplication::focusWidget(), part<QPushButton>(window, "OKButton"));
+    }
+
     // Every show reads the file again; once it is gone, Print does nothing though the old text
     // is still on screen, and the next show has the one line in plain text.
     void followsTheFileBetweenShows()
@@ -283,9 +388,11 @@ private slots:
         auto *edit = part<QTextEdit>(window, "RichEdit1");
         const QString text = edit->toPlainText();
         for (const QChar syntax : {QChar('\\'), QChar('{'), QChar('}')})
-            QVERIFY2(!text.contains(syntax), qPrintable(QStringLiteral("RTF syntax left in the text: ") + syntax));
+            QVERIFY2(!text.contains(syntax),
+                     qPrintable(QStringLiteral("RTF syntax left in the text: ") + syntax));
         qsizetype at = 0;
-        for (const char *phrase : {"four pegs", "right-click", "Black", "Press F2", "Top 20", "tulpex.dat", "Sounds"}) {
+        for (const char *phrase :
+             {"four pegs", "right-click", "Black", "Press F2", "Top 20", "tulpex.dat", "Sounds"}) {
             const qsizetype found = text.indexOf(QLatin1String(phrase), at);
             QVERIFY2(found >= 0, phrase);
             at = found;

@@ -6,6 +6,7 @@
 // words); headings, list structure, bookmarks, link targets and metadata are not checked (the reader
 // keeps list numbers as text and opens no links); image alt text is not expected as text.
 
+#include "docbound.h"
 #include "nativedoc.h"
 #include "rtfreader.h"
 
@@ -23,7 +24,8 @@ namespace {
 QString corpusDir()
 {
     const QString source = qEnvironmentVariable("QUOLIP_SOURCE_DIR");
-    return source.isEmpty() ? QString() : QDir::cleanPath(QDir(source).absoluteFilePath("../shared/corpus/rtf"));
+    return source.isEmpty() ? QString()
+                            : QDir::cleanPath(QDir(source).absoluteFilePath("../shared/corpus/rtf"));
 }
 
 QByteArray readFile(const QString &path)
@@ -111,7 +113,8 @@ void TestRtfCorpus::corpus_data()
     QTest::addColumn<QString>("rtfPath");
     const QString dir = corpusDir();
     if (dir.isEmpty() || !QDir(dir).exists())
-        QSKIP(qPrintable("no RTF corpus at " + (dir.isEmpty() ? "$QUOLIP_SOURCE_DIR/../shared/corpus/rtf" : dir)));
+        QSKIP(qPrintable("no RTF corpus at " +
+                         (dir.isEmpty() ? "$QUOLIP_SOURCE_DIR/../shared/corpus/rtf" : dir)));
     const QStringList files = QDir(dir).entryList({"*.rtf"}, QDir::Files, QDir::Name);
     if (files.isEmpty())
         QSKIP("the RTF corpus folder has no .rtf files");
@@ -131,6 +134,8 @@ void TestRtfCorpus::corpus()
 
     QTextDocument doc;
     rtf::read(rtfData, doc);
+    // The help window's bound leaves a word processor's document whole.
+    QVERIFY(!docbound::fit(doc, QStringLiteral("cut")));
     const QString text = visibleText(doc);
     QCOMPARE(text.size(), doc.characterCount() - 1); // positions in `text` are document positions
 
@@ -143,8 +148,9 @@ void TestRtfCorpus::corpus()
                 continue;
             const QString word = normalized(w.text);
             const qsizetype at = text.indexOf(word, from);
-            QVERIFY2(at >= 0, qPrintable(QString("\"%1\" not found after offset %2 in:\n%3")
-                                             .arg(word).arg(from).arg(text)));
+            QVERIFY2(at >= 0,
+                     qPrintable(
+                         QString("\"%1\" not found after offset %2 in:\n%3").arg(word).arg(from).arg(text)));
             for (qsizetype p = at; p < at + word.size(); ++p) {
                 QTextCursor c(&doc);
                 c.setPosition(int(p) + 1);

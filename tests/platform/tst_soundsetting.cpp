@@ -1,0 +1,93 @@
+// The stored sound setting against what a settings file may hold, and a file that cannot be written.
+#include "soundsetting.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <stdexcept>
+
+class TestSoundSetting : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir config;
+    QString iniPath() const { return config.filePath("Quolip/quolip.ini"); }
+
+    void writeIni(const QByteArray &data)
+    {
+        QVERIFY(QDir().mkpath(config.filePath("Quolip")));
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(data), data.size());
+    }
+
+    static QByteArray junk()
+    {
+        QRandomGenerator random(8); // the same 4 KB every run
+        QByteArray bytes(4096, Qt::Uninitialized);
+        for (char &b : bytes)
+            b = char(random.bounded(256));
+        return bytes;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(config.isValid());
+        // Before the first QSettings: it finds the user's folder once.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    }
+
+    void cleanup() { QDir(config.filePath("Quolip")).removeRecursively(); }
+
+    // What a file holds gives the setting loaded; saving rewrites it good, with no error.
+    void loadThenSave_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<bool>("loaded");
+        QTest::newRow("no file") << QByteArray() << true;
+        QTest::newRow("off") << QByteArray("[Main]\nsounds=0\n") << false;
+        QTest::newRow("on") << QByteArray("[Main]\nsounds=1\n") << true;
+        QTest::newRow("not an integer") << QByteArray("[Main]\nsounds=no\n") << true;
+        QTest::newRow("4 KB of junk") << junk() << true;
+        QTest::newRow("junk after the key") << QByteArray("[Main]\nsounds=0\n[\xff\x00\x01=\n") << false;
+    }
+
+    void loadThenSave()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(bool, loaded);
+        if (!ini.isEmpty())
+            writeIni(ini);
+        QCOMPARE(soundsetting::load(), loaded);
+        for (const bool on : {!loaded, loaded}) {
+            try {
+                soundsetting::save(on);
+            } catch (const std::exception &e) {
+                QFAIL(e.what());
+            }
+            QCOMPARE(soundsetting::load(), on);
+            QFile file(iniPath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY(file.readAll().contains(on ? "sounds=1" : "sounds=0"));
+        }
+    }
+
+    // A folder where the file should be: the write fails and says so with the file's name.
+    void unwritableIsReported()
+    {
+        QVERIFY(QDir().mkpath(iniPath()));
+        try {
+            soundsetting::save(true);
+            QFAIL("no error");
+        } catch (const std::runtime_error &e) {
+            QCOMPARE(QString::fromLocal8Bit(e.what()), "Unable to write to " + iniPath());
+        }
+    }
+};
+
+QTEST_MAIN(TestSoundSetting)
+#include "tst_soundsetting.moc"

@@ -1,0 +1,143 @@
+// The bound on what a help document may cost Qt's layout: documents a person writes pass whole,
+// the ones that froze the game are cut where the bound is reached, with one plain line after.
+#include "docbound.h"
+#include "hostiledocs.h"
+#include "rtfreader.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QFile>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+#include <QtTest>
+
+namespace {
+
+const QString note = QStringLiteral("The rest is left out.");
+
+QByteArray rtfOf(const QByteArray &body)
+{
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 " + body + "}";
+}
+
+QByteArray repeat(const QByteArray &part, int times)
+{
+    QByteArray all;
+    for (int i = 0; i < times; ++i)
+        all += part;
+    return all;
+}
+
+QList<QTextTable *> tablesOf(const QTextDocument &document)
+{
+    QList<QTextTable *> tables;
+    for (QTextFrame *frame : document.rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            tables.append(table);
+    return tables;
+}
+
+} // namespace
+
+class TestDocBound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void bound_data();
+    void bound();
+    void shippedHelpIsWhole();
+    void tableIsCutAtARow();
+};
+
+void TestDocBound::bound_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<bool>("cut");
+    const QByteArray words =
+        repeat("Drag a colour from the tray onto a slot of the current row. ", 20) + "\\par ";
+    QTest::newRow("a long help text") << rtfOf(repeat(words, 100)) << false; // 60 pages
+    QTest::newRow("headings at 72 pt") << rtfOf(repeat("{\\fs144 Heading}\\par " + words, 100)) << false;
+    QTest::newRow("a long address") << rtfOf("see " + QByteArray(2000, 'x') + "\\par ") << false;
+    QTest::newRow("a table") << rtfOf(repeat("\\trowd\\cellx2000\\cellx4000\\intbl 1\\cell Red\\cell\\row ",
+                                             200))
+                             << false;
+    QTest::newRow("pictures") << hostile::manyPictures(20) << false;
+    QTest::newRow("17,000 letters at 400 pt") << hostile::bigFontParagraph() << true;
+    QTest::newRow("1,030 pictures of 8192 px") << hostile::manyPictures() << true;
+    QTest::newRow("a 200,000 letter word") << rtfOf(QByteArray(200000, 'x')) << true;
+    QTest::newRow("paragraphs with 22 inch spacing")
+        << rtfOf(repeat("\\pard\\sb31680\\sa31680 x\\par ", 20000)) << true;
+    QTest::newRow("a million words") << rtfOf(repeat("abc ", 250000)) << true;
+}
+
+void TestDocBound::bound()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(bool, cut);
+    QTextDocument original;
+    rtf::read(rtf, original);
+    QTextDocument document;
+    rtf::read(rtf, document);
+
+    QCOMPARE(docbound::fit(document, note), cut);
+    const QString text = document.toPlainText();
+    if (!cut) {
+        QCOMPARE(text, original.toPlainText());
+        QCOMPARE(document.toHtml(), original.toHtml());
+        return;
+    }
+    // What is kept is the beginning of the document, as it was, and the note follows in plain text.
+    const QTextBlock last = document.lastBlock();
+    QCOMPARE(last.text(), note);
+    QVERIFY(!last.charFormat().hasProperty(QTextFormat::FontPointSize));
+    QVERIFY(!last.begin().fragment().charFormat().hasProperty(QTextFormat::FontPointSize));
+    const QString kept = text.left(text.size() - note.size()).chopped(1);
+    QVERIFY(!kept.isEmpty());
+    QVERIFY(original.toPlainText().startsWith(kept));
+    // Within reach of Qt's layout (2^23 px) however narrow the window.
+    for (const qreal width : {360.0, 20.0}) {
+        document.setTextWidth(width);
+        const qreal height = document.documentLayout()->documentSize().height();
+        QVERIFY2(height < (1 << 22), qPrintable(QString::number(height)));
+    }
+}
+
+void TestDocBound::shippedHelpIsWhole()
+{
+    QFile file(qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/data/README.RTF");
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QTextDocument document;
+    rtf::read(file.readAll(), document);
+    const QString before = document.toHtml();
+    QVERIFY(!docbound::fit(document, note));
+    QCOMPARE(document.toHtml(), before);
+}
+
+// The rows that fit stay, the table stays whole around them, and the note comes after it.
+void TestDocBound::tableIsCutAtARow()
+{
+    QTextDocument document;
+    rtf::read(
+        rtfOf("Before\\par " +
+              repeat("\\trowd\\cellx2000\\cellx4000\\intbl " + QByteArray(50, 'y') + "\\cell z\\cell\\row ",
+                     3000) +
+              "After\\par "),
+        document);
+    QCOMPARE(tablesOf(document).size(), 1);
+    QVERIFY(docbound::fit(document, note));
+    const QList<QTextTable *> tables = tablesOf(document);
+    QCOMPARE(tables.size(), 1);
+    QVERIFY(tables[0]->rows() > 10);
+    QVERIFY(tables[0]->rows() < 3000);
+    QCOMPARE(tables[0]->columns(), 2);
+    const QTextTableCell lastCell = tables[0]->cellAt(tables[0]->rows() - 1, 1);
+    QCOMPARE(QTextCursor(lastCell.firstCursorPosition()).block().text(), QStringLiteral("z"));
+    QCOMPARE(document.lastBlock().text(), note);
+    QVERIFY(!document.toPlainText().contains(QStringLiteral("After")));
+    QVERIFY(document.begin().text().startsWith(QStringLiteral("Before")));
+}
+
+QTEST_MAIN(TestDocBound)
+#include "tst_docbound.moc"
