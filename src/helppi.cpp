@@ -4,6 +4,7 @@
 #include "docbound.h"
 #include "errors.h"
 #include "files.h"
+#include "messages.h"
 #include "printing.h"
 #include "rtfreader.h"
 
@@ -87,12 +88,14 @@ void TForm4::FormShow()
     case files::Contents::TooLarge:
         document->setPlainText(QStringLiteral("The help file is too large to show."));
         break;
-    case files::Contents::Read:
+    case files::Contents::Read: {
+        const messages::HeldStderr quiet; // broken pictures: one line of libpng's, not one each
         rtf::read(file.data, *document);
         // Past what the view can lay out in good time, the rest of the file is left out.
         docbound::fit(*document,
                       QStringLiteral("The rest of the help file is left out: it is too long to show."));
         break;
+    }
     }
     showDocument(document);
     // Whatever the file, Enter closes the window; Print needs a click or Tab.

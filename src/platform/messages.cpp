@@ -4,13 +4,33 @@
 #include <QMutexLocker>
 #include <QSet>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 
 namespace messages {
 
+namespace {
+// Texts that say the same thing in other words count as one kind.
+const struct
+{
+    const char *prefix;
+    const char *kind;
+} families[] = {
+    {"PulseAudioService:", "no audio"}, // the audio server is not there...
+    {"No audio device", "no audio"},    // ...so no sound can play
+    {"libpng ", "libpng"},              // its warnings and its errors on broken pictures
+};
+} // namespace
+
 QString kindOf(const QString &category, const QString &text)
 {
+    for (const auto &family : families) {
+        if (text.startsWith(QLatin1String(family.prefix)))
+            return QLatin1String(family.kind);
+    }
     const qsizetype colon = text.indexOf(QLatin1String(": "));
     return category + QLatin1Char('|') + (colon > 0 ? text.left(colon) : text);
 }
@@ -100,6 +120,40 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &te
 }
 
 } // namespace
+
+HeldStderr::HeldStderr()
+{
+    std::fflush(stderr);
+    held = ::memfd_create("quolip-stderr", MFD_CLOEXEC);
+    saved = held < 0 ? -1 : ::dup(STDERR_FILENO);
+    if (saved < 0 || ::dup2(held, STDERR_FILENO) < 0) {
+        if (saved >= 0)
+            ::close(saved);
+        if (held >= 0)
+            ::close(held);
+        saved = held = -1;
+    }
+}
+
+HeldStderr::~HeldStderr()
+{
+    if (held < 0)
+        return;
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    QByteArray text;
+    char buffer[4096];
+    ssize_t n = 0;
+    ::lseek(held, 0, SEEK_SET);
+    while ((n = ::read(held, buffer, sizeof buffer)) > 0 && text.size() < (1 << 20))
+        text.append(buffer, n);
+    ::close(held);
+    for (const QByteArray &line : text.split('\n')) {
+        if (!line.isEmpty() && once.firstTime(kindOf(QString(), QString::fromLocal8Bit(line))))
+            std::fprintf(stderr, "%s\n", line.constData());
+    }
+}
 
 void install()
 {

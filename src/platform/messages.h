@@ -7,7 +7,8 @@
 namespace messages {
 
 // The kind a message is counted by: its category and its text up to the first ": ", so
-// "libpng warning: iCCP: ..." and "libpng warning: tRNS: ..." are one kind.
+// "QSoundEffect(qaudio): Error decoding source <file>" is one kind whatever the file; and a few
+// families of texts that say one thing, such as the audio server's absence.
 QString kindOf(const QString &category, const QString &text);
 
 // Say once, for each kind; thread-safe, as sounds load on threads of their own.
@@ -26,6 +27,22 @@ private:
 void install();
 // Called once the application object stands: start-up messages held back are printed.
 void started();
+
+// libpng prints its errors on stderr itself, past Qt's message handler, one for every broken
+// picture. While a HeldStderr lives, what is written to stderr is held back; then each kind of
+// line held is printed once.
+class HeldStderr
+{
+public:
+    HeldStderr();
+    ~HeldStderr();
+    HeldStderr(const HeldStderr &) = delete;
+    HeldStderr &operator=(const HeldStderr &) = delete;
+
+private:
+    int saved = -1;
+    int held = -1;
+};
 
 // The line for a display that could not be opened, from what Qt's platform plugin said.
 QString noDisplayLine(const QString &platformMessages);

@@ -3,6 +3,11 @@
 
 #include <QtTest>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace {
 QStringList printed;
 void record(QtMsgType, const QMessageLogContext &, const QString &text)
@@ -42,6 +47,7 @@ private slots:
         messages::install(); // passes on to record()
         messages::started();
         for (int i = 0; i < 50; ++i) {
+            qWarning("PulseAudioService: pa_context_connect() failed");
             qWarning("No audio device detected");
             qWarning("libpng warning: iCCP: known incorrect sRGB profile %d", i);
             qWarning("libpng error: IDAT: CRC error");
@@ -49,10 +55,32 @@ private slots:
         qWarning("QSoundEffect(qaudio): Error decoding source file:///x/nappi.dat");
         qWarning("QSoundEffect(qaudio): Error decoding source file:///x/alppa.dat");
         qInstallMessageHandler(nullptr);
-        QCOMPARE(printed, (QStringList{"No audio device detected",
+        QCOMPARE(printed, (QStringList{"PulseAudioService: pa_context_connect() failed",
                                        "libpng warning: iCCP: known incorrect sRGB profile 0",
-                                       "libpng error: IDAT: CRC error",
                                        "QSoundEffect(qaudio): Error decoding source file:///x/nappi.dat"}));
+    }
+
+    // Lines a library writes on stderr itself, while held, come out once for each kind.
+    void heldStderrOncePerKind()
+    {
+        std::fflush(stderr);
+        const int real = ::dup(STDERR_FILENO);
+        const int file = ::memfd_create("test-stderr", 0);
+        QVERIFY(real >= 0 && file >= 0);
+        ::dup2(file, STDERR_FILENO);
+        {
+            const messages::HeldStderr held;
+            for (int i = 0; i < 40; ++i)
+                std::fprintf(stderr, "broken picture: number %d\n", i);
+            std::fprintf(stderr, "something else\n");
+        }
+        std::fflush(stderr);
+        ::dup2(real, STDERR_FILENO);
+        ::close(real);
+        QByteArray out(4096, 0);
+        const ssize_t n = ::pread(file, out.data(), size_t(out.size()), 0);
+        ::close(file);
+        QCOMPARE(out.left(n > 0 ? n : 0), QByteArray("broken picture: number 0\nsomething else\n"));
     }
 };
 

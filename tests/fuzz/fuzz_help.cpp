@@ -1,0 +1,51 @@
+// libFuzzer entry point for the help window's whole path: any bytes through rtf::read, the bound the
+// help puts on a document, and Qt's layout at the help's width, or at a narrow one for inputs of odd
+// length (the window can be resized). Run with -timeout=2: an input the bound lets through must be
+// laid out in good time.
+
+#include "docbound.h"
+#include "rtfreader.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QByteArray>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+void quiet(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
+
+// The text width of the help window at its designed size, and a window made narrow.
+constexpr qreal kHelpWidth = 360;
+constexpr qreal kNarrowWidth = 40;
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int qtArgc = 1;
+    static char *qtArgv[] = {(*argv)[0], nullptr};
+    static QGuiApplication app(qtArgc, qtArgv);
+    qInstallMessageHandler(quiet);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+    QTextDocument document;
+    rtf::read(bytes, document);
+    docbound::fit(document, QStringLiteral("The rest of the help file is left out."));
+    document.setTextWidth(size % 2 ? kNarrowWidth : kHelpWidth);
+    // Past 2^23 px Qt's layout no longer terminates; the bound must keep far below it.
+    if (document.documentLayout()->documentSize().height() > (1 << 22))
+        std::abort();
+    return 0;
+}
