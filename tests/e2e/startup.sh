@@ -75,8 +75,8 @@ e2e_check "first run opens the help window" test -n "$help"
 e2e_check "the game window is not shown while the help is open" \
     test -z "$(xdotool search --onlyvisible --name '^Quolip  v1\.0$' 2>/dev/null)"
 if [ -n "$help" ]; then
-    # No help file here, so OK has no focus and Enter would not close it: click OK,
-    # 65x25 at (104,7) in the 185 wide panel at the right of the 41 high bottom bar.
+    # Click OK, 65x25 at (104,7) in the 185 wide panel at the right of the 41 high bottom bar
+    # (Enter would do as well: tests/e2e/hostile.sh).
     read -r hx hy hw hh <<<"$(e2e_geometry "$help")"
     e2e_click $((hx + hw - 185 + 104 + 32)) $((hy + hh - 41 + 7 + 12))
     e2e_check "OK closes the help window" e2e_wait_until 10 e2e_window_gone "$help"
