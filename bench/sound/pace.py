@@ -3,8 +3,8 @@
 pace.py game|baseline RAW EVENTS GAME_DIR   plays; writes one line per event: kind, byte mark
 pace.py count RAW EVENTS WORK_DIR          prints "heard total"
 
-Every sound keeps its notes in a band of its own (tools/make-sounds): a peg is heard in nappi's
-band, a row result (or a won level) in the band below it.
+Every sound keeps its notes in a band of its own (tools/make-sounds): a peg is heard round nappi's
+note, a row result (or a won level) in the band below nappi's.
 """
 import array
 import os
@@ -16,7 +16,9 @@ PACE = 0.150
 EVENTS = 200
 ROWS_PER_GAME = 7            # level 1 has eight rows: the game never ends, no Top-20 window
 BYTES_PER_S = 44100 * 2 * 2  # the recorder: s16le stereo
-PEG_BAND = "3420-4309"
+# nappi is a sine at 3729 Hz; a narrow band round it leaves out the overtones of the row results
+# (lostu5's triangle at 1319 Hz has one at 3956 Hz)
+PEG_BAND = "3650-3810"
 ROW_BAND = "100-3400"
 HEARD = 0.01                 # band RMS of a sound that played (a peg gives ~0.07)
 
