@@ -1,6 +1,7 @@
 #include "soundsetting.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QSettings>
 
 #include <stdexcept>
@@ -23,6 +24,9 @@ bool storedOnDisk(const QString &fileName, const QString &value)
     }
     return false;
 }
+
+// Whether the file last read could not be parsed.
+bool unparsable = false;
 } // namespace
 
 // Lives with the player's other settings (XDG config folder), never in the game's working directory.
@@ -32,6 +36,10 @@ bool load()
                              QStringLiteral("quolip"));
     bool isInteger = false;
     const int value = settings.value(QStringLiteral("Main/sounds")).toString().trimmed().toInt(&isInteger);
+    // A parse error shows only once every key was read, and only to the first QSettings to read
+    // the file.
+    (void)settings.allKeys();
+    unparsable = settings.status() == QSettings::FormatError;
     return !isInteger || value != 0;
 }
 
@@ -43,9 +51,23 @@ void save(bool on)
         QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quolip"),
                            QStringLiteral("quolip"));
         fileName = settings.fileName();
+        (void)settings.allKeys();
+        unparsable = unparsable || settings.status() == QSettings::FormatError;
+    }
+    if (unparsable) {
+        // A file that cannot be parsed is replaced whole by a good one: QSettings would write back
+        // the junk it made keys of, and clear() does not remove them.
+        unparsable = false;
+        QSaveFile file(fileName);
+        const QByteArray text = "[Main]\nsounds=" + value.toLatin1() + "\n";
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+            throw std::runtime_error("Unable to write to " + fileName.toStdString());
+    } else {
+        // What a good file holds besides is kept.
+        QSettings settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quolip"),
+                           QStringLiteral("quolip"));
         settings.setValue(QStringLiteral("Main/sounds"), value);
         settings.sync();
-        // A file that could not be parsed reports FormatError, yet is rewritten whole and good.
         if (settings.status() == QSettings::AccessError)
             throw std::runtime_error("Unable to write to " + fileName.toStdString());
     }

@@ -6,7 +6,8 @@ namespace soundsetting {
 
 // On when the file, the key or an integer value is missing.
 bool load();
-// Throws std::runtime_error "Unable to write to <file>" when the file cannot be written.
+// A file that could not be parsed is replaced by a good one. Throws std::runtime_error
+// "Unable to write to <file>" when the file on the disk does not hold the setting afterwards.
 void save(bool on);
 
 // Peg symbols, key "symbols" beside "sounds": off unless the stored value is a non-zero integer.

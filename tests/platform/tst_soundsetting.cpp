@@ -48,18 +48,24 @@ private slots:
     {
         QTest::addColumn<QByteArray>("ini");
         QTest::addColumn<bool>("loaded");
-        QTest::newRow("no file") << QByteArray() << true;
-        QTest::newRow("off") << QByteArray("[Main]\nsounds=0\n") << false;
-        QTest::newRow("on") << QByteArray("[Main]\nsounds=1\n") << true;
-        QTest::newRow("not an integer") << QByteArray("[Main]\nsounds=no\n") << true;
-        QTest::newRow("4 KB of junk") << junk() << true;
-        QTest::newRow("junk after the key") << QByteArray("[Main]\nsounds=0\n[\xff\x00\x01=\n") << false;
+        QTest::addColumn<QStringList>("keys"); // in the file after saving
+        const QStringList sounds{"Main/sounds"};
+        QTest::newRow("no file") << QByteArray() << true << sounds;
+        QTest::newRow("off") << QByteArray("[Main]\nsounds=0\n") << false << sounds;
+        QTest::newRow("on") << QByteArray("[Main]\nsounds=1\n") << true << sounds;
+        QTest::newRow("not an integer") << QByteArray("[Main]\nsounds=no\n") << true << sounds;
+        QTest::newRow("other keys") << QByteArray("[Main]\nsounds=0\n[Other]\nx=1\n") << false
+                                    << QStringList{"Main/sounds", "Other/x"};
+        QTest::newRow("4 KB of junk") << junk() << true << sounds;
+        QTest::newRow("junk after the key")
+            << QByteArray("[Main]\nsounds=0\n[\xff\x00\x01=\n") << false << sounds;
     }
 
     void loadThenSave()
     {
         QFETCH(QByteArray, ini);
         QFETCH(bool, loaded);
+        QFETCH(QStringList, keys);
         if (!ini.isEmpty())
             writeIni(ini);
         QCOMPARE(soundsetting::load(), loaded);
@@ -74,6 +80,18 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY(file.readAll().contains(on ? "sounds=1" : "sounds=0"));
         }
+        // Read from the disk: a QSettings in this process would answer from its cache.
+        QFile file(iniPath());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QStringList found;
+        QString section;
+        for (const QByteArray &line : file.readAll().split('\n')) {
+            if (line.startsWith('['))
+                section = QString::fromLatin1(line.mid(1, line.indexOf(']') - 1));
+            else if (!line.isEmpty())
+                found.append(section + '/' + QString::fromLatin1(line.left(line.indexOf('='))));
+        }
+        QCOMPARE(found, keys);
     }
 
     // A folder where the file should be: the write fails and says so with the file's name.
