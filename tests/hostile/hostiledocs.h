@@ -15,15 +15,16 @@ inline QByteArray bigFontParagraph(int characters = 17000)
            "\\par}";
 }
 
-// `count` one-pixel PNGs, each shown 8192 px square (122880 twips).
-inline QByteArray manyPictures(int count = 1030)
+// `count` one-pixel PNGs, each shown 8192 px square (122880 twips), with `between` after each.
+inline QByteArray manyPictures(int count = 1030, const QByteArray &between = QByteArray())
 {
     static const char png[] =
         "89504e470d0a1a0a0000000d4948445200000001000000010802000000907753de0000000c49444154789c63"
         "f8cfc0000003010100c9fe92ef0000000049454e44ae426082";
     QByteArray rtf = "{\\rtf1\\ansi ";
     for (int i = 0; i < count; ++i)
-        rtf += QByteArray("{\\pict\\pngblip\\picw1\\pich1\\picwgoal122880\\pichgoal122880 ") + png + "}";
+        rtf += QByteArray("{\\pict\\pngblip\\picw1\\pich1\\picwgoal122880\\pichgoal122880 ") + png + "}" +
+               between;
     return rtf + "\\par}";
 }
 

@@ -66,6 +66,8 @@ void TestDocBound::bound_data()
     QTest::newRow("pictures") << hostile::manyPictures(20) << false;
     QTest::newRow("17,000 letters at 400 pt") << hostile::bigFontParagraph() << true;
     QTest::newRow("1,030 pictures of 8192 px") << hostile::manyPictures() << true;
+    // Found by fuzzing: a line before a picture too wide for it is as tall as the picture.
+    QTest::newRow("600 pictures of 8192 px between words") << hostile::manyPictures(600, "ab") << true;
     QTest::newRow("a 200,000 letter word") << rtfOf(QByteArray(200000, 'x')) << true;
     QTest::newRow("paragraphs with 22 inch spacing")
         << rtfOf(repeat("\\pard\\sb31680\\sa31680 x\\par ", 20000)) << true;

@@ -45,10 +45,12 @@ public:
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 const QTextCharFormat charFormat = fragment.charFormat();
+                // A picture stands on the baseline, so its line is the picture and the text's
+                // descent; a picture too wide for the line also makes the line before it as tall
+                // (measured), so it counts twice.
                 const double perCharacter =
-                    charFormat.isImageFormat()
-                        ? std::max(imageHeight(charFormat.toImageFormat()), lineHeight(charFormat))
-                        : lineHeight(charFormat) * spacing;
+                    (charFormat.isImageFormat() ? 2 * imageHeight(charFormat.toImageFormat()) : 0.0) +
+                    lineHeight(charFormat) * spacing;
                 const QString text = fragment.text();
                 for (int i = 0; i < text.size(); ++i) {
                     const QChar c = text.at(i);
@@ -105,7 +107,12 @@ private:
             return format.height();
         const QImage image =
             document_.resource(QTextDocument::ImageResource, QUrl(format.name())).value<QImage>();
-        return image.isNull() ? 0.0 : image.height();
+        if (image.isNull())
+            return 0.0;
+        // Qt scales a picture given only its width.
+        if (format.width() > 0 && image.width() > 0)
+            return image.height() * format.width() / image.width();
+        return image.height();
     }
 
     // Adds the borders, padding and margins of every frame and table cell the block is the first

@@ -12,7 +12,7 @@ namespace docbound {
 
 struct Limits
 {
-    double height = 4.0e6;         // px, when every character took a line of its own
+    double height = 3.0e6;         // px, when every character took a line of its own
     double runCost = 1.5e7;        // sum of the squared lengths of the unbreakable runs
     long long characters = 200000; // text and pictures
 };
