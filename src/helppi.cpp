@@ -90,10 +90,12 @@ void TForm4::FormShow()
         break;
     case files::Contents::Read: {
         const messages::HeldStderr quiet; // broken pictures: one line of libpng's, not one each
-        rtf::read(file.data, *document);
+        // Reading stops a little past what the bound below keeps, so a large file costs no more.
+        const bool whole = rtf::read(file.data, *document, docbound::Limits().characters);
         // Past what the view can lay out in good time, the rest of the file is left out.
         docbound::fit(*document,
-                      QStringLiteral("The rest of the help file is left out: it is too long to show."));
+                      QStringLiteral("The rest of the help file is left out: it is too long to show."),
+                      !whole);
         break;
     }
     }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # What a hostile or unlucky working directory does to the real program. README.RTF as a document
-# that once froze the layout, a link to /dev/zero, a named pipe, a 50 MB file, a folder or nothing:
+# that once froze the layout, 15 MB of paragraphs, a link to /dev/zero, a named pipe, a 50 MB file, a folder or nothing:
 # the help opens at the first run and from the menu within 1 s of the key, Enter closes it, the game
 # answers the next key, and File > Exit ends the program. A named pipe as a sound file does not
 # keep the program alive after File > Exit. Junk in quolip.ini gives no error at exit. No display:
@@ -94,6 +94,9 @@ help_case() {
 
 help_case big-font cp "$HOSTILE/big-font.rtf" README.RTF
 help_case many-pictures cp "$HOSTILE/many-pictures.rtf" readme.rtf
+# 15 MB of short paragraphs: within the size limit, far past what is shown
+paragraphs() { { printf '{\\rtf1\\ansi '; yes 'Drag a peg.\par' | head -c 15000000; printf '}'; } >README.RTF; }
+help_case 15mb-paragraphs paragraphs
 help_case dev-zero ln -s /dev/zero README.RTF
 help_case fifo mkfifo README.RTF
 help_case 50mb truncate -s 50M README.RTF

@@ -41,8 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     QTextDocument document;
-    rtf::read(bytes, document);
-    docbound::fit(document, QStringLiteral("The rest of the help file is left out."));
+    const bool whole = rtf::read(bytes, document, docbound::Limits().characters);
+    docbound::fit(document, QStringLiteral("The rest of the help file is left out."), !whole);
     document.setTextWidth(size % 2 ? kNarrowWidth : kHelpWidth);
     // Past 2^23 px Qt's layout no longer terminates; what the bound lets through must stay well
     // below it at any width.

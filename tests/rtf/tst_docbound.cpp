@@ -49,6 +49,8 @@ private slots:
     void bound();
     void shippedHelpIsWhole();
     void tableIsCutAtARow();
+    void readingStopsPastTheBound_data();
+    void readingStopsPastTheBound();
 };
 
 void TestDocBound::bound_data()
@@ -139,6 +141,34 @@ void TestDocBound::tableIsCutAtARow()
     QCOMPARE(document.lastBlock().text(), note);
     QVERIFY(!document.toPlainText().contains(QStringLiteral("After")));
     QVERIFY(document.begin().text().startsWith(QStringLiteral("Before")));
+}
+
+// A large file is read only a little past what the bound keeps, footnotes included, and the
+// bound then cuts it.
+void TestDocBound::readingStopsPastTheBound_data()
+{
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::newRow("paragraphs") << rtfOf(repeat("abcdefgh\\par ", 60000));
+    QTest::newRow("empty paragraphs") << rtfOf(repeat("\\par ", 400000));
+    QTest::newRow("footnotes") << rtfOf(repeat("x{\\footnote abcdefgh\\par}", 40000));
+    QTest::newRow("table rows") << rtfOf(repeat("\\trowd\\cellx100\\intbl y\\cell\\row ", 10000));
+}
+
+void TestDocBound::readingStopsPastTheBound()
+{
+    QFETCH(QByteArray, rtf);
+    const long long limit = docbound::Limits().characters;
+    QTextDocument document;
+    QVERIFY(!rtf::read(rtf, document, limit));
+    QVERIFY2(document.characterCount() < limit + limit / 4,
+             qPrintable(QString::number(document.characterCount())));
+    QVERIFY(docbound::fit(document, note, true));
+    QCOMPARE(document.lastBlock().text(), note);
+
+    // Read whole, the same file has far more.
+    QTextDocument whole;
+    QVERIFY(rtf::read(rtf, whole));
+    QVERIFY(whole.characterCount() > 2 * limit || whole.blockCount() > 2 * document.blockCount());
 }
 
 QTEST_MAIN(TestDocBound)

@@ -39,6 +39,7 @@ public:
             height_ += std::max(0.0, format.topMargin()) + std::max(0.0, format.bottomMargin());
             // An empty block still takes a line.
             height_ += lineHeight(block.charFormat()) * spacing;
+            characters_ += weight; // the paragraph's end
             run_ = 0;
             if (over())
                 return block.position();
@@ -179,14 +180,15 @@ void cutFrom(QTextDocument &document, int position)
 
 } // namespace
 
-bool fit(QTextDocument &document, const QString &note, const Limits &limits)
+bool fit(QTextDocument &document, const QString &note, bool incomplete, const Limits &limits)
 {
     const int position = Meter(document, limits).firstPositionPastBounds();
-    if (position < 0)
+    if (position < 0 && !incomplete)
         return false;
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
-    cutFrom(document, position);
+    if (position >= 0)
+        cutFrom(document, position);
     QTextCursor cursor(&document);
     cursor.movePosition(QTextCursor::End);
     cursor.insertBlock(QTextBlockFormat(), QTextCharFormat());

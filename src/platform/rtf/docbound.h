@@ -14,11 +14,13 @@ struct Limits
 {
     double height = 3.0e6;         // px, when every character took a line of its own
     double runCost = 1.5e7;        // sum of the squared lengths of the unbreakable runs
-    long long characters = 200000; // text and pictures
+    long long characters = 200000; // text, pictures and paragraph ends
 };
 
-// Cuts `document` where the first bound is passed and appends `note` as a plain paragraph.
-// Returns whether anything was cut; a document within the bounds is left untouched.
-bool fit(QTextDocument &document, const QString &note, const Limits &limits = Limits());
+// Cuts `document` where the first bound is passed and appends `note` as a plain paragraph, as
+// also when the document is known to be `incomplete` already. Returns whether the note was
+// added; a whole document within the bounds is left untouched.
+bool fit(QTextDocument &document, const QString &note, bool incomplete = false,
+         const Limits &limits = Limits());
 
 } // namespace docbound

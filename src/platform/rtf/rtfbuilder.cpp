@@ -58,6 +58,13 @@ QString DocumentBuilder::addImage(const QImage &image)
     return name;
 }
 
+long long DocumentBuilder::cost() const
+{
+    constexpr long long kCellCost = 50;
+    return document_.characterCount() + (notesDocument_ ? notesDocument_->characterCount() : 0) +
+           (kMaxTableCells - cellBudget_) * kCellCost;
+}
+
 void DocumentBuilder::finish(const ParaState &para)
 {
     body_.finish(para);

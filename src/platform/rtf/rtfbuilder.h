@@ -31,6 +31,10 @@ public:
 
     void finish(const ParaState &para);
 
+    // What the document costs so far, in characters, footnotes included; a table cell costs
+    // Qt's document about as much as 50 characters (measured).
+    long long cost() const;
+
 private:
     QTextDocument &document_;
     bool undoWasEnabled_;

@@ -6,16 +6,16 @@ namespace rtf::detail {
 
 namespace {
 
-constexpr size_t kMaxDepth = 1000;           // group nesting kept; deeper content is skipped
-constexpr int kMaxUnicodeSkip = 64;           // \uc
-constexpr size_t kMaxCellDefinitions = 64;    // \cellx per row
-constexpr int kMaxRowTwips = 63360;           // two of Word's widest pages
+constexpr size_t kMaxDepth = 1000;                // group nesting kept; deeper content is skipped
+constexpr int kMaxUnicodeSkip = 64;               // \uc
+constexpr size_t kMaxCellDefinitions = 64;        // \cellx per row
+constexpr int kMaxRowTwips = 63360;               // two of Word's widest pages
 constexpr long long kMaxImagePixels = 64LL << 20; // all pictures of one document together
 
 } // namespace
 
-Parser::Parser(std::string_view data, DocumentBuilder &builder)
-    : tokens_(data), builder_(builder), imagePixelsLeft_(kMaxImagePixels)
+Parser::Parser(std::string_view data, DocumentBuilder &builder, long long maxCharacters)
+    : tokens_(data), builder_(builder), maxCharacters_(maxCharacters), imagePixelsLeft_(kMaxImagePixels)
 {
     stack_.reserve(kMaxDepth + 1);
     stack_.emplace_back();
@@ -23,9 +23,20 @@ Parser::Parser(std::string_view data, DocumentBuilder &builder)
 
 void Parser::run()
 {
-    for (;;) {
+    for (unsigned long long n = 0;; ++n) {
         const Token t = tokens_.next();
-        if (t.type == Token::Type::End) {
+        // Text waits in the decoders until a paragraph or format ends, so a look now and then
+        // is as good as one at every token. A table is only written to the document when it
+        // ends; until then what goes into it is counted here, a cell as 50.
+        if (maxCharacters_ >= 0 && state().para.tableLevel() > 0)
+            pendingTable_ +=
+                1 + (t.type == Token::Type::Text ? static_cast<long long>(t.text.size()) : 0) +
+                (t.type == Token::Type::Word && (t.text == "cell" || t.text == "nestcell") ? 50 : 0);
+        const bool full =
+            maxCharacters_ >= 0 && n % 256 == 0 && builder_.cost() + pendingTable_ > maxCharacters_;
+        if (full)
+            whole_ = false;
+        if (t.type == Token::Type::End || full) {
             lastPara_ = state().para;
             break;
         }

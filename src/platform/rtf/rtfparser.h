@@ -19,10 +19,13 @@ namespace rtf::detail {
 class Parser
 {
 public:
-    Parser(std::string_view data, DocumentBuilder &builder);
+    Parser(std::string_view data, DocumentBuilder &builder, long long maxCharacters = -1);
 
-    // Reads to the end of the document, the input, or what is left of it.
+    // Reads to the end of the document, the input, or what is left of it, or until the
+    // document costs more than maxCharacters (when that is not negative).
     void run();
+    // False when reading stopped at maxCharacters.
+    bool whole() const { return whole_; }
 
 private:
     bool handle(const Token &t); // false once the document's outer group has closed
@@ -68,6 +71,9 @@ private:
 
     Tokenizer tokens_;
     DocumentBuilder &builder_;
+    long long maxCharacters_;
+    bool whole_ = true;
+    long long pendingTable_ = 0; // what went into tables, written or not: counted twice, at worst
     Decoders decoders_;
     std::vector<GroupState> stack_; // [0] is outside every group
     int overflow_ = 0;              // groups opened past the depth limit, skipped

@@ -9,16 +9,19 @@
 
 namespace rtf {
 
-void read(const QByteArray &data, QTextDocument &document)
+bool read(const QByteArray &data, QTextDocument &document, long long maxCharacters)
 {
     try {
         document.clear();
         detail::DocumentBuilder builder(document);
-        detail::Parser parser(std::string_view(data.constData(), static_cast<size_t>(data.size())), builder);
+        detail::Parser parser(std::string_view(data.constData(), static_cast<size_t>(data.size())), builder,
+                              maxCharacters);
         parser.run();
+        return parser.whole();
     } catch (...) {
         // Only std::bad_alloc can come out of Qt here; the document keeps what was built.
     }
+    return false;
 }
 
 } // namespace rtf

@@ -7,7 +7,9 @@ class QTextDocument;
 namespace rtf {
 
 // Replaces the content of `document` with the rich text in `data`. Never throws;
-// broken or truncated input gives the text read so far.
-void read(const QByteArray &data, QTextDocument &document);
+// broken or truncated input gives the text read so far. Reading stops once the document
+// (footnotes included, a table cell counted as 50) holds more than `maxCharacters`
+// characters, so a large file costs only the part that is kept; the result is then false.
+bool read(const QByteArray &data, QTextDocument &document, long long maxCharacters = -1);
 
 } // namespace rtf
