@@ -56,6 +56,13 @@ private slots:
         QTest::newRow("not an integer") << QByteArray("[Main]\nsounds=no\n") << true << sounds;
         QTest::newRow("other keys") << QByteArray("[Main]\nsounds=0\n[Other]\nx=1\n") << false
                                     << QStringList{"Main/sounds", "Other/x"};
+        QTest::newRow("any letter case")
+            << QByteArray("[main]\nSounds = 0\n") << false << QStringList{"main/Sounds"};
+        QTest::newRow("CR LF") << QByteArray("[Main]\r\nsounds=0\r\n") << false << sounds;
+        QTest::newRow("section after another") << QByteArray("[Other]\nsounds=1\n[MAIN]\nSOUNDS=0\n") << false
+                                               << QStringList{"Other/sounds", "MAIN/SOUNDS"};
+        QTest::newRow("no such section")
+            << QByteArray("[Other]\nx=1\n") << true << QStringList{"Other/x", "Main/sounds"};
         QTest::newRow("4 KB of junk") << junk() << true << sounds;
         QTest::newRow("junk after the key")
             << QByteArray("[Main]\nsounds=0\n[\xff\x00\x01=\n") << false << sounds;
@@ -78,7 +85,7 @@ private slots:
             QCOMPARE(soundsetting::load(), on);
             QFile file(iniPath());
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QVERIFY(file.readAll().contains(on ? "sounds=1" : "sounds=0"));
+            QVERIFY(file.readAll().toLower().contains(on ? "sounds=1" : "sounds=0"));
         }
         // Read from the disk: a QSettings in this process would answer from its cache.
         QFile file(iniPath());
@@ -92,6 +99,20 @@ private slots:
                 found.append(section + '/' + QString::fromLatin1(line.left(line.indexOf('='))));
         }
         QCOMPARE(found, keys);
+    }
+
+    // The two settings share the file: writing one, even over junk, keeps the other.
+    void bothSettingsKept()
+    {
+        writeIni(junk());
+        QVERIFY(soundsetting::load());
+        soundsetting::saveSymbols(true);
+        soundsetting::save(false);
+        QVERIFY(soundsetting::loadSymbols());
+        QVERIFY(!soundsetting::load());
+        soundsetting::saveSymbols(false);
+        QVERIFY(!soundsetting::loadSymbols());
+        QVERIFY(!soundsetting::load());
     }
 
     // A folder where the file should be: the write fails and says so with the file's name.

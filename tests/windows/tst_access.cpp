@@ -376,9 +376,12 @@ void TestAccess::symbolSetting()
     // The menu item stores its new state at once, beside the sound setting.
     f.action("PegSymbols")->trigger();
     QCOMPARE(artwork::symbols(), !on);
-    QSettings settings(file, QSettings::IniFormat);
-    QCOMPARE(settings.value("Main/symbols").toString(), QString(on ? "0" : "1"));
-    QCOMPARE(settings.value("Main/sounds").toString(), QString(stored.isNull() ? "" : "0"));
+    // Read from the disk: a QSettings of this process may answer from its cache.
+    QFile written(file);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = written.readAll().split('\n');
+    QVERIFY(lines.contains(on ? "symbols=0" : "symbols=1"));
+    QCOMPARE(lines.contains("sounds=0"), !stored.isNull());
     QVERIFY(f.reporter.messages.isEmpty());
 }
 
