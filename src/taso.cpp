@@ -1,5 +1,6 @@
 #include "taso.h"
 
+#include "placement.h"
 #include "ui_taso.h"
 
 TTasoForm *TasoForm = nullptr;
@@ -11,6 +12,7 @@ TTasoForm::TTasoForm(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(144, 82);
+    placement::keep(this, true);
     connect(ui->Button1, &QPushButton::clicked, this, &TTasoForm::Button1Click);
 }
 
