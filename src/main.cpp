@@ -26,27 +26,6 @@ TForm1 *Form1 = nullptr;
 TForm4 *Form4 = nullptr;
 
 namespace {
-struct ColourImage
-{
-    const char *image;
-    const char *colour;
-    const char *label;
-};
-
-// The order in which a drop tests its source.
-const std::array<ColourImage, 6> colourImages = {{
-    {"keltnappi", "kelt", "yellow"},
-    {"sininappi", "sini", "blue"},
-    {"vihrnappi", "vihr", "green"},
-    {"mustnappi", "must", "black"},
-    {"pinknappi", "pink", "pink"},
-    {"punanappi", "puna", "red"},
-}};
-
-// Colour digit 1..6 to its tray image.
-const std::array<const char *, 6> imageOfDigit = {"punanappi", "sininappi", "vihrnappi",
-                                                  "mustnappi", "keltnappi", "pinknappi"};
-
 QString slotNameOf(int row, int column)
 {
     return QStringLiteral("r%1p%2").arg(row).arg(column);
@@ -60,6 +39,11 @@ QString keyPegNameOf(int row, int k)
 QString rowSummaryNameOf(int row)
 {
     return QStringLiteral("r%1summary").arg(row);
+}
+
+QString imageNameOf(const Colour &c)
+{
+    return QString::fromLatin1(c.image);
 }
 
 QString capitalised(const char *word)
@@ -107,24 +91,23 @@ void TForm1::connectHandlers()
     // Images are looked up by their composed names many times per move: index them once.
     for (ImageView *view : findChildren<ImageView *>())
         images.insert(view->objectName(), view);
-    for (const ColourImage &c : colourImages) {
-        ImageView *view = image(QString::fromLatin1(c.image));
+    for (const Colour &c : colours) {
+        ImageView *view = image(imageNameOf(c));
         view->onMouseDown([this](ImageView *s, Qt::MouseButton b) { keltnappiMouseDown(s, b); });
-        view->setAccessibleName(capitalised(c.label) + QStringLiteral(" peg"));
+        view->setAccessibleName(capitalised(c.shown) + QStringLiteral(" peg"));
     }
     // The keys follow the tray as the player sees it, from the top down.
-    std::array<const ColourImage *, 6> byKey{};
-    std::transform(colourImages.begin(), colourImages.end(), byKey.begin(),
-                   [](const ColourImage &c) { return &c; });
-    std::sort(byKey.begin(), byKey.end(), [this](const ColourImage *a, const ColourImage *b) {
-        return image(QString::fromLatin1(a->image))->y() < image(QString::fromLatin1(b->image))->y();
+    std::array<const Colour *, colours.size()> byKey{};
+    std::transform(colours.begin(), colours.end(), byKey.begin(), [](const Colour &c) { return &c; });
+    std::sort(byKey.begin(), byKey.end(), [this](const Colour *a, const Colour *b) {
+        return image(imageNameOf(*a))->y() < image(imageNameOf(*b))->y();
     });
     for (std::size_t k = 0; k < byKey.size(); ++k) {
-        ImageView *view = image(QString::fromLatin1(byKey[k]->image));
+        ImageView *view = image(imageNameOf(*byKey[k]));
         trayByKey[k] = view;
         view->setToolTip(QStringLiteral("%1 peg, key %2: right-click it or press %2 to place it in the next "
                                         "empty slot of the row, or drag it onto a slot")
-                             .arg(capitalised(byKey[k]->label))
+                             .arg(capitalised(byKey[k]->shown))
                              .arg(k + 1));
     }
     for (int row = 1; row <= cLauta::rowCount; ++row) {
@@ -179,9 +162,9 @@ ImageView *TForm1::image(const QString &name) const
 void TForm1::updateAccessibleName(ImageView *view)
 {
     QString shows = QStringLiteral("empty");
-    for (const ColourImage &c : colourImages) {
-        if (view->picture() == image(QString::fromLatin1(c.image))->picture())
-            shows = QString::fromLatin1(c.label);
+    for (const Colour &c : colours) {
+        if (view->picture() == image(imageNameOf(c))->picture())
+            shows = QString::fromLatin1(c.shown);
     }
     if (view->picture() == ui.tasotyhja->picture())
         shows = QStringLiteral("blocked");
@@ -254,15 +237,15 @@ void TForm1::clearKeyPegs()
 // Read off the pictures, so it says what the player sees.
 QString TForm1::rowSummary(int row) const
 {
-    QStringList colours;
+    QStringList seen;
     for (int column = 1; column <= cRivi::pegCount; ++column) {
         const ImageView *slot = image(slotNameOf(row, column));
         QString shows = QStringLiteral("empty");
-        for (const ColourImage &c : colourImages) {
-            if (slot->picture() == image(QString::fromLatin1(c.image))->picture())
-                shows = QString::fromLatin1(c.label);
+        for (const Colour &c : colours) {
+            if (slot->picture() == image(imageNameOf(c))->picture())
+                shows = QString::fromLatin1(c.shown);
         }
-        colours << shows;
+        seen << shows;
     }
     int black = 0;
     int white = 0;
@@ -273,7 +256,7 @@ QString TForm1::rowSummary(int row) const
     }
     return QStringLiteral("Row %1: %2; %3 black, %4 white")
         .arg(row)
-        .arg(colours.join(QStringLiteral(", ")))
+        .arg(seen.join(QStringLiteral(", ")))
         .arg(black)
         .arg(white);
 }
@@ -307,15 +290,15 @@ void TForm1::announce(const QString &text)
 
 QString TForm1::secretText() const
 {
-    QStringList colours;
+    QStringList seen;
     for (int k = 1; k <= 4; ++k) {
         const ImageView *secret = image(QStringLiteral("oikea%1").arg(k));
-        for (const ColourImage &c : colourImages) {
-            if (secret->picture() == image(QString::fromLatin1(c.image))->picture())
-                colours << QString::fromLatin1(c.label);
+        for (const Colour &c : colours) {
+            if (secret->picture() == image(imageNameOf(c))->picture())
+                seen << QString::fromLatin1(c.shown);
         }
     }
-    return colours.join(QStringLiteral(", "));
+    return seen.join(QStringLiteral(", "));
 }
 
 void TForm1::clearPegs()
@@ -335,10 +318,8 @@ void TForm1::clearLevelPegs(int L)
 
 ImageView *TForm1::colourImageOfDigit(QChar digit) const
 {
-    const int n = digit.digitValue();
-    if (n < 1 || n > 6)
-        return nullptr;
-    return image(QString::fromLatin1(imageOfDigit[static_cast<std::size_t>(n - 1)]));
+    const Colour *c = colourOfNumber(digit.digitValue());
+    return c ? image(imageNameOf(*c)) : nullptr;
 }
 
 void TForm1::revealSecret()
@@ -363,9 +344,9 @@ void TForm1::setUpLevel(int L)
 
 QString TForm1::colourNameOf(const QObject *colourImage) const
 {
-    for (const ColourImage &c : colourImages) {
-        if (colourImage && colourImage == image(QString::fromLatin1(c.image)))
-            return QString::fromLatin1(c.colour);
+    for (const Colour &c : colours) {
+        if (colourImage && colourImage == image(imageNameOf(c)))
+            return QString::fromLatin1(c.name);
     }
     return {};
 }
@@ -384,12 +365,12 @@ void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
 {
     const QString name = slotName(sender);
     ImageView *target = image(name);
-    for (const ColourImage &c : colourImages) {
-        ImageView *colour = image(QString::fromLatin1(c.image));
+    for (const Colour &c : colours) {
+        ImageView *colour = image(imageNameOf(c));
         if (target && source == colour) {
             target->copyPictureFrom(*colour);
             const int column = name.mid(3).toInt();
-            board.setCurrentPeg(column - 1, c.colour);
+            board.setCurrentPeg(column - 1, c.name);
             placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column),
                                 placedColumns.end());
             placedColumns.push_back(column);
@@ -575,7 +556,7 @@ void TForm1::takeBackPeg()
         ImageView *slot = image(slotNameOf(board.getCurrentRow(), column));
         if (slot && slot->hasPicture()) {
             slot->clearPicture();
-            board.setCurrentPeg(column - 1, "tyhja");
+            board.setCurrentPeg(column - 1, emptyColour);
             ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
             return;
         }

@@ -2,15 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <utility>
 #include <ctime>
+#include <memory>
 #include <random>
+#include <utility>
 
 namespace {
-// The draw order of the secret's colours; index = generator value modulo 6.
-const std::array<const char *, 6> drawList = {"kelt", "must", "vihr", "pink", "sini", "puna"};
-
 cLauta::Generator clockSeededGenerator()
 {
     auto engine = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(std::time(nullptr)));
@@ -18,7 +15,9 @@ cLauta::Generator clockSeededGenerator()
 }
 } // namespace
 
-cLauta::cLauta() : cLauta(clockSeededGenerator()) {}
+cLauta::cLauta() : cLauta(clockSeededGenerator())
+{
+}
 
 cLauta::cLauta(Generator gen) : generator(std::move(gen))
 {
@@ -78,8 +77,8 @@ std::string cLauta::score() const
     if (exact == 4)
         return "40";
     int total = 0;
-    for (int c = 1; c <= 6; ++c)
-        total += std::min(guess.countColour(c), secret.countColour(c));
+    for (const Colour &c : colours)
+        total += std::min(guess.countColour(c.number), secret.countColour(c.number));
     return std::to_string(exact) + std::to_string(total - exact);
 }
 

@@ -12,6 +12,8 @@ class cLauta
 public:
     static constexpr int rowCount = 8;
     static constexpr int levelCount = 8;
+    // The order the secret's colours are drawn in: index = generator value modulo 6.
+    static constexpr std::array<const char *, 6> drawList = {"kelt", "must", "vihr", "pink", "sini", "puna"};
 
     // Yields non-negative integers; the secret is drawn from it.
     using Generator = std::function<unsigned int()>;

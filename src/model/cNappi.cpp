@@ -1,22 +1,30 @@
 #include "cNappi.h"
 
-#include <array>
+const Colour *colourOf(const std::string &name)
+{
+    for (const Colour &c : colours) {
+        if (name == c.name)
+            return &c;
+    }
+    return nullptr;
+}
 
-namespace {
-// Order matters: the first equal name wins, and its place + 1 is its number.
-const std::array<const char *, 6> colourNames = {"puna", "sini", "vihr", "must", "kelt", "pink"};
-} // namespace
+const Colour *colourOfNumber(int number)
+{
+    if (number < 1 || number > static_cast<int>(colours.size()))
+        return nullptr;
+    return &colours[static_cast<std::size_t>(number - 1)];
+}
 
 int colourNumberOf(const std::string &colour)
 {
-    for (std::size_t i = 0; i < colourNames.size(); ++i) {
-        if (colour == colourNames[i])
-            return static_cast<int>(i) + 1;
-    }
-    return 0;
+    const Colour *c = colourOf(colour);
+    return c ? c->number : 0;
 }
 
-cNappi::cNappi() : colour("tyhja") {}
+cNappi::cNappi() : colour(emptyColour)
+{
+}
 
 void cNappi::setColour(const std::string &newColour)
 {
@@ -30,5 +38,6 @@ int cNappi::colourNumber() const
 
 std::string cNappi::colourDigit() const
 {
-    return std::string(1, static_cast<char>('0' + colourNumber()));
+    const Colour *c = colourOf(colour);
+    return std::string(1, c ? c->digit : '0');
 }

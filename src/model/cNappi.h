@@ -1,6 +1,35 @@
 #pragma once
 
+#include <array>
 #include <string>
+
+// One of the six colours, everything the program knows of it in one place.
+struct Colour
+{
+    const char *name;  // the colour name the model stores: "puna"
+    int number;        // 1..6
+    char digit;        // the number as one character
+    const char *shown; // what the player sees: "red"
+    const char *image; // the game window's tray image of it: "punanappi"
+};
+
+// In colour number order: a name is tested against them in this order, the first equal one wins.
+inline constexpr std::array<Colour, 6> colours = {{
+    {"puna", 1, '1', "red", "punanappi"},
+    {"sini", 2, '2', "blue", "sininappi"},
+    {"vihr", 3, '3', "green", "vihrnappi"},
+    {"must", 4, '4', "black", "mustnappi"},
+    {"kelt", 5, '5', "yellow", "keltnappi"},
+    {"pink", 6, '6', "pink", "pinknappi"},
+}};
+
+// The colour name of an empty peg; any name that is not one of the six counts as it.
+inline constexpr const char *emptyColour = "tyhja";
+
+// The colour of a name, or null for "tyhja" and anything unknown.
+const Colour *colourOf(const std::string &name);
+// The colour of number 1..6, or null.
+const Colour *colourOfNumber(int number);
 
 // One peg: a colour name, "tyhja" when empty. Unknown names count as empty.
 class cNappi

@@ -27,7 +27,7 @@ int cRivi::isComplete() const
 void cRivi::clear()
 {
     for (cNappi &p : pegs)
-        p.setColour("tyhja");
+        p.setColour(emptyColour);
 }
 
 std::string cRivi::pegDigit(int index) const

@@ -1,4 +1,5 @@
 #include "cLauta.h"
+#include "secrets.h"
 
 #include <QtTest>
 
@@ -7,22 +8,10 @@
 #include <vector>
 
 namespace {
-const std::array<std::string, 6> colours = {"puna", "sini", "vihr", "must", "kelt", "pink"};
-// The board draws colour (value % 6) from this order.
-const std::array<std::string, 6> drawOrder = {"kelt", "must", "vihr", "pink", "sini", "puna"};
-
-// A generator that makes the board draw exactly the given colour names, then repeats them.
-cLauta::Generator drawing(std::vector<std::string> names)
+// The colour name of colour number n.
+std::string nameOf(int n)
 {
-    auto index = std::make_shared<std::size_t>(0);
-    return [names, index] {
-        const std::string &name = names[(*index)++ % names.size()];
-        for (unsigned int i = 0; i < drawOrder.size(); ++i) {
-            if (drawOrder[i] == name)
-                return i + 6 * 1000; // large values must be taken modulo 6
-        }
-        return 0u;
-    };
+    return colourOfNumber(n)->name;
 }
 
 void fillCurrentRow(cLauta &board, const std::array<std::string, 4> &guess)
@@ -236,18 +225,14 @@ void TestModel::scoreMatchesReferenceOverAllCodes()
     QSet<QString> seen;
     for (int s = 0; s < 1296; ++s) {
         const std::array<int, 4> secret = {s % 6 + 1, s / 6 % 6 + 1, s / 36 % 6 + 1, s / 216 + 1};
-        cLauta board(drawing({colours[secret[0] - 1], colours[secret[1] - 1], colours[secret[2] - 1],
-                              colours[secret[3] - 1]}));
+        cLauta board(drawing({nameOf(secret[0]), nameOf(secret[1]), nameOf(secret[2]), nameOf(secret[3])}));
         for (int g = 0; g < 1296; ++g) {
             const std::array<int, 4> guess = {g % 6 + 1, g / 6 % 6 + 1, g / 36 % 6 + 1, g / 216 + 1};
-            fillCurrentRow(board, {colours[guess[0] - 1], colours[guess[1] - 1], colours[guess[2] - 1],
-                                   colours[guess[3] - 1]});
+            fillCurrentRow(board, {nameOf(guess[0]), nameOf(guess[1]), nameOf(guess[2]), nameOf(guess[3])});
             const std::string got = board.score();
             if (got != referenceScore(secret, guess))
-                QFAIL(qPrintable(QStringLiteral("secret %1 guess %2: %3")
-                                     .arg(s)
-                                     .arg(g)
-                                     .arg(QString::fromStdString(got))));
+                QFAIL(qPrintable(
+                    QStringLiteral("secret %1 guess %2: %3").arg(s).arg(g).arg(QString::fromStdString(got))));
             seen.insert(QString::fromStdString(got));
         }
     }
@@ -258,11 +243,11 @@ void TestModel::scoreMatchesReferenceOverAllCodes()
 void TestModel::scoreWithEmptyAndUnknownPegs()
 {
     // 0 = empty, 7 = a name outside the vocabulary; both count as nothing.
-    const std::array<std::string, 8> names = {"tyhja", "puna", "sini", "vihr", "must", "kelt", "pink", "Kelt"};
+    const std::array<std::string, 8> names = {"tyhja", "puna", "sini", "vihr",
+                                              "must",  "kelt", "pink", "Kelt"};
     for (int s = 0; s < 1296; s += 7) {
         const std::array<int, 4> secret = {s % 6 + 1, s / 6 % 6 + 1, s / 36 % 6 + 1, s / 216 + 1};
-        cLauta board(drawing({colours[secret[0] - 1], colours[secret[1] - 1], colours[secret[2] - 1],
-                              colours[secret[3] - 1]}));
+        cLauta board(drawing({nameOf(secret[0]), nameOf(secret[1]), nameOf(secret[2]), nameOf(secret[3])}));
         for (int g = 0; g < 4096; ++g) {
             const std::array<int, 4> pick = {g % 8, g / 8 % 8, g / 64 % 8, g / 512};
             if (pick[0] % 7 && pick[1] % 7 && pick[2] % 7 && pick[3] % 7)

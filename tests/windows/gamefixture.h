@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "imageview.h"
 #include "main.h"
+#include "secrets.h"
 #include "soundplayer.h"
 #include "toplista2.h"
 
@@ -42,15 +43,7 @@ struct SecretSource
 
     cLauta::Generator generator()
     {
-        return [this] {
-            static const std::vector<std::string> drawOrder = {"kelt", "must", "vihr", "pink", "sini", "puna"};
-            const std::string &name = secret[next++ % 4];
-            for (unsigned int i = 0; i < drawOrder.size(); ++i) {
-                if (drawOrder[i] == name)
-                    return i;
-            }
-            return 0u;
-        };
+        return [this] { return drawing({secret[next++ % secret.size()]})(); };
     }
 };
 
@@ -99,17 +92,14 @@ public:
     QAction *action(const QString &name) const { return form->findChild<QAction *>(name); }
 
     ImageView *colour(const char *name) const { return image(QString::fromLatin1(name)); }
-    ImageView *slot(int row, int column) const { return image(QStringLiteral("r%1p%2").arg(row).arg(column)); }
+    ImageView *slot(int row, int column) const
+    {
+        return image(QStringLiteral("r%1p%2").arg(row).arg(column));
+    }
     ImageView *keyPeg(int row, int k) const { return image(QStringLiteral("r%1n%2").arg(row).arg(k)); }
     ImageView *secretImage(int k) const { return image(QStringLiteral("oikea%1").arg(k)); }
 
-    static const char *imageOf(const std::string &colourName)
-    {
-        static const std::map<std::string, const char *> images = {
-            {"puna", "punanappi"}, {"sini", "sininappi"}, {"vihr", "vihrnappi"},
-            {"must", "mustnappi"}, {"kelt", "keltnappi"}, {"pink", "pinknappi"}};
-        return images.at(colourName);
-    }
+    static const char *imageOf(const std::string &colourName) { return colourOf(colourName)->image; }
 
     // Fills the current row by right-clicks, as a player would.
     void placeRow(const std::vector<std::string> &colours)

@@ -64,21 +64,18 @@ public:
     // Every picture, the board and what a screen reader hears say the same.
     void verifyAgreement() const
     {
-        static const QMap<QString, QString> labels = {{"punanappi", "red"},    {"sininappi", "blue"},
-                                                      {"vihrnappi", "green"},  {"mustnappi", "black"},
-                                                      {"keltnappi", "yellow"}, {"pinknappi", "pink"}};
         const cLauta &board = form->getBoard();
         for (int row = 1; row <= 8; ++row) {
-            QStringList colours;
+            QStringList shown;
             for (int c = 1; c <= 4; ++c) {
                 QString shows = "empty";
-                for (auto it = labels.begin(); it != labels.end(); ++it) {
-                    if (slot(row, c)->picture() == colour(qPrintable(it.key()))->picture())
-                        shows = it.value();
+                for (const Colour &each : colours) {
+                    if (slot(row, c)->picture() == colour(each.image)->picture())
+                        shows = each.shown;
                 }
                 if (slot(row, c)->picture() == image("tasotyhja")->picture())
                     shows = "blocked";
-                colours << shows;
+                shown << shows;
                 QCOMPARE(slot(row, c)->accessibleName(),
                          QString("Row %1, column %2: %3").arg(row).arg(c).arg(shows));
                 if (row == board.getCurrentRow() && shows != "blocked")
@@ -98,7 +95,7 @@ public:
             if (!summary->text().isEmpty()) {
                 QCOMPARE(summary->text(), QString("Row %1: %2; %3 black, %4 white")
                                               .arg(row)
-                                              .arg(colours.join(", "))
+                                              .arg(shown.join(", "))
                                               .arg(black)
                                               .arg(white));
             } else {

@@ -1,4 +1,5 @@
 #include "gamefixture.h"
+#include "soundrules.h"
 
 #include "taso.h"
 
@@ -13,9 +14,12 @@ const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"}; // scor
 
 void createSoundFiles()
 {
-    for (const char *name :
-         {"nappi.dat", "lostu0.dat", "lostu4.dat", "lostu5.dat", "lostu6.dat", "lostu7.dat", "alppa.dat",
-          "laug.dat", "esroh.dat", "kolkus.dat", "peeh.dat", "nox.dat", "torob.dat", "yrt.dat", "nazr.dat"})
+    QStringList names = {soundrules::peg, soundrules::levelWon};
+    for (const auto &[score, name] : soundrules::byScore)
+        names << name;
+    for (const char *name : soundrules::byLevel)
+        names << name;
+    for (const QString &name : names)
         QFile(QDir::current().filePath(name)).open(QIODevice::WriteOnly);
 }
 } // namespace
@@ -51,9 +55,7 @@ public:
             if (number == 0) {
                 QVERIFY(!slot(board.getCurrentRow(), c)->hasPicture());
             } else {
-                static const char *images[] = {"punanappi", "sininappi", "vihrnappi",
-                                               "mustnappi", "keltnappi", "pinknappi"};
-                QCOMPARE(shown, colour(images[number - 1])->picture());
+                QCOMPARE(shown, colour(colourOfNumber(number)->image)->picture());
             }
         }
     }
@@ -73,6 +75,8 @@ private slots:
     void submitScoresAndMovesOn();
     void stateTable_data();
     void stateTable();
+    void rowResultSound_data();
+    void rowResultSound();
     void levelLostAtLastRow_data();
     void levelLostAtLastRow();
     void levelWonOnLastAllowedRow();
@@ -271,15 +275,34 @@ void TestPlay::stateTable()
     }
 }
 
+void TestPlay::rowResultSound_data()
+{
+    QTest::addColumn<QString>("score");
+    QTest::addColumn<QString>("sound");
+    for (const auto &[score, sound] : soundrules::byScore)
+        QTest::newRow(score) << score << sound;
+    QTest::newRow("40") << "40" << QString();
+}
+
+void TestPlay::rowResultSound()
+{
+    QFETCH(QString, score);
+    QFETCH(QString, sound);
+    PlayFixture f;
+    f.sound.played.clear();
+    f.form->showKeyPegs(score);
+    QCOMPARE(f.sound.played, sound.isEmpty() ? QStringList() : QStringList({sound}));
+}
+
 void TestPlay::levelLostAtLastRow_data()
 {
     QTest::addColumn<int>("level");
     QTest::addColumn<QString>("lostSound");
     QTest::addColumn<int>("pending");
-    QTest::newRow("level 1") << 1 << "laug.dat" << 0;
-    QTest::newRow("level 2") << 2 << "esroh.dat" << 1;
-    QTest::newRow("level 3") << 3 << "kolkus.dat" << 1;
-    QTest::newRow("level 8") << 8 << "nazr.dat" << 1;
+    for (int level = 1; level <= 8; ++level) {
+        QTest::addRow("level %d", level)
+            << level << soundrules::byLevel[static_cast<std::size_t>(level - 1)] << (level > 1 ? 1 : 0);
+    }
 }
 
 void TestPlay::levelLostAtLastRow()
