@@ -214,7 +214,7 @@ void TForm1::showKeyPegs(const QString &score)
     const int exact = score.at(0).digitValue();
     const int colourOnly = score.at(1).digitValue();
     const int row = board.getCurrentRow();
-    if (9 - board.getLevel() >= row + 1)
+    if (row + 1 <= cLauta::rowsForLevel(board.getLevel()))
         rowResultSound(colourOnly, exact);
     for (int i = 1; i <= exact; ++i)
         image(keyPegNameOf(row, i))->copyPictureFrom(*ui.pienvalk);
@@ -274,7 +274,7 @@ void TForm1::updateRowSummary(int row)
 void TForm1::updateRowMarker()
 {
     const int row = board.getCurrentRow();
-    const bool inPlay = ui.f2panel->isHidden() && 9 - board.getLevel() >= row;
+    const bool inPlay = ui.f2panel->isHidden() && row <= cLauta::rowsForLevel(board.getLevel());
     ui.rowmarker->move(ui.rowmarker->x(), 296 - 32 * (row - 1) + 10);
     ui.rowmarker->setAccessibleName(QStringLiteral("Current row: %1").arg(row));
     ui.rowmarker->setVisible(inPlay && artwork::symbols());
@@ -308,7 +308,7 @@ void TForm1::clearPegs()
 
 void TForm1::clearLevelPegs(int L)
 {
-    for (int row = 1; row < 10 - L; ++row) {
+    for (int row = 1; row <= cLauta::rowsForLevel(L); ++row) {
         for (int column = 1; column <= cRivi::pegCount; ++column)
             image(slotNameOf(row, column))->clearPicture();
     }
@@ -337,7 +337,7 @@ void TForm1::setUpLevel(int L)
         return;
     setLevelText(QString::number(L));
     for (int column = 1; column <= cRivi::pegCount; ++column)
-        image(slotNameOf(10 - L, column))->copyPictureFrom(*ui.tasotyhja);
+        image(slotNameOf(cLauta::blockedRowOfLevel(L), column))->copyPictureFrom(*ui.tasotyhja);
 }
 
 // ---- Placing pegs ----
@@ -358,7 +358,7 @@ bool TForm1::r1p1DragOver(QObject *sender, QObject *source)
     if (colourNameOf(source).isEmpty())
         return false;
     return rowDigitOf(slotName(sender)) == QString::fromStdString(board.currentRowText()) &&
-           9 - board.getLevel() >= board.getCurrentRow();
+           board.getCurrentRow() <= cLauta::rowsForLevel(board.getLevel());
 }
 
 void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
@@ -423,7 +423,7 @@ void TForm1::BitBtn1Click()
         levelWon();
         return;
     }
-    if (9 - board.getLevel() < board.getCurrentRow() + 1) {
+    if (board.getCurrentRow() + 1 > cLauta::rowsForLevel(board.getLevel())) {
         gameLostSound();
         gameOver();
         return;
@@ -439,7 +439,7 @@ void TForm1::levelWon()
     playSound(QStringLiteral("alppa.dat"));
     revealSecret();
     announce(QStringLiteral("Level %1 won. The code was %2.").arg(board.getLevel()).arg(secretText()));
-    if (board.getLevel() > 7)
+    if (board.getLevel() >= cLauta::levelCount)
         gameOver();
     {
         // A fresh dialog for each win, freed once it has closed.
@@ -548,7 +548,7 @@ ImageView *TForm1::colourImageOfKey(int key) const
 // Only in the row in play, before it is submitted, and never once the game is over.
 void TForm1::takeBackPeg()
 {
-    if (!ui.f2panel->isHidden() || 9 - board.getLevel() < board.getCurrentRow())
+    if (!ui.f2panel->isHidden() || board.getCurrentRow() > cLauta::rowsForLevel(board.getLevel()))
         return;
     while (!placedColumns.empty()) {
         const int column = placedColumns.back();

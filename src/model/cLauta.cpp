@@ -74,7 +74,7 @@ std::string cLauta::score() const
         if (guess.pegDigit(i) == secret.pegDigit(i))
             ++exact;
     }
-    if (exact == 4)
+    if (exact == cRivi::pegCount)
         return "40";
     int total = 0;
     for (const Colour &c : colours)
@@ -84,7 +84,7 @@ std::string cLauta::score() const
 
 void cLauta::nextRow()
 {
-    currentRow = (currentRow >= 1 && currentRow <= 7) ? currentRow + 1 : 1;
+    currentRow = (currentRow >= 1 && currentRow < rowCount) ? currentRow + 1 : 1;
 }
 
 int cLauta::nextLevel()

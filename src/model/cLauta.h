@@ -15,6 +15,11 @@ public:
     // The order the secret's colours are drawn in: index = generator value modulo 6.
     static constexpr std::array<const char *, 6> drawList = {"kelt", "must", "vihr", "pink", "sini", "puna"};
 
+    // Rows in play at level L: rows 1 to 9 - L, so eight at level 1 and one at level 8.
+    static constexpr int rowsForLevel(int L) { return 9 - L; }
+    // The row that level L no longer allows, covered as the level starts: row 10 - L.
+    static constexpr int blockedRowOfLevel(int L) { return rowsForLevel(L) + 1; }
+
     // Yields non-negative integers; the secret is drawn from it.
     using Generator = std::function<unsigned int()>;
 

@@ -67,6 +67,8 @@ private slots:
     void scoreMatchesReferenceOverAllCodes();
     void scoreWithEmptyAndUnknownPegs();
     void rowAndLevelWrap();
+    void rowsForLevel_data();
+    void rowsForLevel();
     void setCurrentRowBounds_data();
     void setCurrentRowBounds();
     void clearRowsAndNewSecretLeaveTheRest();
@@ -279,6 +281,24 @@ void TestModel::rowAndLevelWrap()
     board.nextLevel();
     board.resetLevel();
     QCOMPARE(board.getLevel(), 1);
+}
+
+void TestModel::rowsForLevel_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("level 1") << 1 << 8;
+    QTest::newRow("level 2") << 2 << 7;
+    QTest::newRow("level 7") << 7 << 2;
+    QTest::newRow("level 8") << 8 << 1;
+}
+
+void TestModel::rowsForLevel()
+{
+    QFETCH(int, level);
+    QFETCH(int, rows);
+    QCOMPARE(cLauta::rowsForLevel(level), rows);
+    QCOMPARE(cLauta::blockedRowOfLevel(level), rows + 1);
 }
 
 void TestModel::setCurrentRowBounds_data()
