@@ -9,6 +9,7 @@
 E2E_PASSED=0
 E2E_FAILED=0
 E2E_SKIPPED=0
+E2E_SKIP_CODE=77    # what ctest is told is a skip (SKIP_RETURN_CODE)
 E2E_PIDS=()
 E2E_PROGRAM_PID=
 E2E_PROGRAM_RC=
@@ -406,10 +407,20 @@ e2e_check() {
 # e2e_skip NAME REASON
 e2e_skip() { E2E_SKIPPED=$((E2E_SKIPPED + 1)); echo "skip - $1: $2"; }
 
-# e2e_finish: prints the closing line; non-zero when anything failed or nothing was checked.
+# e2e_skip_all REASON: the test cannot check anything here; ctest reports it as skipped.
+e2e_skip_all() {
+    echo "skip - $1"
+    exit "$E2E_SKIP_CODE"
+}
+
+# e2e_finish: prints the closing line; non-zero when anything failed or nothing was checked,
+# the skip code when all that was to check was skipped.
 e2e_finish() {
     local line="$E2E_PASSED passed, $E2E_FAILED failed"
     [ "$E2E_SKIPPED" -eq 0 ] || line="$line, $E2E_SKIPPED skipped"
     echo "$line"
+    if [ "$E2E_FAILED" -eq 0 ] && [ "$E2E_PASSED" -eq 0 ] && [ "$E2E_SKIPPED" -gt 0 ]; then
+        return "$E2E_SKIP_CODE"
+    fi
     [ "$E2E_FAILED" -eq 0 ] && [ "$E2E_PASSED" -gt 0 ]
 }

@@ -6,6 +6,7 @@
 set -u
 . "$(dirname "$0")/lib.sh"
 
+[ -x /usr/sbin/cupsd ] || e2e_skip_all "no print server (/usr/sbin/cupsd) to print to"
 e2e_init 150
 e2e_start_x
 e2e_start_cups

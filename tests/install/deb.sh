@@ -10,12 +10,10 @@ export QUOLIP=/usr/libexec/quolip/quolip
 . "$HERE/lib.sh"
 
 if [ "$(id -u)" -ne 0 ]; then
-    echo "skip - the package test installs a package: run it as root"
-    exit 0
+    e2e_skip_all "the package test installs a package: run it as root"
 fi
 if dpkg-query -W -f='${db:Status-Status}' quolip 2>/dev/null | grep -qx installed; then
-    echo "skip - quolip is installed on this machine already; the test would replace it"
-    exit 0
+    e2e_skip_all "quolip is installed on this machine already; the test would replace it"
 fi
 e2e_init 560
 

@@ -104,20 +104,27 @@ class TestRtfCorpus : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void corpus_data();
     void corpus();
 };
+
+// Without a corpus nothing is checked: the whole test says so as skipped, not as passed.
+void TestRtfCorpus::initTestCase()
+{
+    const QString dir = corpusDir();
+    if (dir.isEmpty() || !QDir(dir).exists())
+        QSKIP(qPrintable("no RTF corpus at " +
+                         (dir.isEmpty() ? "$QUOLIP_SOURCE_DIR/../shared/corpus/rtf" : dir)));
+    if (QDir(dir).entryList({"*.rtf"}, QDir::Files).isEmpty())
+        QSKIP("the RTF corpus folder has no .rtf files");
+}
 
 void TestRtfCorpus::corpus_data()
 {
     QTest::addColumn<QString>("rtfPath");
     const QString dir = corpusDir();
-    if (dir.isEmpty() || !QDir(dir).exists())
-        QSKIP(qPrintable("no RTF corpus at " +
-                         (dir.isEmpty() ? "$QUOLIP_SOURCE_DIR/../shared/corpus/rtf" : dir)));
     const QStringList files = QDir(dir).entryList({"*.rtf"}, QDir::Files, QDir::Name);
-    if (files.isEmpty())
-        QSKIP("the RTF corpus folder has no .rtf files");
     for (const QString &f : files)
         QTest::newRow(qPrintable(f)) << QDir(dir).absoluteFilePath(f);
 }
