@@ -1,5 +1,6 @@
 #include "nimiform.h"
 
+#include "firstshow.h"
 #include "toplist.h"
 #include "ui_nimiform.h"
 
@@ -60,17 +61,14 @@ TFormNimi::~TFormNimi() = default;
 // The one made at start-up is never shown: its controls are made when first needed.
 Ui::TFormNimi &TFormNimi::components()
 {
-    if (!ui) {
-        ui = std::make_unique<Ui::TFormNimi>();
-        ui->setupUi(this);
+    return controlsAtFirstShow(ui, this, [this](Ui::TFormNimi &made) {
         setFixedSize(258, 110);
-        validator = new NameValidator(ui->Edit1);
-        ui->Edit1->setValidator(validator);
+        validator = new NameValidator(made.Edit1);
+        made.Edit1->setValidator(validator);
         // Enter in the edit confirms, like the OK button.
-        connect(ui->Edit1, &QLineEdit::returnPressed, this, &QDialog::accept);
-        connect(ui->Button1, &QPushButton::clicked, this, &QDialog::accept);
-    }
-    return *ui;
+        connect(made.Edit1, &QLineEdit::returnPressed, this, &QDialog::accept);
+        connect(made.Button1, &QPushButton::clicked, this, &QDialog::accept);
+    });
 }
 
 void TFormNimi::setVisible(bool visible)

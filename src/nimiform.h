@@ -2,8 +2,6 @@
 
 #include <QDialog>
 
-#include <memory>
-
 class NameValidator;
 namespace Ui {
 class TFormNimi;
@@ -36,7 +34,7 @@ protected:
 private:
     Ui::TFormNimi &components();
 
-    std::unique_ptr<Ui::TFormNimi> ui;
+    Ui::TFormNimi *ui = nullptr;        // made when first needed
     NameValidator *validator = nullptr; // owned by the edit
 };
 

@@ -1,6 +1,7 @@
 #include "toplista2.h"
 
 #include "errors.h"
+#include "firstshow.h"
 #include "listfile.h"
 #include "main.h"
 #include "nimiform.h"
@@ -28,20 +29,18 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
 TForm2::~TForm2() = default;
 
 // Sixty labels cost the game's start-up more than anything else: they are made at the first show.
-void TForm2::buildComponents()
+Ui::TForm2 &TForm2::components()
 {
-    if (ui)
-        return;
-    ui = std::make_unique<Ui::TForm2>();
-    ui->setupUi(this);
-    // The arrow keys scroll by the window's own steps, not the scroll area's.
-    ui->scrollArea->setFocusPolicy(Qt::NoFocus);
-    for (int row = 1; row <= toplist::listLength; ++row) {
-        // Names come from a file or from the player: never markup.
-        nameLabel(row)->setTextFormat(Qt::PlainText);
-        levelLabel(row)->setTextFormat(Qt::PlainText);
-        nameLabel(row)->setProperty("designStyle", nameLabel(row)->styleSheet());
-    }
+    return controlsAtFirstShow(ui, this, [this](Ui::TForm2 &made) {
+        // The arrow keys scroll by the window's own steps, not the scroll area's.
+        made.scrollArea->setFocusPolicy(Qt::NoFocus);
+        for (int row = 1; row <= toplist::listLength; ++row) {
+            // Names come from a file or from the player: never markup.
+            nameLabel(row)->setTextFormat(Qt::PlainText);
+            levelLabel(row)->setTextFormat(Qt::PlainText);
+            nameLabel(row)->setProperty("designStyle", nameLabel(row)->styleSheet());
+        }
+    });
 }
 
 QLabel *TForm2::nameLabel(int row) const
@@ -57,7 +56,7 @@ QLabel *TForm2::levelLabel(int row) const
 void TForm2::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
-        buildComponents();
+        components();
         // Its show event runs before the window appears, so a name asked for comes first.
         try {
             FormShow();
@@ -142,7 +141,7 @@ QString TForm2::displayText(const std::string &bytes)
 
 void TForm2::showList()
 {
-    buildComponents();
+    components();
     for (int i = 0; i < toplist::listLength; ++i) {
         const QString name = displayText(names[i]);
         nameLabel(i + 1)->setText(name);
@@ -164,7 +163,7 @@ void TForm2::setNameColour(int row, const char *colour)
 
 void TForm2::resetHighlight()
 {
-    buildComponents();
+    components();
     for (int row = 1; row <= toplist::listLength; ++row)
         setNameColour(row, "yellow");
 }

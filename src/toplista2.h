@@ -6,7 +6,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 
 class QLabel;
@@ -60,12 +59,12 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void buildComponents();
+    Ui::TForm2 &components();
     QLabel *nameLabel(int row) const;
     QLabel *levelLabel(int row) const;
     void setNameColour(int row, const char *colour);
 
-    std::unique_ptr<Ui::TForm2> ui;
+    Ui::TForm2 *ui = nullptr; // made at the first show
     int pendingScroll = 0;
 };
 
