@@ -247,16 +247,12 @@ void TestAccess::levelUpDialogFromKeyboard()
     f.form->show();
     f.placeRow({"puna", "sini", "vihr", "must"});
     bool closed = false;
-    QTimer::singleShot(0, [&] {
-        QTRY_VERIFY(QApplication::activeModalWidget());
-        QWidget *dialog = QApplication::activeModalWidget();
-        QVERIFY(QTest::qWaitForWindowActive(dialog));
-        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog, Qt::Key(key));
-        closed = !dialog->isVisible();
-        if (!closed)
-            dialog->close();
-    });
-    f.form->BitBtn1Click();
+    withModal([&] { f.form->BitBtn1Click(); },
+              [&](QWidget *dialog) {
+                  QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : dialog,
+                                  Qt::Key(key));
+                  closed = !dialog->isVisible();
+              });
     QVERIFY(closed);
     QCOMPARE(f.form->getLevel(), 2);
 }

@@ -1,4 +1,5 @@
 // The layouts of the Top-20 window and the name dialog.
+#include "modals.h"
 #include "nimiform.h"
 #include "toplista2.h"
 
@@ -24,7 +25,8 @@ void TestDialogs::topListRows_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("top");
-    const int tops[] = {16, 40, 63, 86, 109, 132, 156, 180, 202, 225, 248, 271, 294, 317, 340, 364, 387, 410, 433, 456};
+    const int tops[] = {16,  40,  63,  86,  109, 132, 156, 180, 202, 225,
+                        248, 271, 294, 317, 340, 364, 387, 410, 433, 456};
     for (int i = 0; i < 20; ++i)
         QTest::newRow(qPrintable(QString::number(i + 1))) << i + 1 << tops[i];
 }
@@ -84,14 +86,15 @@ void TestDialogs::nameDialog()
     // Shown, the edit has the focus with its text selected, and Enter confirms.
     bool focused = false;
     QString selected;
-    QTimer::singleShot(0, [&] {
-        focused = dialog.focusWidget() == edit;
-        selected = edit->selectedText();
-        QTest::keyClicks(edit, "Bo");
-        QTest::keyClick(edit, Qt::Key_Return);
-    });
-    QTimer::singleShot(2000, &dialog, &QDialog::reject); // never hang the suite
-    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    int result = -1;
+    withModal([&] { result = dialog.exec(); },
+              [&](QWidget *) {
+                  focused = dialog.focusWidget() == edit;
+                  selected = edit->selectedText();
+                  QTest::keyClicks(edit, "Bo");
+                  QTest::keyClick(edit, Qt::Key_Return);
+              });
+    QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(focused);
     QCOMPARE(selected, QString("Anna"));
     QCOMPARE(dialog.name(), QString("Bo"));

@@ -70,8 +70,10 @@ void TestGameWindow::componentGeometry_data()
     add("punanappi", "ImageView", {8, 134, 41, 42});
     for (int row = 1; row <= 8; ++row) {
         for (int c = 1; c <= 4; ++c) {
-            add(QString("r%1p%2").arg(row).arg(c), "ImageView", {72 + 32 * (c - 1), 296 - 32 * (row - 1), 32, 32});
-            add(QString("r%1n%2").arg(row).arg(c), "ImageView", {204 + 16 * (c - 1), 307 - 32 * (row - 1), 12, 12});
+            add(QString("r%1p%2").arg(row).arg(c), "ImageView",
+                {72 + 32 * (c - 1), 296 - 32 * (row - 1), 32, 32});
+            add(QString("r%1n%2").arg(row).arg(c), "ImageView",
+                {204 + 16 * (c - 1), 307 - 32 * (row - 1), 12, 12});
         }
     }
     for (int k = 1; k <= 4; ++k)
@@ -168,15 +170,24 @@ void TestGameWindow::slotNameOfControls_data()
 {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("first slot") << "r1p1" << "r1p1";
-    QTest::newRow("middle slot") << "r3p2" << "r3p2";
-    QTest::newRow("last slot") << "r8p4" << "r8p4";
-    QTest::newRow("colour image") << "keltnappi" << "jokumuu";
-    QTest::newRow("background") << "Image6" << "jokumuu";
-    QTest::newRow("key peg") << "r3n2" << "jokumuu";
-    QTest::newRow("secret") << "oikea1" << "jokumuu";
-    QTest::newRow("button") << "BitBtn1" << "jokumuu";
-    QTest::newRow("none") << "" << "jokumuu";
+    QTest::newRow("first slot") << "r1p1"
+                                << "r1p1";
+    QTest::newRow("middle slot") << "r3p2"
+                                 << "r3p2";
+    QTest::newRow("last slot") << "r8p4"
+                               << "r8p4";
+    QTest::newRow("colour image") << "keltnappi"
+                                  << "jokumuu";
+    QTest::newRow("background") << "Image6"
+                                << "jokumuu";
+    QTest::newRow("key peg") << "r3n2"
+                             << "jokumuu";
+    QTest::newRow("secret") << "oikea1"
+                            << "jokumuu";
+    QTest::newRow("button") << "BitBtn1"
+                            << "jokumuu";
+    QTest::newRow("none") << ""
+                          << "jokumuu";
 }
 
 void TestGameWindow::slotNameOfControls()
@@ -191,11 +202,16 @@ void TestGameWindow::rowDigitOf_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("digit");
-    QTest::newRow("empty") << "" << "0";
-    QTest::newRow("one char") << "r" << "0";
-    QTest::newRow("r8p4") << "r8p4" << "8";
-    QTest::newRow("r3p2") << "r3p2" << "3";
-    QTest::newRow("jokumuu") << "jokumuu" << "o";
+    QTest::newRow("empty") << ""
+                           << "0";
+    QTest::newRow("one char") << "r"
+                              << "0";
+    QTest::newRow("r8p4") << "r8p4"
+                          << "8";
+    QTest::newRow("r3p2") << "r3p2"
+                          << "3";
+    QTest::newRow("jokumuu") << "jokumuu"
+                             << "o";
 }
 
 void TestGameWindow::rowDigitOf()
@@ -311,28 +327,21 @@ void TestGameWindow::exitClosesWindow()
     QVERIFY(!f.form->isVisible());
 }
 
-namespace {
-class NoPrinter : public DocumentPrinter
-{
-public:
-    void print(const QTextDocument &, const QString &) override {}
-};
-} // namespace
-
 void TestGameWindow::firstRunOpensHelpBeforeSoundSetting()
 {
-    NoPrinter printer;
+    FakePrinter printer;
     GameFixture f;
     TForm4 help(printer, f.form.get());
     Form4 = &help;
     int soundOnWhileHelpOpen = -1;
     bool gameWindowVisibleFirst = true;
-    QTimer::singleShot(0, [&] {
+    Modals modals;
+    modals.onOpen = [&](QWidget *) {
         soundOnWhileHelpOpen = f.form->soundOn;
         gameWindowVisibleFirst = f.form->isVisible() && f.form->windowHandle()->isExposed();
-        help.close();
-    });
-    f.form->show();
+    };
+    modals.run([&] { f.form->show(); });
+    QCOMPARE(modals.seen, QStringList({"Form4"}));
     QCOMPARE(soundOnWhileHelpOpen, 0); // the setting is loaded only after the help closed
     QVERIFY(!gameWindowVisibleFirst);
     QCOMPARE(f.form->soundOn, 1);
@@ -341,20 +350,15 @@ void TestGameWindow::firstRunOpensHelpBeforeSoundSetting()
 
 void TestGameWindow::noHelpWhenListFileExists()
 {
-    NoPrinter printer;
+    FakePrinter printer;
     GameFixture f;
     QFile(QDir::current().filePath("Tulpex.Dat")).open(QIODevice::WriteOnly); // any letter case
     TForm4 help(printer, f.form.get());
     Form4 = &help;
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-        opened = help.isVisible();
-        help.close();
-    });
-    f.form->show();
-    QTest::qWait(20);
+    const QStringList modals = closingModals([&] { f.form->show(); });
+    QVERIFY(nothingWithin(50, [&] { return help.isVisible(); }));
     Form4 = nullptr;
-    QVERIFY(!opened);
+    QCOMPARE(modals, QStringList());
     QCOMPARE(f.form->soundOn, 1);
 }
 
@@ -402,7 +406,8 @@ void TestGameWindow::picturesRenderAtDevicePixelRatio()
     auto pixel = [&](int x, int y) { return shot.pixelColor(QPoint(x, y) * ratio); };
     // Question peg in the secret row, and the disabled button's brown field.
     const QColor question = pixel(72 + 16, 16 + 18);
-    QVERIFY2(qAbs(question.red() - 95) < 50 && qAbs(question.green() - 140) < 50, qPrintable(question.name()));
+    QVERIFY2(qAbs(question.red() - 95) < 50 && qAbs(question.green() - 140) < 50,
+             qPrintable(question.name()));
     QCOMPARE(pixel(14, 360), QColor(128, 64, 0));
 }
 

@@ -438,9 +438,13 @@ void TestPlay::levelUpDialogLayout()
     auto *button = dialog.findChild<QPushButton *>("Button1");
     QCOMPARE(button->text(), QString("Damn, I'm good!"));
     QCOMPARE(button->geometry(), QRect(19, 48, 105, 25));
-    QTimer::singleShot(0, button, &QPushButton::click);
-    dialog.exec();
-    QVERIFY(!dialog.isVisible());
+    bool closedByButton = false;
+    withModal([&] { dialog.exec(); },
+              [&](QWidget *) {
+                  button->click();
+                  closedByButton = !dialog.isVisible();
+              });
+    QVERIFY(closedByButton);
 }
 
 void TestPlay::newGameDropsTheGame()

@@ -49,9 +49,10 @@ void TestRealDrag::dragLandsOnCurrentRowOnly()
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     drag(f.colour("pinknappi"), f.slot(row, column));
-    QTRY_COMPARE_WITH_TIMEOUT(f.slot(row, column)->hasPicture(), lands, 2000);
-    QTest::qWait(lands ? 0 : 100);
-    QCOMPARE(f.slot(row, column)->hasPicture(), lands);
+    if (lands)
+        QTRY_VERIFY_WITH_TIMEOUT(f.slot(row, column)->hasPicture(), 2000);
+    else
+        QVERIFY(nothingWithin(100, [&] { return f.slot(row, column)->hasPicture(); }));
     QCOMPARE(f.form->getBoard().row(row).countColour(6), lands ? 1 : 0);
 }
 
@@ -63,8 +64,7 @@ void TestRealDrag::dragFromSlotIsRefused()
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     f.form->keltnappiMouseDown(f.colour("vihrnappi"), Qt::RightButton); // r1p1 green
     drag(f.slot(1, 1), f.slot(1, 2));
-    QTest::qWait(100);
-    QVERIFY(!f.slot(1, 2)->hasPicture());
+    QVERIFY(nothingWithin(100, [&] { return f.slot(1, 2)->hasPicture(); }));
     QCOMPARE(f.form->getBoard().row(1).countColour(3), 1);
 }
 

@@ -20,9 +20,9 @@ const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
 // What the Top-20 window showed when it came up.
 struct Shown
 {
-    QStringList rows; // "name|level" of rows 1 to 20
+    QStringList rows;       // "name|level" of rows 1 to 20
     QString firstRowSpoken; // what a screen reader says for row 1
-    QList<int> aqua;  // rows whose name is highlighted
+    QList<int> aqua;        // rows whose name is highlighted
     int scroll = -1;
     int scrollMaximum = -1;
     QPoint centreOffset; // from the screen's centre
@@ -51,46 +51,6 @@ Shown capture(TForm2 *form)
     s.centreOffset = form->geometry().center() - form->screen()->availableGeometry().center();
     return s;
 }
-
-// Hands each modal window that opens to the handler named after it, then closes it if still open.
-// A window left open for 5 s is closed and the run marked stuck, so a broken dialog fails the test.
-class Modals
-{
-public:
-    std::function<void(TFormNimi *)> onName;
-    std::function<void(TForm2 *)> onTop;
-    QStringList seen;
-    bool stuck = false;
-
-    void run(const std::function<void()> &action)
-    {
-        QTimer timer;
-        timer.setInterval(5);
-        QPointer<QWidget> current;
-        QElapsedTimer openFor;
-        QObject::connect(&timer, &QTimer::timeout, [&] {
-            QWidget *modal = QApplication::activeModalWidget();
-            if (!modal)
-                return;
-            if (modal != current) {
-                current = modal;
-                openFor.start();
-                seen << modal->objectName();
-                if (auto *name = qobject_cast<TFormNimi *>(modal); name && onName)
-                    onName(name);
-                else if (auto *top = qobject_cast<TForm2 *>(modal); top && onTop)
-                    onTop(top);
-                if (current && current->isVisible() && !qobject_cast<TFormNimi *>(modal))
-                    current->close();
-            } else if (openFor.elapsed() > 5000) {
-                stuck = true;
-                modal->close();
-            }
-        });
-        timer.start();
-        action();
-    }
-};
 
 // Key presses carrying each character, as an input method delivers text a keyboard has no key for.
 void typeText(QWidget *target, const QString &text)
@@ -138,15 +98,22 @@ public:
     QString nameSelectedInDialog;
     QPoint dialogCentreOffset;
 
+    std::function<void(TFormNimi *)> onName;
+
     Top20Fixture()
     {
-        modals.onTop = [this](TForm2 *top) { shown = capture(top); };
+        modals.onOpen = [this](QWidget *modal) {
+            if (auto *name = qobject_cast<TFormNimi *>(modal); name && onName)
+                onName(name);
+            else if (auto *top = qobject_cast<TForm2 *>(modal))
+                shown = capture(top);
+        };
     }
 
     // Types the name and presses Enter, as a player would; nullptr: the close box.
     void answerName(const char *typed)
     {
-        modals.onName = [this, typed](TFormNimi *dialog) {
+        onName = [this, typed](TFormNimi *dialog) {
             auto *edit = dialog->findChild<QLineEdit *>("Edit1");
             nameShownInDialog = edit->text();
             nameSelectedInDialog = edit->selectedText();

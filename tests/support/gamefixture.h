@@ -1,10 +1,11 @@
 #pragma once
 
 #include "errors.h"
+#include "fakes.h"
 #include "imageview.h"
 #include "main.h"
+#include "modals.h"
 #include "secrets.h"
-#include "soundplayer.h"
 #include "toplista2.h"
 
 #include <QAction>
@@ -20,21 +21,6 @@
 #include <string>
 #include <vector>
 
-// Records what the window asked to play.
-class FakeSound : public SoundPlayer
-{
-public:
-    void play(const QString &path) override { played << QFileInfo(path).fileName(); }
-    QStringList played;
-};
-
-class RecordingReporter : public ErrorReporter
-{
-public:
-    void report(const QString &message) override { messages << message; }
-    QStringList messages;
-};
-
 // Makes the board draw the colours the test names, secret after secret.
 struct SecretSource
 {
@@ -46,23 +32,6 @@ struct SecretSource
         return [this] { return drawing({secret[next++ % secret.size()]})(); };
     }
 };
-
-// Closes every modal window that opens while `action` runs, recording their object names in order.
-inline QStringList closingModals(const std::function<void()> &action)
-{
-    QStringList seen;
-    QTimer timer;
-    timer.setInterval(5);
-    QObject::connect(&timer, &QTimer::timeout, [&seen] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            seen << modal->objectName();
-            modal->close();
-        }
-    });
-    timer.start();
-    action();
-    return seen;
-}
 
 // A game window in a fresh working directory, with fake sound and a known secret.
 class GameFixture
