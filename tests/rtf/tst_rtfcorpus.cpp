@@ -9,6 +9,7 @@
 #include "docbound.h"
 #include "nativedoc.h"
 #include "rtfreader.h"
+#include "textdoc.h"
 
 #include <QDir>
 #include <QRegularExpression>
@@ -73,26 +74,13 @@ QString missingStyles(const QTextCharFormat &f, unsigned styles)
     return missing.join(',');
 }
 
-void collectTables(QTextFrame *frame, QList<QTextTable *> &tables)
-{
-    for (QTextFrame *child : frame->childFrames()) {
-        if (auto *t = qobject_cast<QTextTable *>(child))
-            tables << t;
-        collectTables(child, tables);
-    }
-}
-
+// Images whose picture the reader could decode.
 QList<QTextImageFormat> images(const QTextDocument &doc)
 {
     QList<QTextImageFormat> found;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            if (f.isImageFormat() &&
-                doc.resource(QTextDocument::ImageResource, QUrl(f.toImageFormat().name())).userType() ==
-                    QMetaType::QImage)
-                found << f.toImageFormat();
-        }
+    for (const QTextImageFormat &f : imagesOf(doc)) {
+        if (doc.resource(QTextDocument::ImageResource, QUrl(f.name())).userType() == QMetaType::QImage)
+            found << f;
     }
     return found;
 }
@@ -181,8 +169,7 @@ void TestRtfCorpus::corpus()
     }
 
     // Tables in pre-order with their rows and columns.
-    QList<QTextTable *> tables;
-    collectTables(doc.rootFrame(), tables);
+    const QList<QTextTable *> tables = tablesOf(doc.rootFrame());
     QCOMPARE(tables.size(), expected.tables.size());
     for (qsizetype i = 0; i < tables.size(); ++i) {
         QCOMPARE(tables[i]->rows(), expected.tables[i].rows);

@@ -2,17 +2,18 @@
 // tables, pictures, and broken input.
 
 #include "rtfreader.h"
+#include "textdoc.h"
 
 #include <QBuffer>
 #include <QColor>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextImageFormat>
-#include <QSet>
 #include <QTextTable>
 #include <QtTest>
 
@@ -120,29 +121,6 @@ QString describe(QTextFrame::iterator it)
     return parts.join('/');
 }
 
-QList<QTextTable *> tablesOf(QTextFrame *frame)
-{
-    QList<QTextTable *> tables;
-    for (QTextFrame *child : frame->childFrames()) {
-        if (auto *t = qobject_cast<QTextTable *>(child))
-            tables << t;
-        tables << tablesOf(child);
-    }
-    return tables;
-}
-
-QList<QTextImageFormat> imagesOf(const QTextDocument &doc)
-{
-    QList<QTextImageFormat> images;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().isImageFormat())
-                images << it.fragment().charFormat().toImageFormat();
-        }
-    }
-    return images;
-}
-
 QByteArray imageHex(const char *format, QSize size = QSize(4, 3))
 {
     QImage image(size, QImage::Format_RGB32);
@@ -242,11 +220,11 @@ void TestRtfReader::text_data()
     QTest::newRow("ansicpg1253") << QByteArray("{\\rtf1\\ansi\\ansicpg1253 \\'e1\\'e2}")
                                  << QString::fromUtf8("αβ");
     QTest::newRow("font charset") << rtfDoc("\\f2 \\'cf\\'f0\\'e8\\f0 \\'e9") << QString::fromUtf8("Приé");
-    QTest::newRow("cp932 with literal trail byte") << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'83e}")
-                                                   << QString::fromUtf8("あテ");
+    QTest::newRow("cp932 with literal trail byte")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg932 \\'82\\'a0\\'83e}") << QString::fromUtf8("あテ");
     QTest::newRow("mac") << QByteArray("{\\rtf1\\mac \\'8e}") << QString::fromUtf8("é");
-    QTest::newRow("unknown code page") << QByteArray("{\\rtf1\\ansi\\ansicpg99999 \\'e9}")
-                                       << QString::fromUtf8("é");
+    QTest::newRow("unknown code page")
+        << QByteArray("{\\rtf1\\ansi\\ansicpg99999 \\'e9}") << QString::fromUtf8("é");
     QTest::newRow("symbol font bullet")
         << QByteArray("{\\rtf1{\\fonttbl{\\f3\\fcharset2 Symbol;}}{\\f3 \\'b7}}") << QString::fromUtf8("•");
 
@@ -257,8 +235,8 @@ void TestRtfReader::text_data()
     QTest::newRow("negative u") << rtfDoc("\\u-3913?") << QString(QChar(0xF0B7));
     QTest::newRow("surrogate pair") << rtfDoc("\\u-10179?\\u-8704?") << QString::fromUtf8("😀");
     QTest::newRow("lone surrogate") << rtfDoc("\\u55357?x") << QString::fromUtf8("\uFFFDx");
-    QTest::newRow("uc restored by group") << rtfDoc("{\\uc2{\\uc0\\u8364}\\u8364 abc}")
-                                          << QString::fromUtf8("€€c");
+    QTest::newRow("uc restored by group")
+        << rtfDoc("{\\uc2{\\uc0\\u8364}\\u8364 abc}") << QString::fromUtf8("€€c");
     QTest::newRow("fallback ends with group") << rtfDoc("{\\uc3\\u8364}x") << QString::fromUtf8("€x");
     QTest::newRow("upr and ud") << rtfDoc("{\\upr{ansi}{\\*\\ud{uni}}}") << "uni";
 
@@ -273,8 +251,8 @@ void TestRtfReader::text_data()
     QTest::newRow("unknown word keeps text") << rtfDoc("{\\foo bar}x") << "barx";
     QTest::newRow("field shows its result")
         << rtfDoc("{\\field{\\*\\fldinst{HYPERLINK \"http://example.com\"}}{\\fldrslt{link}}}") << "link";
-    QTest::newRow("pntext and listtext") << rtfDoc("{\\pntext 1.\\tab}A\\par{\\listtext\\bullet\\tab}B")
-                                         << QString::fromUtf8("1.\tA\n•\tB");
+    QTest::newRow("pntext and listtext")
+        << rtfDoc("{\\pntext 1.\\tab}A\\par{\\listtext\\bullet\\tab}B") << QString::fromUtf8("1.\tA\n•\tB");
     QTest::newRow("nonshppict skipped")
         << rtfDoc("{\\*\\shppict{\\pict\\pngblip 00}}{\\nonshppict{\\pict\\wmetafile8 0102 text}}x") << "x";
     QTest::newRow("footnote after body")
@@ -291,7 +269,8 @@ void TestRtfReader::text_data()
     QTest::newRow("truncated hex") << QByteArray("{\\rtf1 a\\'e") << "a";
     QTest::newRow("malformed hex") << rtfDoc("a\\'zzb") << "azzb";
     QTest::newRow("backslash at end") << QByteArray("{\\rtf1 a\\") << "a";
-    QTest::newRow("huge parameters") << rtfDoc("\\fs99999999999999999999 a\\li-99999999999 b\\u99999999999 ?c")
+    QTest::newRow("huge parameters") << rtfDoc(
+                                            "\\fs99999999999999999999 a\\li-99999999999 b\\u99999999999 ?c")
                                      << "abc";
     QTest::newRow("huge uc") << rtfDoc("{\\uc99999999999\\u8364 abc}d") << QString::fromUtf8("€d");
     QTest::newRow("huge bin") << QByteArray("{\\rtf1 a\\bin99999999999 bcd}") << "a";
@@ -314,43 +293,61 @@ void TestRtfReader::charFormat_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("bold") << rtfDoc("{\\b bold}") << "bold" << "bold" << QVariant(true);
-    QTest::newRow("bold off") << rtfDoc("{\\b\\b0 x}") << "x" << "bold" << QVariant(false);
-    QTest::newRow("group restores") << rtfDoc("{\\b a}b") << "b" << "bold" << QVariant(false);
-    QTest::newRow("plain resets") << rtfDoc("\\b\\i a\\plain b") << "b" << "italic" << QVariant(false);
-    QTest::newRow("italic") << rtfDoc("{\\i x}") << "x" << "italic" << QVariant(true);
-    QTest::newRow("underline") << rtfDoc("{\\ul x}") << "x" << "underline"
-                               << QVariant(int(QTextCharFormat::SingleUnderline));
-    QTest::newRow("ulnone") << rtfDoc("{\\ul\\ulnone x}") << "x" << "underline"
-                            << QVariant(int(QTextCharFormat::NoUnderline));
-    QTest::newRow("ulwave") << rtfDoc("{\\ulwave x}") << "x" << "underline"
-                            << QVariant(int(QTextCharFormat::WaveUnderline));
-    QTest::newRow("strike") << rtfDoc("{\\strike x}") << "x" << "strike" << QVariant(true);
-    QTest::newRow("scaps") << rtfDoc("{\\scaps x}") << "x" << "caps" << QVariant(int(QFont::SmallCaps));
-    QTest::newRow("caps") << rtfDoc("{\\caps x}") << "x" << "caps" << QVariant(int(QFont::AllUppercase));
-    QTest::newRow("super") << rtfDoc("{\\super x}") << "x" << "valign"
-                           << QVariant(int(QTextCharFormat::AlignSuperScript));
-    QTest::newRow("sub") << rtfDoc("{\\sub x}") << "x" << "valign"
-                         << QVariant(int(QTextCharFormat::AlignSubScript));
-    QTest::newRow("nosupersub") << rtfDoc("{\\super\\nosupersub x}") << "x" << "valign"
-                                << QVariant(int(QTextCharFormat::AlignNormal));
-    QTest::newRow("up") << rtfDoc("{\\up6 x}") << "x" << "valign"
-                        << QVariant(int(QTextCharFormat::AlignSuperScript));
-    QTest::newRow("fs half-points") << rtfDoc("{\\fs30 x}") << "x" << "size" << QVariant(15.0);
-    QTest::newRow("default size") << rtfDoc("x") << "x" << "size" << QVariant(12.0);
-    QTest::newRow("huge fs clamped") << rtfDoc("{\\fs99999999 x}") << "x" << "size" << QVariant(1638.0);
-    QTest::newRow("font") << rtfDoc("{\\f1 x}") << "x" << "families"
-                          << QVariant(QStringList{"Courier New", "monospace"});
-    QTest::newRow("default font") << rtfDoc("x") << "x" << "families"
-                                  << QVariant(QStringList{"Times New Roman", "serif"});
-    QTest::newRow("unknown font") << rtfDoc("{\\f9 x}") << "x" << "families" << QVariant(QStringList{});
-    QTest::newRow("cocoa font table") << QByteArray("{\\rtf1{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;}\\f0 x}")
-                                      << "x" << "families" << QVariant(QStringList{"Helvetica", "sans-serif"});
-    QTest::newRow("cf") << rtfDoc("{\\cf1 x}") << "x" << "fg" << QVariant(QColor(255, 0, 0));
-    QTest::newRow("cf0 automatic") << rtfDoc("{\\cf0 x}") << "x" << "fg" << QVariant(QColor());
-    QTest::newRow("cb") << rtfDoc("{\\cb2 x}") << "x" << "bg" << QVariant(QColor(0, 0, 255));
-    QTest::newRow("highlight") << rtfDoc("{\\highlight1 x}") << "x" << "bg" << QVariant(QColor(255, 0, 0));
-    QTest::newRow("colour out of range") << rtfDoc("{\\cf99 x}") << "x" << "fg" << QVariant(QColor());
+    QTest::newRow("bold") << rtfDoc("{\\b bold}") << "bold"
+                          << "bold" << QVariant(true);
+    QTest::newRow("bold off") << rtfDoc("{\\b\\b0 x}") << "x"
+                              << "bold" << QVariant(false);
+    QTest::newRow("group restores") << rtfDoc("{\\b a}b") << "b"
+                                    << "bold" << QVariant(false);
+    QTest::newRow("plain resets") << rtfDoc("\\b\\i a\\plain b") << "b"
+                                  << "italic" << QVariant(false);
+    QTest::newRow("italic") << rtfDoc("{\\i x}") << "x"
+                            << "italic" << QVariant(true);
+    QTest::newRow("underline") << rtfDoc("{\\ul x}") << "x"
+                               << "underline" << QVariant(int(QTextCharFormat::SingleUnderline));
+    QTest::newRow("ulnone") << rtfDoc("{\\ul\\ulnone x}") << "x"
+                            << "underline" << QVariant(int(QTextCharFormat::NoUnderline));
+    QTest::newRow("ulwave") << rtfDoc("{\\ulwave x}") << "x"
+                            << "underline" << QVariant(int(QTextCharFormat::WaveUnderline));
+    QTest::newRow("strike") << rtfDoc("{\\strike x}") << "x"
+                            << "strike" << QVariant(true);
+    QTest::newRow("scaps") << rtfDoc("{\\scaps x}") << "x"
+                           << "caps" << QVariant(int(QFont::SmallCaps));
+    QTest::newRow("caps") << rtfDoc("{\\caps x}") << "x"
+                          << "caps" << QVariant(int(QFont::AllUppercase));
+    QTest::newRow("super") << rtfDoc("{\\super x}") << "x"
+                           << "valign" << QVariant(int(QTextCharFormat::AlignSuperScript));
+    QTest::newRow("sub") << rtfDoc("{\\sub x}") << "x"
+                         << "valign" << QVariant(int(QTextCharFormat::AlignSubScript));
+    QTest::newRow("nosupersub") << rtfDoc("{\\super\\nosupersub x}") << "x"
+                                << "valign" << QVariant(int(QTextCharFormat::AlignNormal));
+    QTest::newRow("up") << rtfDoc("{\\up6 x}") << "x"
+                        << "valign" << QVariant(int(QTextCharFormat::AlignSuperScript));
+    QTest::newRow("fs half-points") << rtfDoc("{\\fs30 x}") << "x"
+                                    << "size" << QVariant(15.0);
+    QTest::newRow("default size") << rtfDoc("x") << "x"
+                                  << "size" << QVariant(12.0);
+    QTest::newRow("huge fs clamped") << rtfDoc("{\\fs99999999 x}") << "x"
+                                     << "size" << QVariant(1638.0);
+    QTest::newRow("font") << rtfDoc("{\\f1 x}") << "x"
+                          << "families" << QVariant(QStringList{"Courier New", "monospace"});
+    QTest::newRow("default font") << rtfDoc("x") << "x"
+                                  << "families" << QVariant(QStringList{"Times New Roman", "serif"});
+    QTest::newRow("unknown font") << rtfDoc("{\\f9 x}") << "x"
+                                  << "families" << QVariant(QStringList{});
+    QTest::newRow("cocoa font table")
+        << QByteArray("{\\rtf1{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;}\\f0 x}") << "x"
+        << "families" << QVariant(QStringList{"Helvetica", "sans-serif"});
+    QTest::newRow("cf") << rtfDoc("{\\cf1 x}") << "x"
+                        << "fg" << QVariant(QColor(255, 0, 0));
+    QTest::newRow("cf0 automatic") << rtfDoc("{\\cf0 x}") << "x"
+                                   << "fg" << QVariant(QColor());
+    QTest::newRow("cb") << rtfDoc("{\\cb2 x}") << "x"
+                        << "bg" << QVariant(QColor(0, 0, 255));
+    QTest::newRow("highlight") << rtfDoc("{\\highlight1 x}") << "x"
+                               << "bg" << QVariant(QColor(255, 0, 0));
+    QTest::newRow("colour out of range") << rtfDoc("{\\cf99 x}") << "x"
+                                         << "fg" << QVariant(QColor());
 }
 
 void TestRtfReader::charFormat()
@@ -390,23 +387,36 @@ void TestRtfReader::blockFormat_data()
     QTest::addColumn<QString>("what");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("qc") << rtfDoc("\\qc x\\par") << "x" << "align" << QVariant(int(Qt::AlignHCenter));
-    QTest::newRow("qr") << rtfDoc("\\qr x\\par") << "x" << "align" << QVariant(int(Qt::AlignRight));
-    QTest::newRow("qj") << rtfDoc("\\qj x\\par") << "x" << "align" << QVariant(int(Qt::AlignJustify));
-    QTest::newRow("ql") << rtfDoc("\\qc\\ql x\\par") << "x" << "align" << QVariant(int(Qt::AlignLeft));
-    QTest::newRow("set after the text") << rtfDoc("x\\qc\\par") << "x" << "align" << QVariant(int(Qt::AlignHCenter));
-    QTest::newRow("pard resets") << rtfDoc("\\qc a\\par\\pard x\\par") << "x" << "align"
-                                 << QVariant(int(Qt::AlignLeft));
-    QTest::newRow("last paragraph") << rtfDoc("\\qr x") << "x" << "align" << QVariant(int(Qt::AlignRight));
-    QTest::newRow("li twips to px") << rtfDoc("\\li1440 x\\par") << "x" << "left" << QVariant(96.0);
-    QTest::newRow("ri") << rtfDoc("\\ri720 x\\par") << "x" << "right" << QVariant(48.0);
-    QTest::newRow("fi hanging") << rtfDoc("\\li720\\fi-360 x\\par") << "x" << "indent" << QVariant(-24.0);
-    QTest::newRow("fi not past the edge") << rtfDoc("\\fi-720 x\\par") << "x" << "indent" << QVariant(0.0);
-    QTest::newRow("sb") << rtfDoc("\\sb240 x\\par") << "x" << "top" << QVariant(16.0);
-    QTest::newRow("sa") << rtfDoc("\\sa120 x\\par") << "x" << "bottom" << QVariant(8.0);
-    QTest::newRow("huge li clamped") << rtfDoc("\\li99999999999 x\\par") << "x" << "left" << QVariant(2112.0);
-    QTest::newRow("page") << rtfDoc("a\\page x") << "x" << "pagebreak"
-                          << QVariant(int(QTextFormat::PageBreak_AlwaysBefore));
+    QTest::newRow("qc") << rtfDoc("\\qc x\\par") << "x"
+                        << "align" << QVariant(int(Qt::AlignHCenter));
+    QTest::newRow("qr") << rtfDoc("\\qr x\\par") << "x"
+                        << "align" << QVariant(int(Qt::AlignRight));
+    QTest::newRow("qj") << rtfDoc("\\qj x\\par") << "x"
+                        << "align" << QVariant(int(Qt::AlignJustify));
+    QTest::newRow("ql") << rtfDoc("\\qc\\ql x\\par") << "x"
+                        << "align" << QVariant(int(Qt::AlignLeft));
+    QTest::newRow("set after the text") << rtfDoc("x\\qc\\par") << "x"
+                                        << "align" << QVariant(int(Qt::AlignHCenter));
+    QTest::newRow("pard resets") << rtfDoc("\\qc a\\par\\pard x\\par") << "x"
+                                 << "align" << QVariant(int(Qt::AlignLeft));
+    QTest::newRow("last paragraph") << rtfDoc("\\qr x") << "x"
+                                    << "align" << QVariant(int(Qt::AlignRight));
+    QTest::newRow("li twips to px") << rtfDoc("\\li1440 x\\par") << "x"
+                                    << "left" << QVariant(96.0);
+    QTest::newRow("ri") << rtfDoc("\\ri720 x\\par") << "x"
+                        << "right" << QVariant(48.0);
+    QTest::newRow("fi hanging") << rtfDoc("\\li720\\fi-360 x\\par") << "x"
+                                << "indent" << QVariant(-24.0);
+    QTest::newRow("fi not past the edge") << rtfDoc("\\fi-720 x\\par") << "x"
+                                          << "indent" << QVariant(0.0);
+    QTest::newRow("sb") << rtfDoc("\\sb240 x\\par") << "x"
+                        << "top" << QVariant(16.0);
+    QTest::newRow("sa") << rtfDoc("\\sa120 x\\par") << "x"
+                        << "bottom" << QVariant(8.0);
+    QTest::newRow("huge li clamped") << rtfDoc("\\li99999999999 x\\par") << "x"
+                                     << "left" << QVariant(2112.0);
+    QTest::newRow("page") << rtfDoc("a\\page x") << "x"
+                          << "pagebreak" << QVariant(int(QTextFormat::PageBreak_AlwaysBefore));
 }
 
 void TestRtfReader::blockFormat()
@@ -431,13 +441,14 @@ void TestRtfReader::tables_data()
     QTest::newRow("2x2") << rtfDoc(row + "\\pard\\intbl A\\cell B\\cell\\row" + row +
                                    "\\pard\\intbl C\\cell D\\cell\\row\\pard after")
                          << "{[A|B][C|D]}/after";
-    QTest::newRow("more cells than cellx") << rtfDoc("\\trowd\\cellx1000\\pard\\intbl A\\cell B\\cell C\\cell\\row")
-                                           << "{[A|B|C]}";
-    QTest::newRow("ragged rows") << rtfDoc("\\intbl A\\cell\\row\\intbl B\\cell C\\cell\\row") << "{[A|][B|C]}";
+    QTest::newRow("more cells than cellx")
+        << rtfDoc("\\trowd\\cellx1000\\pard\\intbl A\\cell B\\cell C\\cell\\row") << "{[A|B|C]}";
+    QTest::newRow("ragged rows") << rtfDoc("\\intbl A\\cell\\row\\intbl B\\cell C\\cell\\row")
+                                 << "{[A|][B|C]}";
     QTest::newRow("empty cells") << rtfDoc(row + "\\pard\\intbl\\cell\\cell\\row") << "{[|]}";
     QTest::newRow("paragraphs in a cell") << rtfDoc(row + "\\pard\\intbl A\\par B\\cell\\row") << "{[A/B]}";
-    QTest::newRow("row ends inside a group") << rtfDoc("\\pard\\intbl A\\cell{\\trowd\\cellx1000\\row}\\pard x")
-                                             << "{[A]}/x";
+    QTest::newRow("row ends inside a group")
+        << rtfDoc("\\pard\\intbl A\\cell{\\trowd\\cellx1000\\row}\\pard x") << "{[A]}/x";
     QTest::newRow("nested") << rtfDoc(row + "\\pard\\intbl\\itap2 X\\nestcell{\\*\\nesttableprops\\trowd"
                                             "\\cellx1000\\nestrow}{\\nonesttables fallback}"
                                             "\\pard\\intbl\\itap1 Y\\cell\\row")
@@ -508,17 +519,18 @@ void TestRtfReader::images_data()
 
     const QByteArray png = imageHex("PNG");
     const QByteArray jpeg = imageHex("JPEG");
-    QTest::newRow("png with goal size") << rtfDoc("{\\pict\\pngblip\\picwgoal1440\\pichgoal720 " + png + "}") << 1
-                                        << QSizeF(96, 48);
+    QTest::newRow("png with goal size")
+        << rtfDoc("{\\pict\\pngblip\\picwgoal1440\\pichgoal720 " + png + "}") << 1 << QSizeF(96, 48);
     QTest::newRow("jpeg natural size") << rtfDoc("{\\pict\\jpegblip\n" + jpeg + "}") << 1 << QSizeF(4, 3);
     QTest::newRow("scaled") << rtfDoc("{\\pict\\pngblip\\picwgoal1440\\pichgoal720\\picscalex50 " + png + "}")
                             << 1 << QSizeF(48, 48);
-    QTest::newRow("bin data") << rtfDoc("{\\pict\\pngblip\\bin" + QByteArray::number(imageBytes("PNG").size()) +
-                                        " " + imageBytes("PNG") + "}")
+    QTest::newRow("bin data") << rtfDoc("{\\pict\\pngblip\\bin" +
+                                        QByteArray::number(imageBytes("PNG").size()) + " " +
+                                        imageBytes("PNG") + "}")
                               << 1 << QSizeF(4, 3);
     QTest::newRow("shppict, not nonshppict")
-        << rtfDoc("{\\*\\shppict{\\pict\\pngblip " + png + "}}{\\nonshppict{\\pict\\pngblip " + png + "}}") << 1
-        << QSizeF(4, 3);
+        << rtfDoc("{\\*\\shppict{\\pict\\pngblip " + png + "}}{\\nonshppict{\\pict\\pngblip " + png + "}}")
+        << 1 << QSizeF(4, 3);
     QTest::newRow("in a table") << rtfDoc("\\pard\\intbl{\\pict\\pngblip " + png + "}\\cell\\row") << 1
                                 << QSizeF(4, 3);
     QTest::newRow("broken data") << rtfDoc("{\\pict\\pngblip 89504e470d0a1a0a0000}") << 0 << QSizeF();
@@ -561,7 +573,8 @@ void TestRtfReader::replacesContent()
 {
     QTextDocument doc;
     doc.setPlainText("old text");
-    doc.addResource(QTextDocument::ImageResource, QUrl("quolip-rtf:image/1"), QImage(9, 9, QImage::Format_RGB32));
+    doc.addResource(QTextDocument::ImageResource, QUrl("quolip-rtf:image/1"),
+                    QImage(9, 9, QImage::Format_RGB32));
     rtf::read(rtfDoc("new"), doc);
     QCOMPARE(doc.toPlainText(), "new");
     QVERIFY(!doc.resource(QTextDocument::ImageResource, QUrl("quolip-rtf:image/1")).isValid());
@@ -609,7 +622,8 @@ void TestRtfReader::truncatedAtEveryByte_data()
     QTest::newRow("formatted text")
         << rtfDoc("{\\b bold}{\\i it}\\par\\'93q\\'94 \\u8364?{\\uc2\\u945\\'e1\\'e1}{\\v hid}"
                   "{\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt link}}\\bin2 ab{\\*\\x y}"
-                  "{\\pict\\pngblip " + imageHex("PNG") + "}end\\par")
+                  "{\\pict\\pngblip " +
+                  imageHex("PNG") + "}end\\par")
         << true;
     // Tables and footnotes move text around; every prefix must still read.
     QTest::newRow("tables and notes")
