@@ -315,14 +315,6 @@ e2e_focus() {
     timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
 }
 
-# e2e_colour_key DIGIT...: the keys that place these colours (1 red, 2 blue, 3 green, 4 black,
-# 5 yellow, 6 pink). The keys count the tray from the top: yellow, red, pink, black, blue, green.
-e2e_colour_key() {
-    local d keys=256413 out=()
-    for d in "$@"; do out+=("${keys:d-1:1}"); done
-    echo "${out[*]}"
-}
-
 # e2e_click X Y [BUTTON]: clicks at screen coordinates.
 e2e_click() { xdotool mousemove --sync "$1" "$2" click "${3:-1}"; }
 

@@ -7,15 +7,11 @@
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
+. "$HERE/game.sh"
 e2e_init 75
 # the watchdog's TERM still ends with the closing line
 trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); done_testing; exit 1' INT TERM
 
-GAME_TITLE="Quolip  v1.0"
-# tray tops by colour digit: 1 red, 2 blue, 3 green, 4 black, 5 yellow, 6 pink
-TRAY_TOP=(- 134 254 294 214 94 174)
-
-SHOT=$E2E_DIR/shot.ppm    # uncompressed: the cheapest screenshot to take and to read
 FAILS=0
 
 done_testing() {
@@ -39,68 +35,9 @@ check() {
 
 fatal() { check "$1" false; done_testing; exit 1; }
 
-# game-area coordinates to the screen
-gx() { echo $((X + $1)); }
-gy() { echo $((Y + MB + $1)); }
-
-# The board reader and solver stays up for the whole test: one start-up instead of one
-# per screenshot.
-coproc BOARD_SRV { exec python3 -I -S "$HERE/board.py" serve 2>>"$E2E_DIR/board.log"; }
-E2E_PIDS+=("$BOARD_SRV_PID")
-# ask COMMAND ARG...: its answer on stdout, its status as ours
-ask() {
-    local line IFS=$'\t'
-    printf '%s\n' "$*" >&"${BOARD_SRV[1]}" || return 1
-    IFS=
-    while read -r -t 15 -u "${BOARD_SRV[0]}" line; do
-        case $line in "END "*) return "${line#END }" ;; esac
-        printf '%s\n' "$line"
-    done
-    e2e_log "no answer to $1: $(cat "$E2E_DIR/board.log")"
-    return 1
-}
-
-X=0 Y=0 MB=0 GAME=
+board_server
 SECRET= BUTTON= LEVEL= DISABLED= ENABLED= LEVEL1= OUTCOME= YES= ROW=1
-for r in 1 2 3 4 5 6 7 8; do printf -v "SLOTS$r" '%s' '?'; printf -v "KEYS$r" '%s' '?'; done
 
-# shoot: a screenshot, read into SECRET, SLOTS1..8, KEYS1..8, BUTTON and LEVEL
-shoot() {
-    local out
-    import -window root -depth 8 "$SHOT" || return 1
-    out=$(ask read "$SHOT" "$X" $((Y + MB))) || return 1
-    eval "$out"
-}
-
-# until_screen SECONDS CONDITION: shoots until the shell CONDITION holds
-until_screen() {
-    local deadline=$((SECONDS + $1))
-    while :; do
-        shoot && eval "$2" && return 0
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
-xdo() { timeout 5 xdotool "$@"; }
-# the pointer rests where it covers nothing that reacts (hover would change the button)
-rest() { xdo mousemove "$(gx 240)" "$(gy 60)"; }
-focus_game() { rest; xdo windowfocus --sync "$GAME" 2>/dev/null || xdo windowfocus "$GAME"; }
-slot_x() { gx $((88 + 32 * ($1 - 1))); }
-slot_y() { gy $((314 - 32 * ($1 - 1))); }
-tray_y() { gy $((TRAY_TOP[$1] + 21)); }
-
-# drag DIGIT ROW COL: a colour from the tray onto a slot, as the mouse does it
-drag() {
-    xdo mousemove "$(gx 28)" "$(tray_y "$1")" sleep 0.03 mousedown 1 sleep 0.03 \
-        mousemove "$(gx 50)" "$(tray_y "$1")" sleep 0.03 \
-        mousemove "$(slot_x "$3")" "$(slot_y "$2")" sleep 0.03 mouseup 1
-}
-right_click() { xdo mousemove "$(gx 28)" "$(tray_y "$1")" sleep 0.03 click 3; }
-click_submit() { xdo mousemove "$(gx 140)" "$(gy 360)" sleep 0.03 click 1; rest; }
-
-slots() { local v=SLOTS$1; echo "${!v}"; }
-keys() { local v=KEYS$1; echo "${!v}"; }
 # key pegs must read as blacks, then whites, then holes; three blacks and a white is no score
 keys_valid() {
     local k=$1
@@ -130,8 +67,7 @@ submitted() {
     YES=$(xdotool search --onlyvisible --name '^Yes!$' 2>/dev/null | head -1)
     if [ -n "$YES" ]; then
         OUTCOME=won
-        sleep 0.2
-        shoot
+        until_screen 3 '[[ $SECRET =~ ^[1-6]{4}$ ]]'     # the solved secret is shown with it
         return 0
     fi
     OUTCOME=lost
@@ -144,7 +80,7 @@ type_row() {
     TYPED=$1
     local i
     focus_game
-    for ((i = 0; i < 4; i++)); do xdo key "$(e2e_colour_key "${TYPED:i:1}")"; done
+    for ((i = 0; i < 4; i++)); do xdo key "$(colour_key "${TYPED:i:1}")"; done
     until_screen 5 '[ "$(slots $ROW)" = "$TYPED" ] && [ "$BUTTON" = "$ENABLED" ]'
 }
 
@@ -172,12 +108,7 @@ e2e_start_x
 WORK=$E2E_DIR/work
 mkdir "$WORK"
 : >"$WORK/tulpex.dat"       # a Top-20 file keeps the first-run help away
-e2e_run_program "$WORK"
-GAME=$(e2e_wait_window "$GAME_TITLE" 20) || fatal "the game window opens"
-read -r X Y W H <<<"$(e2e_geometry "$GAME")"
-MB=$((H - 380))
-e2e_log "game window $GAME at $X,$Y ${W}x$H"
-[ "$W" -eq 281 ] && [ "$MB" -ge 10 ] && [ "$MB" -le 40 ] || fatal "game window 281 wide above a 380 high game area (${W}x$H)"
+game_start "$WORK" || fatal "the game window opens, 281 wide above a 380 high game area"
 rest
 
 until_screen 10 'board_empty && [ "$SECRET" = "????" ]'
@@ -258,10 +189,10 @@ check "the secret stays hidden during the game ($SECRET)" test "$SECRET" = "????
 R3=$SLOTS3
 other=$(( ${R3:0:1} % 6 + 1 ))
 drag 6 5 2
-sleep 0.1
+check "a drag onto row 5, above the current row, shows nothing" nothing_within 150 '[ "$SLOTS5" != "...." ]'
 drag "$other" 3 1
-sleep 0.1
-drag 2 4 3          # accepted: once it shows, the refused drops have been handled too
+check "a drag onto the scored row 3 changes nothing" nothing_within 150 '[ "$SLOTS3" != "$R3" ]'
+drag 2 4 3
 until_screen 3 '[ "$SLOTS4" = "..2." ]'
 check "a drag onto the current row 4 still works ($SLOTS4)" test "$SLOTS4" = "..2."
 check "a drag onto row 5, above the current row, is refused ($SLOTS5)" test "$SLOTS5" = "...."

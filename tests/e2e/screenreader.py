@@ -12,7 +12,9 @@ import pyatspi
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import board  # noqa: E402  (the solver and the scoring rule)
 
-COLOURS = {"1": "red", "2": "blue", "3": "green", "4": "black", "5": "yellow", "6": "pink"}
+# By colour digit, as the model names them (E2E_COLOURS: empty, then the colours 1 to 6).
+COLOURS = dict(enumerate(os.environ["E2E_COLOURS"].split()[1:], 1))
+COLOURS = {str(d): name for d, name in COLOURS.items()}
 DIGIT_OF = {v: k for k, v in COLOURS.items()}
 failed = 0
 
@@ -158,7 +160,7 @@ def main():
     dialog = wait("the level-up dialog", lambda: shown(nodes(), "Yes!"))
     check("the level-up dialog is in the tree", dialog)
     secret = wait("the revealed secret", lambda: [s.split(": ")[1] for s in sorted(
-        n.name for n in shown(nodes(), r"Secret, column [1-4]: (red|blue|green|black|yellow|pink)"))])
+        n.name for n in shown(nodes(), r"Secret, column [1-4]: (%s)" % "|".join(COLOURS.values())))])
     check("the secret is revealed (%s)" % secret, secret and len(secret) == 4)
     if not secret or len(secret) != 4:
         return

@@ -9,6 +9,7 @@ if [ -z "${E2E_SESSION_BUS:-}" ]; then
 fi
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
+. "$HERE/game.sh"
 e2e_init 200
 e2e_start_x
 
@@ -21,10 +22,10 @@ cp "$QUOLIP_SOURCE_DIR/data/README.RTF" "$GAME_DIR/"
 : >"$GAME_DIR/tulpex.dat"          # a returning player: no help window first
 # Qt looks for the bus only in a desktop session unless told to.
 e2e_run_program "$GAME_DIR" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-GAME=$(e2e_wait_window "Quolip  v1.0") || e2e_die "no game window"
+GAME=$(e2e_wait_window "$GAME_TITLE") || e2e_die "no game window"
 e2e_focus "$GAME"
 
-/usr/bin/python3 "$HERE/screenreader.py" >"$E2E_DIR/reader.out" 2>"$E2E_DIR/reader.log"
+E2E_COLOURS="${COLOUR_SHOWN[*]}" /usr/bin/python3 "$HERE/screenreader.py" >"$E2E_DIR/reader.out" 2>"$E2E_DIR/reader.log"
 rc=$?
 cat "$E2E_DIR/reader.out"
 E2E_PASSED=$((E2E_PASSED + $(grep -c '^ok - ' "$E2E_DIR/reader.out")))

@@ -9,19 +9,17 @@
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
+. "$HERE/game.sh"
 e2e_init 85
 trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); done_testing; exit 1' INT TERM
 
-GAME_TITLE="Quolip  v1.0"
-TRAY_TOP=(- 134 254 294 214 94 174)     # by colour digit: 1 red ... 6 pink
 # dominant band of each sound, Hz
 declare -A BAND=([nappi]=3420-4309 [lostu0]=107-135 [lostu4]=855-1077
                  [lostu5]=1077-1357 [lostu6]=1357-1710 [lostu7]=1710-2154)
-ROW_SOUNDS=(lostu0 lostu4 lostu5 lostu6 lostu7)
+ROW_SOUNDS=($(printf '%s\n' "${ROW_SOUND[@]}" | sort -u))
 HEARD=0.01      # band RMS of a sound that played (a peg gives ~0.07)
 SILENT=0.002    # band RMS of nothing (the null sink gives exact zeros)
 BYTES_PER_S=176400
-SHOT=$E2E_DIR/shot.ppm
 INI=$HOME/.config/Quolip/quolip.ini
 
 done_testing() {
@@ -32,8 +30,6 @@ done_testing() {
     e2e_finish
 }
 fatal() { e2e_check "$1" false; done_testing; exit 1; }
-
-xdo() { timeout 5 xdotool "$@"; }
 
 # ---- the take ---------------------------------------------------------------------------
 # mark: the take's length so far, in bytes; a stretch is the audio between two marks
@@ -55,52 +51,23 @@ none_above() {
     return 0
 }
 
-# listen SECONDS COMMAND...: runs COMMAND, lets SECONDS of audio arrive; sets FROM and TO
+# take_reaches BYTES: the recorder has written that much of the take
+take_reaches() { [ "$(mark)" -ge "$1" ]; }
+
+# listen SECONDS COMMAND...: runs COMMAND, then waits until the take holds SECONDS more of
+# audio; sets FROM and TO
 listen() {
     local s=$1; shift
     FROM=$(mark)
     "$@"
-    sleep "$s"
+    e2e_wait_until $((${s%.*} + 5)) take_reaches \
+        $((FROM + $(awk -v s="$s" -v r=$BYTES_PER_S 'BEGIN{printf "%d", s * r}')))
     TO=$(mark)
 }
 
 # ---- the game window ---------------------------------------------------------------------
-X=0 Y=0 MB=0 GAME=
-for r in 1 2 3 4 5 6 7 8; do printf -v "SLOTS$r" '%s' '?'; printf -v "KEYS$r" '%s' '?'; done
-gx() { echo $((X + $1)); }
-gy() { echo $((Y + MB + $1)); }
-
-# start_game DIR: runs the program there and waits for its game window
-start_game() {
-    e2e_run_program "$1"
-    GAME=$(e2e_wait_window "$GAME_TITLE" 20) || return 1
-    local w h
-    read -r X Y w h <<<"$(e2e_geometry "$GAME")"
-    MB=$((h - 380))
-    [ "$w" -eq 281 ] && [ "$MB" -ge 10 ] && [ "$MB" -le 40 ]
-}
-
-# close_game: the close box, then the program must end
-close_game() {
-    e2e_close_window "$GAME" && e2e_wait_program 10 && [ "$E2E_PROGRAM_RC" = 0 ]
-}
-
-right_click() { xdo mousemove "$(gx 28)" "$(gy $((TRAY_TOP[$1] + 21)))" sleep 0.03 click 3; }
-
-# shoot: a screenshot read into SLOTS1..8, KEYS1..8
-shoot() {
-    local out
-    import -window root -depth 8 "$SHOT" &&
-        out=$(python3 -I -S "$HERE/board.py" read "$SHOT" "$X" $((Y + MB))) && eval "$out"
-}
 # slots_are ROW WANT: waits until the row shows WANT
-slots_are() {
-    local v=SLOTS$1 deadline=$((SECONDS + 3))
-    until shoot && [ "${!v}" = "$2" ]; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
+slots_are() { until_screen 3 '[ "$(slots '"$1"')" = "'"$2"'" ]'; }
 
 popups() { xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"; }
 npopups() { [ "$(popups | wc -l)" -ge "$1" ]; }
@@ -147,13 +114,13 @@ peg_check() {
 # Enter, and checks the row-result sound its key pegs call for
 score_check() {
     local tag=$1 row=$2 full=$4 k b w v want s r loud= others=
-    xdo key $(e2e_colour_key $3)
+    xdo key $(colour_key $3)
     if ! slots_are "$row" "$full"; then
         k=SLOTS$row
         e2e_check "$tag: keys fill row $row (${!k})" false
         return
     fi
-    sleep 0.5       # the last peg's sound is over
+    listen 0.5 true     # the last peg's sound is over
     listen 1.0 xdo key Return
     if xdotool search --onlyvisible --name '^Yes!$' >/dev/null 2>&1; then
         e2e_skip "$tag: the row-result sound" "$full happened to be the secret"
@@ -162,8 +129,7 @@ score_check() {
     shoot
     k=KEYS$row; k=${!k}
     b=${k//[^B]/}; b=${#b}; w=${k//[^W]/}; w=${#w}
-    if [ $((b + w)) -eq 4 ]; then v=7; else v=$((2 * b + w)); fi
-    case $v in 0) want=lostu0 ;; 1|2) want=lostu4 ;; 3|4) want=lostu5 ;; 5|6) want=lostu6 ;; 7) want=lostu7 ;; esac
+    want=${ROW_SOUND[$b$w]}
     for s in "${ROW_SOUNDS[@]}"; do
         r=$(rms "$FROM" "$TO" "${BAND[$s]}")
         if [ "$s" = "$want" ]; then loud=$r; else others="$others $s=$r"; fi
@@ -178,6 +144,7 @@ score_check() {
 e2e_start_x
 e2e_start_pulse
 e2e_start_recorder
+board_server
 
 WORK=$E2E_DIR/work
 mkdir "$WORK"
@@ -185,7 +152,7 @@ cp "$QUOLIP_SOURCE_DIR"/data/*.dat "$WORK"/
 : >"$WORK/tulpex.dat"       # a Top-20 file keeps the first-run help away
 [ ! -e "$INI" ] || fatal "no quolip.ini before the first run"
 
-start_game "$WORK" || fatal "the game window opens"
+game_start "$WORK" || fatal "the game window opens"
 xdo mousemove "$(gx 240)" "$(gy 60)"
 listen 0.5 true
 FLOOR=$(rms "$FROM" "$TO" "${BAND[nappi]}")
@@ -197,11 +164,11 @@ e2e_log "floor in nappi's band $FLOOR: heard above $LOUD_MIN, silent up to $QUIE
 peg_check "default" 1 1... LOUD 1
 e2e_check "Options > Sounds > OFF" sounds_menu OFF
 peg_check "off" 1 12.. SILENT 2
-e2e_check "the close box ends the program" close_game
+e2e_check "the close box ends the program" game_close
 e2e_check "quolip.ini holds sounds=0 ($(ini_sounds))" test "$(ini_sounds)" = 0
 
 # ---- the next run remembers OFF; ON brings sound back --------------------------------------
-start_game "$WORK" || fatal "the game window opens again"
+game_start "$WORK" || fatal "the game window opens again"
 peg_check "off after restart" 1 3... SILENT 3
 e2e_check "Options > Sounds > ON" sounds_menu ON
 peg_check "on again" 1 34.. LOUD 4
@@ -209,21 +176,21 @@ score_check "on again" 1 "5 6" 3456
 # the row-result sound must not keep the next pegs quiet, by mouse or by keys
 peg_check "next row, peg 1" 2 1... LOUD 1
 for n in 2 3 4; do
-    listen 0.8 xdo key "$(e2e_colour_key $n)"
+    listen 0.8 xdo key "$(colour_key $n)"
     r=$(rms "$FROM" "$TO" "${BAND[nappi]}")
     slots_are 2 "$(printf '1234' | cut -c1-$n)$(printf '...' | cut -c1-$((4 - n)))"
-    e2e_check "next row, peg $n by key $(e2e_colour_key $n) is placed ($SLOTS2) and heard (RMS $r)" \
+    e2e_check "next row, peg $n by key $(colour_key $n) is placed ($SLOTS2) and heard (RMS $r)" \
         eval '[ "${SLOTS2:n-1:1}" = $n ] && above "$r" "$LOUD_MIN"'
 done
-e2e_check "the close box ends the second run" close_game
+e2e_check "the close box ends the second run" game_close
 e2e_check "quolip.ini holds sounds=1 ($(ini_sounds))" test "$(ini_sounds)" = 1
 
 # ---- no nappi.dat ---------------------------------------------------------------------------------------
 rm "$WORK/nappi.dat"
-start_game "$WORK" || fatal "the game window opens without nappi.dat"
+game_start "$WORK" || fatal "the game window opens without nappi.dat"
 peg_check "no nappi.dat" 1 1... SILENT 1
 score_check "no nappi.dat" 1 "1 2 2" 1122
-e2e_check "without nappi.dat the program still closes cleanly" close_game
+e2e_check "without nappi.dat the program still closes cleanly" game_close
 
 e2e_stop_recorder >/dev/null
 done_testing

@@ -4,10 +4,10 @@
 # and at twice the scale; leaving by File > Exit and by the close box.
 set -uo pipefail
 . "$(dirname "$0")/lib.sh"
+. "$(dirname "$0")/game.sh"
 e2e_init 240
 e2e_start_x
 
-GAME_TITLE="Quolip  v1.0"
 HELP_TITLE="Quolip - HELP!"
 QUESTION=5F8C8C    # the question peg's teal
 FIELD=804000       # the brown field of the button faces

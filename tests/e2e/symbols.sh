@@ -6,21 +6,22 @@
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
+. "$HERE/game.sh"
 e2e_init 200
 e2e_start_x
 
 GAME_DIR=$E2E_DIR/game
 mkdir -p "$GAME_DIR" "$XDG_CONFIG_HOME/Quolip"
 : >"$GAME_DIR/tulpex.dat"
-TRAY_TOPS="94 134 174 214 254 294"     # yellow, red, pink, black, blue, green
+TRAY=()     # "top:colour" of the tray's pegs from the top down
+for d in $(tray_from_top); do TRAY+=("${TRAY_TOP[d]}:${COLOUR_SHOWN[d]}"); done
 
 # shot_game SYMBOLS OUT: starts the game with that setting, shoots its game area, leaves it running
 shot_game() {
     printf '[Main]\nsounds=0\nsymbols=%s\n' "$1" >"$XDG_CONFIG_HOME/Quolip/quolip.ini"
     e2e_run_program "$GAME_DIR"
-    GAME=$(e2e_wait_window "Quolip  v1.0") || e2e_die "no game window"
-    read -r X Y W H <<<"$(e2e_geometry "$GAME")"
-    MB=$((H - 380))
+    GAME=$(e2e_wait_window "$GAME_TITLE") || e2e_die "no game window"
+    game_window "$GAME" || e2e_die "the game window is not 281 wide above a 380 high game area"
     e2e_wait_until 10 painted "$2" || e2e_die "the game area is not painted"
 }
 # painted OUT: the question peg of the secret shows (so the first picture is on the screen)
@@ -39,13 +40,13 @@ quit_game
 shot_game 1 "$E2E_DIR/symbols.ppm"
 
 # ---- the shapes, the key holes and the marker, compared pixel by pixel -------------------
-/usr/bin/python3 - "$HERE" "$E2E_DIR/plain.ppm" "$E2E_DIR/symbols.ppm" $TRAY_TOPS <<'PY' >"$E2E_DIR/pixels.out"
+/usr/bin/python3 - "$HERE" "$E2E_DIR/plain.ppm" "$E2E_DIR/symbols.ppm" "${TRAY[@]}" <<'PY' >"$E2E_DIR/pixels.out"
 import sys
 sys.path.insert(0, sys.argv.pop(1))
 import board
 plain, marked = board.Picture(sys.argv[1]), board.Picture(sys.argv[2])
-tops = [int(t) for t in sys.argv[3:]]
-names = ["yellow", "red", "pink", "black", "blue", "green"]
+tops = [int(t.split(":")[0]) for t in sys.argv[3:]]
+names = [t.split(":")[1] for t in sys.argv[3:]]
 def changed(x, y):
     return sum(abs(a - b) for a, b in zip(plain.at(x, y), marked.at(x, y))) > 120
 masks = [{(x, y) for x in range(41) for y in range(41) if changed(8 + x, t + y)} for t in tops]

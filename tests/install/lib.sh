@@ -4,8 +4,7 @@
 # Environment from ctest: QUOLIP_BUILD_DIR (the build folder), QUOLIP_SOURCE_DIR.
 
 INSTALL_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-BOARD_PY=$INSTALL_HERE/../e2e/board.py
-GAME_TITLE="Quolip  v1.0"
+. "$INSTALL_HERE/../e2e/game.sh"
 APP_ID=org.quolip.quolip
 
 # The shipped data files, by name: what data/ holds.
@@ -63,41 +62,6 @@ desktop_command() {
 
 # ---- playing --------------------------------------------------------------------------
 
-X=0 Y=0 MB=0
-SHOT=
-board_server() {
-    coproc BOARD_SRV { exec python3 -I -S "$BOARD_PY" serve 2>>"$E2E_DIR/board.log"; }
-    E2E_PIDS+=("$BOARD_SRV_PID")
-}
-ask() {
-    local line IFS=$'\t'
-    printf '%s\n' "$*" >&"${BOARD_SRV[1]}" || return 1
-    IFS=
-    while read -r -t 15 -u "${BOARD_SRV[0]}" line; do
-        case $line in "END "*) return "${line#END }" ;; esac
-        printf '%s\n' "$line"
-    done
-    return 1
-}
-shoot() {
-    local out
-    import -window root -depth 8 "$SHOT" || return 1
-    out=$(ask read "$SHOT" "$X" $((Y + MB))) || return 1
-    eval "$out"
-}
-until_screen() {
-    local deadline=$((SECONDS + $1))
-    while :; do
-        shoot && eval "$2" && return 0
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-xdo() { timeout 5 xdotool "$@"; }
-focus_game() {
-    xdo mousemove $((X + 240)) $((Y + MB + 60))
-    xdo windowfocus --sync "$GAME" 2>/dev/null || xdo windowfocus "$GAME"
-}
 dialog() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
 other_window() {
     local w
@@ -106,14 +70,12 @@ other_window() {
     done
     return 1
 }
-slots() { local v=SLOTS$1; echo "${!v}"; }
-keys() { local v=KEYS$1; echo "${!v}"; }
 
 # type_row DIGITS ROW GUESS: the colour digits on the keyboard, then Enter once the row shows GUESS
 type_row() {
     local i
     focus_game
-    for ((i = 0; i < ${#1}; i++)); do xdo key "$(e2e_colour_key "${1:i:1}")"; done
+    for ((i = 0; i < ${#1}; i++)); do xdo key "$(colour_key "${1:i:1}")"; done
     until_screen 5 '[ "$(slots '"$2"')" = "'"$3"'" ] && [ "$BUTTON" != "$DISABLED" ]' || return 1
     xdo key Return
 }
@@ -123,7 +85,6 @@ type_row() {
 # Leaves the Top-20 window closed and the game window open.
 play_game() {
     local help hist row guess digits k w attempt
-    SHOT=$E2E_DIR/shot.ppm
     board_server
     help=$(e2e_wait_window "Quolip - HELP!" 20)
     e2e_check "the first start opens the help" test -n "$help"
@@ -132,17 +93,17 @@ play_game() {
         xdo key Return
         e2e_wait_until 5 e2e_window_gone "$help"
     fi
-    GAME=$(e2e_wait_window "$GAME_TITLE" 20)
-    e2e_check "the game window opens" test -n "$GAME" || return 1
-    read -r X Y _ H <<<"$(e2e_geometry "$GAME")"
-    MB=$((H - 380))
+    local id
+    id=$(e2e_wait_window "$GAME_TITLE" 20)
+    e2e_check "the game window opens" test -n "$id" || return 1
+    game_window "$id"
     until_screen 10 '[ "$SECRET" = "????" ] && [ "$SLOTS1" = "...." ]'
     DISABLED=$BUTTON
 
     focus_game
-    xdo key "$(e2e_colour_key 1)"
+    xdo key "$(colour_key 1)"
     until_screen 5 '[ "$SLOTS1" = "1..." ]'
-    e2e_check "the key $(e2e_colour_key 1) puts a red peg into row 1 ($SLOTS1)" test "$SLOTS1" = "1..."
+    e2e_check "the key $(colour_key 1) puts a red peg into row 1 ($SLOTS1)" test "$SLOTS1" = "1..."
     # the peg's click is the first sound: the program has found its module by now
     e2e_wait_until 5 grep -q '/quolip/libquolip-sound\.so' "/proc/$1/maps"
     e2e_check "the installed program loads its sound module" grep -q '/quolip/libquolip-sound\.so' "/proc/$1/maps"
