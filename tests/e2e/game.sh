@@ -124,5 +124,15 @@ nothing_within() {
     return 1
 }
 
+# check NAME COMMAND...: e2e_check that keeps the last screenshot of a failure and prints its path
+check() {
+    local before=$E2E_FAILED
+    e2e_check "$@"
+    if [ "$E2E_FAILED" -gt "$before" ] && [ -s "$SHOT" ]; then
+        convert "$SHOT" "$E2E_DIR/fail-$E2E_FAILED.png"
+        echo "  screenshot: $E2E_DIR/fail-$E2E_FAILED.png"
+    fi
+}
+
 slots() { local v=SLOTS$1; echo "${!v}"; }
 keys() { local v=KEYS$1; echo "${!v}"; }

@@ -12,25 +12,12 @@ e2e_init 75
 # the watchdog's TERM still ends with the closing line
 trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); done_testing; exit 1' INT TERM
 
-FAILS=0
-
 done_testing() {
     if [ "$E2E_FAILED" -gt 0 ]; then
         E2E_KEEP=1
         [ -z "${E2E_ARTIFACTS:-}" ] || { mkdir -p "$E2E_ARTIFACTS" && cp "$E2E_DIR"/fail-*.png "$E2E_ARTIFACTS"/ 2>/dev/null; }
     fi
     e2e_finish
-}
-
-# check NAME COMMAND...: on failure the last screenshot is kept and its path printed
-check() {
-    local before=$E2E_FAILED
-    e2e_check "$@"
-    if [ "$E2E_FAILED" -gt "$before" ] && [ -s "$SHOT" ]; then
-        FAILS=$((FAILS + 1))
-        convert "$SHOT" "$E2E_DIR/fail-$FAILS.png"
-        echo "  screenshot: $E2E_DIR/fail-$FAILS.png"
-    fi
 }
 
 fatal() { check "$1" false; done_testing; exit 1; }

@@ -6,12 +6,11 @@
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
+. "$HERE/game.sh"
 e2e_init 120
 trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); done_testing; exit 1' INT TERM
 
-GAME_TITLE="Quolip  v1.0"
 PLAYER="Ann Player 7"
-SHOT=$E2E_DIR/shot.ppm
 AQUA=00FFFF YELLOW=FFFF00
 # the first row's name label in the Top-20 window: left 24, top 16, 150 x 25
 NAME1=(24 16 150 25)
@@ -20,52 +19,10 @@ done_testing() {
     [ "$E2E_FAILED" -eq 0 ] || E2E_KEEP=1
     e2e_finish
 }
-check() {
-    local before=$E2E_FAILED
-    e2e_check "$@"
-    if [ "$E2E_FAILED" -gt "$before" ] && [ -s "$SHOT" ]; then
-        convert "$SHOT" "$E2E_DIR/fail-$E2E_FAILED.png"
-        echo "  screenshot: $E2E_DIR/fail-$E2E_FAILED.png"
-    fi
-}
 fatal() { check "$1" false; done_testing; exit 1; }
 
-coproc BOARD_SRV { exec python3 -I -S "$HERE/board.py" serve 2>>"$E2E_DIR/board.log"; }
-E2E_PIDS+=("$BOARD_SRV_PID")
-ask() {
-    local line IFS=$'\t'
-    printf '%s\n' "$*" >&"${BOARD_SRV[1]}" || return 1
-    IFS=
-    while read -r -t 15 -u "${BOARD_SRV[0]}" line; do
-        case $line in "END "*) return "${line#END }" ;; esac
-        printf '%s\n' "$line"
-    done
-    e2e_log "no answer to $1: $(cat "$E2E_DIR/board.log")"
-    return 1
-}
-
-X=0 Y=0 MB=0 GAME= ROW=1
-shoot() {
-    local out
-    import -window root -depth 8 "$SHOT" || return 1
-    out=$(ask read "$SHOT" "$X" $((Y + MB))) || return 1
-    eval "$out"
-}
-until_screen() {
-    local deadline=$((SECONDS + $1))
-    while :; do
-        shoot && eval "$2" && return 0
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-xdo() { timeout 5 xdotool "$@"; }
-gx() { echo $((X + $1)); }
-gy() { echo $((Y + MB + $1)); }
-rest() { xdo mousemove "$(gx 240)" "$(gy 60)"; }
-focus_game() { rest; xdo windowfocus --sync "$GAME" 2>/dev/null || xdo windowfocus "$GAME"; }
-slots() { local v=SLOTS$1; echo "${!v}"; }
-keys() { local v=KEYS$1; echo "${!v}"; }
+board_server
+ROW=1
 blacks() { local k=${1//[^B]/}; echo ${#k}; }
 whites() { local k=${1//[^W]/}; echo ${#k}; }
 other_windows() { xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"; }
@@ -73,10 +30,7 @@ window_named() { xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --n
 help_open() { [ -n "$(xdotool search --onlyvisible --name '^Quolip - HELP!$' 2>/dev/null)" ]; }
 
 start_game() {
-    e2e_run_program "$WORK"
-    GAME=$(e2e_wait_window "$GAME_TITLE" 20) || fatal "the game window opens"
-    read -r X Y W H <<<"$(e2e_geometry "$GAME")"
-    MB=$((H - 380))
+    game_start "$WORK" || fatal "the game window opens"
     rest
 }
 
@@ -87,7 +41,7 @@ play() {
     TYPED=$1
     focus_game
     local i
-    for ((i = 0; i < 4; i++)); do xdo key "$(e2e_colour_key "${TYPED:i:1}")"; done
+    for ((i = 0; i < 4; i++)); do xdo key "$(colour_key "${TYPED:i:1}")"; done
     until_screen 5 '[ "$(slots $ROW)" = "$TYPED" ] && [ "$BUTTON" != "$DISABLED" ]' || return 1
     xdo key Return
     until_screen 8 '[ "$BUTTON" = "$DISABLED" ] || [ -n "$(other_windows)" ]' || return 1
@@ -189,7 +143,7 @@ aqua=0
 # painted once it shows an aqua name, or after 5 s
 deadline=$((SECONDS + 5))
 while :; do
-    import -window root -depth 8 "$SHOT"
+    import -window root -depth 8 "${SHOT:=$E2E_DIR/shot.ppm}"
     aqua=$(colour_in "$TOP" $AQUA)
     [ "$aqua" -lt 30 ] && [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.05
@@ -229,7 +183,7 @@ check "still no help window" eval '! help_open'
 yellow=0
 deadline=$((SECONDS + 5))
 while :; do
-    import -window root -depth 8 "$SHOT"
+    import -window root -depth 8 "${SHOT:=$E2E_DIR/shot.ppm}"
     yellow=$(colour_in "$TOP" $YELLOW)
     [ "$yellow" -lt 30 ] && [ "$SECONDS" -lt "$deadline" ] || break
     sleep 0.05
