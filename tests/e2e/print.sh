@@ -90,7 +90,8 @@ expect_error_box() {
     done
     e2e_check "$case: an error box opens" test -n "$box"
     [ -n "$box" ] || return
-    sleep 0.3
+    # mapped before it is named and laid out: wait for its title
+    e2e_wait_until 5 eval 'program_box_title "$(xdotool getwindowname "$box")"'
     title=$(xdotool getwindowname "$box")
     e2e_check "$case: the box is the program's (\"$title\")" program_box_title "$title"
     local bx by bw bh
