@@ -161,11 +161,8 @@ ImageView *TForm1::image(const QString &name) const
 // What a screen reader says for a slot or a secret peg: where it is and what it shows.
 void TForm1::updateAccessibleName(ImageView *view)
 {
-    QString shows = QStringLiteral("empty");
-    for (const Colour &c : colours) {
-        if (view->picture() == image(imageNameOf(c))->picture())
-            shows = QString::fromLatin1(c.shown);
-    }
+    const Colour *colour = colourShownBy(view);
+    QString shows = colour ? QString::fromLatin1(colour->shown) : QStringLiteral("empty");
     if (view->picture() == ui.tasotyhja->picture())
         shows = QStringLiteral("blocked");
     if (view->picture() == ui.kysynap->picture())
@@ -239,13 +236,8 @@ QString TForm1::rowSummary(int row) const
 {
     QStringList seen;
     for (int column = 1; column <= cRivi::pegCount; ++column) {
-        const ImageView *slot = image(slotNameOf(row, column));
-        QString shows = QStringLiteral("empty");
-        for (const Colour &c : colours) {
-            if (slot->picture() == image(imageNameOf(c))->picture())
-                shows = QString::fromLatin1(c.shown);
-        }
-        seen << shows;
+        const Colour *colour = colourShownBy(image(slotNameOf(row, column)));
+        seen << (colour ? QString::fromLatin1(colour->shown) : QStringLiteral("empty"));
     }
     int black = 0;
     int white = 0;
@@ -292,11 +284,8 @@ QString TForm1::secretText() const
 {
     QStringList seen;
     for (int k = 1; k <= 4; ++k) {
-        const ImageView *secret = image(QStringLiteral("oikea%1").arg(k));
-        for (const Colour &c : colours) {
-            if (secret->picture() == image(imageNameOf(c))->picture())
-                seen << QString::fromLatin1(c.shown);
-        }
+        if (const Colour *colour = colourShownBy(image(QStringLiteral("oikea%1").arg(k))))
+            seen << QString::fromLatin1(colour->shown);
     }
     return seen.join(QStringLiteral(", "));
 }
@@ -314,6 +303,16 @@ void TForm1::clearLevelPegs(int L)
     }
     for (int k = 1; k <= 4; ++k)
         image(QStringLiteral("oikea%1").arg(k))->copyPictureFrom(*ui.kysynap);
+}
+
+// The colour whose tray picture the image shows, if any.
+const Colour *TForm1::colourShownBy(const ImageView *view) const
+{
+    for (const Colour &c : colours) {
+        if (view->picture() == image(imageNameOf(c))->picture())
+            return &c;
+    }
+    return nullptr;
 }
 
 ImageView *TForm1::colourImageOfDigit(QChar digit) const

@@ -98,6 +98,7 @@ private:
 
     ImageView *image(const QString &name) const;
     ImageView *colourImageOfDigit(QChar digit) const;
+    const Colour *colourShownBy(const ImageView *view) const;
     QString colourNameOf(const QObject *colourImage) const;
     void connectHandlers();
     void updateAccessibleName(ImageView *image);
