@@ -4,6 +4,7 @@
 #include "docbound.h"
 #include "errors.h"
 #include "files.h"
+#include "firstshow.h"
 #include "messages.h"
 #include "printing.h"
 #include "rtfreader.h"
@@ -27,13 +28,10 @@ TForm4::TForm4(DocumentPrinter &printer, QWidget *parent) : QDialog(parent), pri
 // A rich-text view costs start-up time: the controls are made when the window is first needed.
 Ui::TForm4 &TForm4::components()
 {
-    if (!ui) {
-        ui = new Ui::TForm4;
-        ui->setupUi(this);
+    return controlsAtFirstShow(ui, this, [this](Ui::TForm4 &made) {
         move(230, 167);
-        connect(ui->PrintButton, &QPushButton::clicked, this, &TForm4::PrintButtonClick);
-    }
-    return *ui;
+        connect(made.PrintButton, &QPushButton::clicked, this, &TForm4::PrintButtonClick);
+    });
 }
 
 void TForm4::setVisible(bool visible)
@@ -43,10 +41,7 @@ void TForm4::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
-TForm4::~TForm4()
-{
-    delete ui;
-}
+TForm4::~TForm4() = default;
 
 void TForm4::showEvent(QShowEvent *event)
 {

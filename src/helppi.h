@@ -29,6 +29,6 @@ private:
     QTextDocument *newDocument();
     void showDocument(QTextDocument *document);
 
-    Ui::TForm4 *ui = nullptr;
+    Ui::TForm4 *ui = nullptr; // made at the first show
     DocumentPrinter &printer;
 };
