@@ -1,6 +1,8 @@
 #include "errors.h"
+#include "fakes.h"
 #include "helppi.h"
 #include "hostiledocs.h"
+#include "modals.h"
 #include "printing.h"
 #include "systemprinter.h"
 
@@ -33,31 +35,6 @@ const QByteArray sampleRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;
                              "{\\colortbl;\\red0\\green0\\blue160;}"
                              "\\f0\\fs20{\\b\\cf1 Bold heading}\\par Plain words follow.\\par}";
 
-struct FakePrinter : DocumentPrinter
-{
-    struct Job
-    {
-        QString title;
-        QString text;
-        const QTextDocument *document;
-    };
-    QList<Job> jobs;
-    std::string failWith;
-
-    void print(const QTextDocument &document, const QString &jobTitle) override
-    {
-        jobs.append({jobTitle, document.toPlainText(), &document});
-        if (!failWith.empty())
-            throw PrintError(failWith);
-    }
-};
-
-struct RecordingReporter : ErrorReporter
-{
-    QStringList messages;
-    void report(const QString &message) override { messages.append(message); }
-};
-
 void writeFile(const QString &name, const QByteArray &data)
 {
     QFile file(name);
@@ -83,20 +60,13 @@ bool hasForeground(const QTextDocument &document)
     return false;
 }
 
-// Runs `whileOpen` inside the dialog's modal loop once it is the active window. A dialog still
-// open a while later is closed with -1, so a failing check cannot hang the run.
+// Runs `whileOpen` inside the dialog's modal loop once it is the active window; gives the
+// dialog's result, or -1 when no result was set (the guard had to close it).
 int execWith(QDialog &dialog, const std::function<void()> &whileOpen)
 {
-    QTimer::singleShot(0, &dialog, [&] {
-        if (QTest::qWaitFor([&] { return QApplication::activeModalWidget() == &dialog; }) &&
-            QTest::qWaitForWindowActive(&dialog))
-            whileOpen();
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &dialog, [&] { dialog.done(-1); });
-    guard.start(10000);
-    return dialog.exec();
+    int result = -1;
+    withModal([&] { result = dialog.exec(); }, [&](QWidget *) { whileOpen(); });
+    return result;
 }
 
 } // namespace
