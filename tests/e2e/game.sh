@@ -113,16 +113,9 @@ until_screen() {
     done
 }
 
-# nothing_within MS CONDITION: for what a test proves does not happen; shoots for MS
-# milliseconds and fails as soon as the shell CONDITION holds. What does happen is waited for
-# with until_screen.
-nothing_within() {
-    local end=$(($(date +%s%3N) + $1))
-    while shoot && ! eval "$2"; do
-        [ "$(date +%s%3N)" -lt "$end" ] || return 0
-    done
-    return 1
-}
+# nothing_within MS CONDITION: e2e_nothing_within on the screen: shoots for MS milliseconds and
+# fails as soon as the shell CONDITION holds of what it shows
+nothing_within() { e2e_nothing_within "$1" eval 'shoot && { '"$2"'; }'; }
 
 # check NAME COMMAND...: e2e_check that keeps the last screenshot of a failure and prints its path
 check() {

@@ -9,16 +9,15 @@
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
+. "$HERE/game.sh"
 e2e_init 240
 e2e_start_x
 
-GAME_TITLE="Quolip  v1.0"
 HELP_TITLE="Quolip - HELP!"
 HOSTILE=$E2E_DIR/hostile
 mkdir "$HOSTILE"
 "${QUOLIP_HOSTILE_DOCS:?the hostile document writer}" "$HOSTILE" || e2e_die "write_hostile_docs failed"
 
-xdo() { timeout 5 xdotool "$@"; }
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # visible_window TITLE: the id of the program's mapped window with that title, if any
@@ -145,7 +144,8 @@ quiet() {
         return
     fi
     press "$WIN" 1 2 3 4 F2 5 6 1 2
-    sleep 0.5   # the sounds load on threads of their own; give their warnings time to arrive
+    # the sounds load on threads of their own: a second warning would come within half a second
+    e2e_nothing_within 500 eval '[ "$(grep -ciE "$pattern" "$E2E_PROGRAM_LOG")" -gt 1 ]'
     exit_by_menu "$WIN"
     [ -z "$E2E_PROGRAM_PID" ] || { kill -KILL "$E2E_PROGRAM_PID"; E2E_PROGRAM_PID=; }
     n=$(grep -ciE "$pattern" "$E2E_PROGRAM_LOG")

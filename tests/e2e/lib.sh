@@ -101,6 +101,18 @@ e2e_wait_until() {
     done
 }
 
+# e2e_nothing_within MS COMMAND...: for what a test proves does not happen: polls COMMAND for
+# MS milliseconds and fails as soon as it succeeds. What does happen is waited for with
+# e2e_wait_until instead.
+e2e_nothing_within() {
+    local end=$(($(date +%s%3N) + $1)); shift
+    while ! "$@" >/dev/null 2>&1; do
+        [ "$(date +%s%3N)" -lt "$end" ] || return 0
+        sleep 0.02
+    done
+    return 1
+}
+
 # ---- X ------------------------------------------------------------------------------
 
 e2e_start_x() {
