@@ -127,5 +127,12 @@ check() {
     fi
 }
 
+# uncover WINDOW: moves a dialog that sits over the board (the level-up dialog is centred on the
+# screen, as the game window is) to the screen's corner, so the board can be read
+uncover() {
+    xdo windowmove "$1" 0 0 && e2e_wait_until 3 at_corner "$1"
+}
+at_corner() { [ "$(e2e_geometry "$1" | cut -d' ' -f1-2)" = "0 0" ]; }
+
 slots() { local v=SLOTS$1; echo "${!v}"; }
 keys() { local v=KEYS$1; echo "${!v}"; }

@@ -54,6 +54,7 @@ submitted() {
     YES=$(xdotool search --onlyvisible --name '^Yes!$' 2>/dev/null | head -1)
     if [ -n "$YES" ]; then
         OUTCOME=won
+        uncover "$YES"
         until_screen 3 '[[ $SECRET =~ ^[1-6]{4}$ ]]'     # the solved secret is shown with it
         return 0
     fi

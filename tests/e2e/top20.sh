@@ -45,6 +45,9 @@ play() {
     until_screen 5 '[ "$(slots $ROW)" = "$TYPED" ] && [ "$BUTTON" != "$DISABLED" ]' || return 1
     xdo key Return
     until_screen 8 '[ "$BUTTON" = "$DISABLED" ] || [ -n "$(other_windows)" ]' || return 1
+    local yes
+    yes=$(window_named "Yes!")
+    [ -z "$yes" ] || { uncover "$yes" && shoot; }
     K=$(keys $ROW)
 }
 
