@@ -6,6 +6,7 @@
 #include "files.h"
 #include "firstshow.h"
 #include "messages.h"
+#include "placement.h"
 #include "printing.h"
 #include "rtfreader.h"
 
@@ -23,6 +24,7 @@ TForm4::TForm4(DocumentPrinter &printer, QWidget *parent) : QDialog(parent), pri
     setObjectName(QStringLiteral("Form4"));
     // Where it was designed; moving also keeps the dialog from centring itself on its parent.
     move(230, 167);
+    placement::keep(this, false, QSize(394, 331));
 }
 
 // A rich-text view costs start-up time: the controls are made when the window is first needed.

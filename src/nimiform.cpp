@@ -1,11 +1,10 @@
 #include "nimiform.h"
 
 #include "firstshow.h"
+#include "placement.h"
 #include "toplist.h"
 #include "ui_nimiform.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QValidator>
 
 TFormNimi *FormNimi = nullptr;
@@ -54,6 +53,7 @@ TFormNimi::TFormNimi(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("FormNimi"));
+    placement::keep(this, true, QSize(258, 110));
 }
 
 TFormNimi::~TFormNimi() = default;
@@ -75,8 +75,6 @@ void TFormNimi::setVisible(bool visible)
 {
     if (visible && !isVisible()) {
         components();
-        if (const QScreen *s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
     }
     QDialog::setVisible(visible);
 }

@@ -5,13 +5,12 @@
 #include "listfile.h"
 #include "main.h"
 #include "nimiform.h"
+#include "placement.h"
 #include "rtfcodepage.h"
 #include "ui_toplista2.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QScreen>
 #include <QScrollBar>
 
 TForm2 *Form2 = nullptr;
@@ -24,6 +23,7 @@ constexpr int contentHeight = 473;
 TForm2::TForm2(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Form2"));
+    placement::keep(this, true, QSize(240, 275));
 }
 
 TForm2::~TForm2() = default;
@@ -63,10 +63,6 @@ void TForm2::setVisible(bool visible)
         } catch (const toplist::ConversionError &e) {
             errors::report(displayText(e.what()));
         }
-        // Centred on the screen, not over the game window.
-        const QScreen *s = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-        if (s)
-            move(s->availableGeometry().center() - rect().center());
     }
     QDialog::setVisible(visible);
 }

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace placement {
@@ -26,6 +27,12 @@ public:
         : QObject(window), window(window), centred(centred), outer(outer)
     {
         window->installEventFilter(this);
+        timer.setInterval(25);
+        connect(&timer, &QTimer::timeout, this, [this] {
+            if (++checks > maxChecks)
+                timer.stop(); // no window manager: no frame will come
+            placeOnceFramed();
+        });
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -36,15 +43,15 @@ public:
         case QEvent::Show:
             pending = true;
             place();
+            // The frame's size may come as a property change that brings no event of its own.
+            checks = 0;
+            timer.start();
             break;
         case QEvent::Move: // the frame comes with the window manager's first placement
         case QEvent::Resize:
         case QEvent::Expose:
         case QEvent::UpdateRequest:
-            if (pending && hasFrame()) {
-                pending = false;
-                place();
-            }
+            placeOnceFramed();
             break;
         default:
             break;
@@ -53,6 +60,17 @@ public:
     }
 
 private:
+    void placeOnceFramed()
+    {
+        if (!pending)
+            return;
+        if (hasFrame()) {
+            pending = false;
+            timer.stop();
+            place();
+        }
+    }
+
     QSize frame() const { return window->frameGeometry().size() - window->geometry().size(); }
     bool hasFrame() const { return frame().width() > 0 || frame().height() > 0; }
 
@@ -75,6 +93,9 @@ private:
     bool centred;
     QSize outer;
     bool pending = false;
+    QTimer timer;
+    int checks = 0;
+    static constexpr int maxChecks = 80; // two seconds
 };
 } // namespace
 

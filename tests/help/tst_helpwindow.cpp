@@ -114,7 +114,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QCOMPARE(window.windowTitle(), QStringLiteral("Quolip - HELP!"));
         QCOMPARE(window.pos(), QPoint(230, 167));
-        QCOMPARE(window.size(), QSize(394, 331));
+        QTRY_COMPARE(window.frameGeometry().size(), QSize(394, 331)); // with its frame
 
         auto *edit = part<QTextEdit>(window, "RichEdit1");
         auto *panel1 = part<QFrame>(window, "Panel1");

@@ -59,7 +59,9 @@ void TestDialogs::topListWindow()
     QVERIFY(!form.findChild<QLabel *>("lista1"));
     form.show();
     QCOMPARE(form.windowTitle(), QString("Top 20"));
-    QCOMPARE(form.size(), QSize(240, 275));
+    // 240 x 275 with its frame: this platform reports a frame of 2 pixels a side.
+    QTRY_COMPARE(form.frameGeometry().size(), QSize(240, 275));
+    QVERIFY(form.size() != form.frameGeometry().size());
     QCOMPARE(form.findChild<QLabel *>("Label1")->text(), QString("Name"));
     QCOMPARE(form.findChild<QLabel *>("Label13")->text(), QString("Level"));
     QCOMPARE(form.findChild<QWidget *>("Image1")->geometry(), QRect(-5, 0, 222, 230));
@@ -84,11 +86,12 @@ void TestDialogs::nameDialog()
     QCOMPARE(dialog.findChild<QPushButton *>("Button1")->text(), QString("OK !"));
     dialog.setName("Anna");
     // Shown, the edit has the focus with its text selected, and Enter confirms.
-    bool focused = false;
+    bool focused = false, outer = false;
     QString selected;
     int result = -1;
     withModal([&] { result = dialog.exec(); },
               [&](QWidget *) {
+                  outer = QTest::qWaitFor([&] { return dialog.frameGeometry().size() == QSize(258, 110); });
                   focused = dialog.focusWidget() == edit;
                   selected = edit->selectedText();
                   QTest::keyClicks(edit, "Bo");
@@ -96,6 +99,7 @@ void TestDialogs::nameDialog()
               });
     QCOMPARE(result, int(QDialog::Accepted));
     QVERIFY(focused);
+    QVERIFY(outer); // 258 x 110 with its frame
     QCOMPARE(selected, QString("Anna"));
     QCOMPARE(dialog.name(), QString("Bo"));
 }
