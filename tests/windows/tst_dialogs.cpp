@@ -8,13 +8,17 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestDialogs : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir workingDir; // the Top-20 window reads and writes its list there
+
 private slots:
+    void initTestCase() { QVERIFY(QDir::setCurrent(workingDir.path())); }
     void topListRows_data();
     void topListRows();
     void topListWindow();

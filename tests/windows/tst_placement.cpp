@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <functional>
@@ -13,7 +14,10 @@ class TestPlacement : public QObject
 {
     Q_OBJECT
 
+    QTemporaryDir workingDir; // the Top-20 window reads and writes its list there
+
 private slots:
+    void initTestCase() { QVERIFY(QDir::setCurrent(workingDir.path())); }
     void centredOnTheScreen_data();
     void centredOnTheScreen();
 };
