@@ -72,7 +72,8 @@ int main(int argc, char *argv[])
                 std::fprintf(stderr, "render-artwork: cannot render %s\n", qPrintable(file));
                 return 1;
             }
-            list << "    <file compression-algorithm=\"none\" alias=\"" << name << "\">" << out.filePath(name) << "</file>\n";
+            list << "    <file compression-algorithm=\"none\" alias=\"" << name << "\">" << out.filePath(name)
+                 << "</file>\n";
         }
     }
     list << "  </qresource>\n</RCC>\n";

@@ -120,8 +120,9 @@ int main(int argc, char *argv[])
         }
     }
     const double o = median(ours), b = median(baseline);
-    std::printf("help clicked to text painted, median of %d (ms): ours %.2f, Qt's HTML reader in a bare view %.2f\n",
-                runs, o, b);
+    std::printf(
+        "help clicked to text painted, median of %d (ms): ours %.2f, Qt's HTML reader in a bare view %.2f\n",
+        runs, o, b);
     std::printf("  ratio ours/baseline %.2f\n", b > 0 ? o / b : 0.0);
     Form4 = nullptr;
     Form1 = nullptr;

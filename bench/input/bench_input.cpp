@@ -59,7 +59,8 @@ double micros(Clock::time_point a, Clock::time_point b)
 double percentile(std::vector<double> v, double p)
 {
     std::sort(v.begin(), v.end());
-    const std::size_t i = std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
+    const std::size_t i =
+        std::min(v.size() - 1, static_cast<std::size_t>(p * static_cast<double>(v.size() - 1) + 0.5));
     return v[i];
 }
 
@@ -81,9 +82,9 @@ int main(int argc, char *argv[])
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir(dir.path()).filePath("config"));
     // A returning player's game folder: no help window on first show, and the sound files
     // present (empty: the silent player never opens them), so each sound is found at once.
-    for (const char *name : {"tulpex.dat", "nappi.dat", "lostu0.dat", "lostu4.dat", "lostu5.dat", "lostu6.dat",
-                             "lostu7.dat", "alppa.dat", "laug.dat", "esroh.dat", "kolkus.dat", "peeh.dat",
-                             "nox.dat", "torob.dat", "yrt.dat", "nazr.dat"})
+    for (const char *name : {"tulpex.dat", "nappi.dat", "lostu0.dat", "lostu4.dat", "lostu5.dat",
+                             "lostu6.dat", "lostu7.dat", "alppa.dat", "laug.dat", "esroh.dat", "kolkus.dat",
+                             "peeh.dat", "nox.dat", "torob.dat", "yrt.dat", "nazr.dat"})
         QFile(QDir::current().filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
 
     const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
@@ -96,8 +97,9 @@ int main(int argc, char *argv[])
     auto *label = new QLabel(form.centralWidget());
     label->setGeometry(72, 342, 32, 32);
     const qreal dpr = form.devicePixelRatioF();
-    const QPixmap pixmaps[2] = {artwork::pixmap(QStringLiteral(":/assets/punanappi.svg"), QSize(32, 32), dpr),
-                                artwork::pixmap(QStringLiteral(":/assets/sininappi.svg"), QSize(32, 32), dpr)};
+    const QPixmap pixmaps[2] = {
+        artwork::pixmap(QStringLiteral(":/assets/punanappi.svg"), QSize(32, 32), dpr),
+        artwork::pixmap(QStringLiteral(":/assets/sininappi.svg"), QSize(32, 32), dpr)};
     label->setPixmap(pixmaps[1]);
 
     form.show();
@@ -110,7 +112,8 @@ int main(int argc, char *argv[])
 
     auto find = [&form](const QString &name) { return form.findChild<ImageView *>(name); };
     ImageView *colour[6];
-    const char *colourNames[6] = {"punanappi", "sininappi", "vihrnappi", "mustnappi", "keltnappi", "pinknappi"};
+    const char *colourNames[6] = {"punanappi", "sininappi", "vihrnappi",
+                                  "mustnappi", "keltnappi", "pinknappi"};
     for (int i = 0; i < 6; ++i)
         colour[i] = find(QString::fromLatin1(colourNames[i]));
     // Never the secret; each scores two exact and two colour-only, so four key pegs show.
@@ -201,8 +204,9 @@ int main(int argc, char *argv[])
     const double dm = percentile(drops, 0.5), d9 = percentile(drops, 0.9);
     const double sm = percentile(submits, 0.5), s9 = percentile(submits, 0.9);
     const double bm = percentile(baselines, 0.5), b9 = percentile(baselines, 0.9);
-    std::printf("input to painted, microseconds (%s platform; %zu drops, %zu submits, %zu baselines, interleaved):\n",
-                qPrintable(QGuiApplication::platformName()), drops.size(), submits.size(), baselines.size());
+    std::printf(
+        "input to painted, microseconds (%s platform; %zu drops, %zu submits, %zu baselines, interleaved):\n",
+        qPrintable(QGuiApplication::platformName()), drops.size(), submits.size(), baselines.size());
     std::printf("  %-28s %9s %9s\n", "", "median", "p90");
     std::printf("  %-28s %9.1f %9.1f\n", "drop to slot painted", dm, d9);
     std::printf("  %-28s %9.1f %9.1f\n", "submit to key pegs painted", sm, s9);
@@ -212,8 +216,10 @@ int main(int argc, char *argv[])
     std::printf("  %-28s %9.1f %9.1f\n", "  of a submit: the handler", percentile(submitHandlers, 0.5),
                 percentile(submitHandlers, 0.9));
     const double rd = dm / bm, rs = sm / bm;
-    std::printf("  ratio drop/baseline   %.2f (p90 %.2f) (target <= 2.0: %s)\n", rd, d9 / b9, rd <= 2.0 ? "met" : "MISSED");
-    std::printf("  ratio submit/baseline %.2f (p90 %.2f) (target <= 2.0: %s)\n", rs, s9 / b9, rs <= 2.0 ? "met" : "MISSED");
+    std::printf("  ratio drop/baseline   %.2f (p90 %.2f) (target <= 2.0: %s)\n", rd, d9 / b9,
+                rd <= 2.0 ? "met" : "MISSED");
+    std::printf("  ratio submit/baseline %.2f (p90 %.2f) (target <= 2.0: %s)\n", rs, s9 / b9,
+                rs <= 2.0 ? "met" : "MISSED");
     if (missedPaints)
         std::printf("  warning: %d samples dropped because their target did not paint\n", missedPaints);
     Form1 = nullptr;

@@ -13,9 +13,9 @@
 #include <QGuiApplication>
 #include <QTextDocument>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -142,9 +142,11 @@ bool makeDocument(const QByteArray &source, qsizetype bytes, QByteArray *out, in
         } else if (c == '}') {
             --depth;
         } else if (c == '\\') {
-            if (depth == 1 && bodyStart < 0 && source.mid(i, 5) == "\\pard" && !isLetter(i + 5 < source.size() ? source[i + 5] : 0))
+            if (depth == 1 && bodyStart < 0 && source.mid(i, 5) == "\\pard" &&
+                !isLetter(i + 5 < source.size() ? source[i + 5] : 0))
                 bodyStart = i;
-            if (bodyStart >= 0 && source.mid(i, 4) == "\\par" && !isLetter(i + 4 < source.size() ? source[i + 4] : 0)) {
+            if (bodyStart >= 0 && source.mid(i, 4) == "\\par" &&
+                !isLetter(i + 4 < source.size() ? source[i + 4] : 0)) {
                 qsizetype j = i + 4;
                 for (int d = depth; j < source.size(); ++j) {
                     const char n = source[j];
@@ -242,7 +244,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: bench_rtf --make OUT [SOURCE] [MB] | bench_rtf FILE [RUNS]\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     QGuiApplication app(argc, argv); // as in the game: fonts and images have a GUI application
     return bench(argv[1], argc > 2 ? std::max(1, atoi(argv[2])) : 7);
 }

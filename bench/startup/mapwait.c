@@ -8,6 +8,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <errno.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
 #include <stdio.h>
@@ -16,7 +17,6 @@
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
-#include <fcntl.h>
 
 static double now_ms(void)
 {
@@ -35,7 +35,12 @@ static void sleep_ms(long ms)
 static Atom net_wm_name, utf8_string;
 
 /* Windows may vanish under us: ignore errors from looking at them. */
-static int ignore_errors(Display *d, XErrorEvent *e) { (void)d; (void)e; return 0; }
+static int ignore_errors(Display *d, XErrorEvent *e)
+{
+    (void)d;
+    (void)e;
+    return 0;
+}
 
 static int name_matches(Display *d, Window w, const char *want)
 {
@@ -44,8 +49,9 @@ static int name_matches(Display *d, Window w, const char *want)
     int format;
     unsigned long n, after;
     unsigned char *data = NULL;
-    if (XGetWindowProperty(d, w, net_wm_name, 0, 1024, False, utf8_string, &type, &format, &n,
-                           &after, &data) == Success && data) {
+    if (XGetWindowProperty(d, w, net_wm_name, 0, 1024, False, utf8_string, &type, &format, &n, &after,
+                           &data) == Success &&
+        data) {
         match = type == utf8_string && strcmp((char *)data, want) == 0;
         XFree(data);
         if (match)
@@ -134,7 +140,7 @@ int main(int argc, char **argv)
         while (mapped < 0 && XPending(d)) {
             XEvent ev;
             XNextEvent(d, &ev);
-            if (ev.type == CreateNotify)        /* to hear of a title set after the map */
+            if (ev.type == CreateNotify) /* to hear of a title set after the map */
                 XSelectInput(d, ev.xcreatewindow.window, PropertyChangeMask);
             else if (ev.type == MapNotify && !ev.xmap.override_redirect) {
                 if (name_matches(d, ev.xmap.window, want))

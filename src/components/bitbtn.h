@@ -19,7 +19,12 @@ public:
     QStringList faceTexts() const { return texts; }
     void setFaceTexts(const QStringList &faceTexts);
 
-    enum class Face { Enabled, Disabled, Pressed };
+    enum class Face
+    {
+        Enabled,
+        Disabled,
+        Pressed
+    };
     Face face() const;
 
 protected:

@@ -34,7 +34,9 @@ void report(const QString &message)
 
 } // namespace errors
 
-QuolipApplication::QuolipApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+QuolipApplication::QuolipApplication(int &argc, char **argv) : QApplication(argc, argv)
+{
+}
 
 bool QuolipApplication::notify(QObject *receiver, QEvent *event)
 {

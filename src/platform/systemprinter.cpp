@@ -9,7 +9,8 @@
 #include <string>
 
 namespace {
-const char *const noPrinter = "There is no printer to print on. Set up a printer and make it the default one.";
+const char *const noPrinter =
+    "There is no printer to print on. Set up a printer and make it the default one.";
 }
 
 void SystemPrinter::print(const QTextDocument &document, const QString &jobTitle)
@@ -19,7 +20,8 @@ void SystemPrinter::print(const QTextDocument &document, const QString &jobTitle
     if (QPrinterInfo::defaultPrinter().isNull())
         throw PrintError(noPrinter);
     QPrinter printer(QPrinter::HighResolution);
-    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat || printer.printerName().isEmpty())
+    if (!printer.isValid() || printer.outputFormat() != QPrinter::NativeFormat ||
+        printer.printerName().isEmpty())
         throw PrintError(noPrinter);
     printer.setDocName(jobTitle);
 

@@ -17,7 +17,9 @@
 namespace {
 
 // Decoders of broken images warn for every input; that output is noise here.
-void quiet(QtMsgType, const QMessageLogContext &, const QString &) {}
+void quiet(QtMsgType, const QMessageLogContext &, const QString &)
+{
+}
 
 } // namespace
 

@@ -9,7 +9,15 @@ namespace {
 // The value tree of Haskell's `show`: constructor applications, lists, tuples, records, literals.
 struct Node
 {
-    enum Kind { Con, List, Tuple, Record, String, Number } kind = Con;
+    enum Kind
+    {
+        Con,
+        List,
+        Tuple,
+        Record,
+        String,
+        Number
+    } kind = Con;
     QString text; // constructor name, string or number
     QList<Node> children;
 };
@@ -172,8 +180,8 @@ private:
                 if (base == 10)
                     --i_;
                 const qsizetype start = i_;
-                while (i_ < s_.size() && QString("0123456789abcdefABCDEF").left(base == 16 ? 22 : base)
-                                             .contains(s_[i_]))
+                while (i_ < s_.size() &&
+                       QString("0123456789abcdefABCDEF").left(base == 16 ? 22 : base).contains(s_[i_]))
                     ++i_;
                 const char32_t code = s_.mid(start, i_ - start).toUInt(nullptr, base);
                 n.text += QString::fromUcs4(&code, 1);
@@ -197,8 +205,9 @@ private:
 const QMap<QString, unsigned> &styleNames()
 {
     static const QMap<QString, unsigned> names{
-        {"Strong", Strong},           {"Emph", Emph},           {"Underline", Underline},
-        {"Strikeout", Strikeout},     {"Superscript", Superscript}, {"Subscript", Subscript},
+        {"Strong", Strong},           {"Emph", Emph},
+        {"Underline", Underline},     {"Strikeout", Strikeout},
+        {"Superscript", Superscript}, {"Subscript", Subscript},
         {"SmallCaps", SmallCaps},
     };
     return names;

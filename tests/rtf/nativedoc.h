@@ -9,7 +9,8 @@
 
 namespace native {
 
-enum Style : unsigned {
+enum Style : unsigned
+{
     Strong = 1,
     Emph = 2,
     Underline = 4,
@@ -34,10 +35,10 @@ struct TableShape
 
 struct Expected
 {
-    QList<Word> words;          // Str of the body and of notes, in document order
-    QList<TableShape> tables;   // in pre-order, nested tables after their parent
-    QList<QSizeF> images;       // size in inches; empty when not given
-    QString error;              // not empty when the file could not be parsed
+    QList<Word> words;        // Str of the body and of notes, in document order
+    QList<TableShape> tables; // in pre-order, nested tables after their parent
+    QList<QSizeF> images;     // size in inches; empty when not given
+    QString error;            // not empty when the file could not be parsed
 };
 
 Expected parse(const QString &nativeText);

@@ -198,7 +198,8 @@ CodePageDecoder::CodePageDecoder(int codePage)
 void CodePageDecoder::append(std::string_view bytes, QString &out)
 {
     if (multiByte_) {
-        const QString chars = (*multiByte_)(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+        const QString chars =
+            (*multiByte_)(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
         out.reserve(out.size() + chars.size());
         for (QChar c : chars) {
             if (!isDroppedChar(c.unicode())) {

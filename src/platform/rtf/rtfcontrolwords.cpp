@@ -132,25 +132,34 @@ Table makeTable()
     };
 
     // Groups whose text is part of the document.
-    for (std::string_view name : {"field", "fldrslt", "pntext", "listtext", "shppict", "shprslt", "result",
-                                  "nesttableprops"}) {
+    for (std::string_view name :
+         {"field", "fldrslt", "pntext", "listtext", "shppict", "shprslt", "result", "nesttableprops"}) {
         t.emplace(name, Cw::ReadDest);
     }
     // Groups that hold no visible text of the body (most writers also mark them with \*).
-    for (std::string_view name :
-         {"info",        "stylesheet", "header",     "headerl",    "headerr",    "headerf",   "footer",
-          "footerl",     "footerr",    "footerf",    "ftnsep",     "ftnsepc",    "ftncn",     "aftnsep",
-          "aftnsepc",    "aftncn",     "fldinst",    "nonshppict", "nonesttables", "xe",      "tc",
-          "tcn",         "txe",        "rxe",        "bkmkstart",  "bkmkend",    "pn",        "pnseclvl",
-          "pntxta",      "pntxtb",     "listtable",  "listoverridetable", "revtbl", "rsidtbl", "filetbl",
-          "colorschememapping", "themedata", "datastore", "latentstyles", "generator", "objdata", "objclass",
-          "objname",     "template",   "userprops",  "docvar",     "comment",    "annotation", "atnid",
-          "atnauthor",   "atndate",    "atnref",     "atnparent",  "atnicn",     "atntime",   "author",
-          "operator",    "title",      "subject",    "keywords",   "doccomm",    "company",   "category",
-          "manager",     "hlinkbase",  "password",   "passwordhash", "do",      "shpinst",   "picprop",
-          "blipuid",     "falt",       "panose",     "fname",      "pgdsctbl",   "mmathPr",   "xmlnstbl",
-          "wgrffmtfilter", "protusertbl", "background", "listpicture", "formfield", "datafield",
-          "private",     "buptim",     "creatim",    "printim",    "revtim",     "leveltext", "levelnumbers"}) {
+    for (std::string_view name : {"info",        "stylesheet",    "header",       "headerl",
+                                  "headerr",     "headerf",       "footer",       "footerl",
+                                  "footerr",     "footerf",       "ftnsep",       "ftnsepc",
+                                  "ftncn",       "aftnsep",       "aftnsepc",     "aftncn",
+                                  "fldinst",     "nonshppict",    "nonesttables", "xe",
+                                  "tc",          "tcn",           "txe",          "rxe",
+                                  "bkmkstart",   "bkmkend",       "pn",           "pnseclvl",
+                                  "pntxta",      "pntxtb",        "listtable",    "listoverridetable",
+                                  "revtbl",      "rsidtbl",       "filetbl",      "colorschememapping",
+                                  "themedata",   "datastore",     "latentstyles", "generator",
+                                  "objdata",     "objclass",      "objname",      "template",
+                                  "userprops",   "docvar",        "comment",      "annotation",
+                                  "atnid",       "atnauthor",     "atndate",      "atnref",
+                                  "atnparent",   "atnicn",        "atntime",      "author",
+                                  "operator",    "title",         "subject",      "keywords",
+                                  "doccomm",     "company",       "category",     "manager",
+                                  "hlinkbase",   "password",      "passwordhash", "do",
+                                  "shpinst",     "picprop",       "blipuid",      "falt",
+                                  "panose",      "fname",         "pgdsctbl",     "mmathPr",
+                                  "xmlnstbl",    "wgrffmtfilter", "protusertbl",  "background",
+                                  "listpicture", "formfield",     "datafield",    "private",
+                                  "buptim",      "creatim",       "printim",      "revtim",
+                                  "leveltext",   "levelnumbers"}) {
         t.emplace(name, Cw::SkipDest);
     }
     return t;

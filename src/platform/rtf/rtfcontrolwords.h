@@ -6,7 +6,8 @@
 namespace rtf::detail {
 
 // The control words the reader acts on; every other word is ignored.
-enum class Cw : std::uint8_t {
+enum class Cw : std::uint8_t
+{
     Unknown,
 
     // Destinations.

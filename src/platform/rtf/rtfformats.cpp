@@ -142,9 +142,10 @@ Formats::Face Formats::boundedFace(int font, int halfPoints)
         if (face.font == font && face.halfPoints == halfPoints) {
             return face;
         }
-        const bool closer = !nearest || (face.font == font && nearest->font != font) ||
-                            ((face.font == font) == (nearest->font == font) &&
-                             std::abs(face.halfPoints - halfPoints) < std::abs(nearest->halfPoints - halfPoints));
+        const bool closer =
+            !nearest || (face.font == font && nearest->font != font) ||
+            ((face.font == font) == (nearest->font == font) &&
+             std::abs(face.halfPoints - halfPoints) < std::abs(nearest->halfPoints - halfPoints));
         if (closer) {
             nearest = &face;
         }

@@ -13,7 +13,16 @@
 
 namespace rtf::detail {
 
-enum class FontFamily : std::uint8_t { Nil, Roman, Swiss, Modern, Script, Decor, Tech };
+enum class FontFamily : std::uint8_t
+{
+    Nil,
+    Roman,
+    Swiss,
+    Modern,
+    Script,
+    Decor,
+    Tech
+};
 
 struct FontDef
 {

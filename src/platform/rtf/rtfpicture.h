@@ -13,7 +13,13 @@ namespace rtf::detail {
 class Picture
 {
 public:
-    enum class Kind : std::uint8_t { None, Png, Jpeg, Other };
+    enum class Kind : std::uint8_t
+    {
+        None,
+        Png,
+        Jpeg,
+        Other
+    };
 
     void setKind(Kind kind) { kind_ = kind; }
     void setWidthGoal(int twips) { widthGoal_ = twips; }

@@ -6,14 +6,32 @@
 
 namespace rtf::detail {
 
-enum class VerticalAlign : std::uint8_t { Normal, Super, Sub };
-enum class UnderlineStyle : std::uint8_t { None, Single, Dotted, Dashed, Wave };
-enum class Align : std::uint8_t { Left, Center, Right, Justify };
+enum class VerticalAlign : std::uint8_t
+{
+    Normal,
+    Super,
+    Sub
+};
+enum class UnderlineStyle : std::uint8_t
+{
+    None,
+    Single,
+    Dotted,
+    Dashed,
+    Wave
+};
+enum class Align : std::uint8_t
+{
+    Left,
+    Center,
+    Right,
+    Justify
+};
 
 // Character formatting; saved and restored with each group like everything in GroupState.
 struct CharState
 {
-    int font = -1;      // font table number; -1 = the document's default font (\deff)
+    int font = -1;       // font table number; -1 = the document's default font (\deff)
     int halfPoints = 24; // \fs
     int foreground = -1; // colour table index; -1 = automatic
     int background = -1;
@@ -53,9 +71,10 @@ struct ParaState
 };
 
 // Where the text of a group goes.
-enum class Destination : std::uint8_t {
-    Text,       // the document (body or footnotes)
-    Skip,       // nowhere, nested groups included
+enum class Destination : std::uint8_t
+{
+    Text, // the document (body or footnotes)
+    Skip, // nowhere, nested groups included
     FontTable,
     ColorTable,
     Picture,

@@ -10,7 +10,8 @@ int hexValue(char c);
 
 struct Token
 {
-    enum class Type : std::uint8_t {
+    enum class Type : std::uint8_t
+    {
         End,        // end of input, or a control word cut off by it
         GroupStart, // {
         GroupEnd,   // }

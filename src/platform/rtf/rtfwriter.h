@@ -20,7 +20,8 @@ struct TableModel;
 // quadratic time row by row, so each table is made once at its final size.
 struct Piece
 {
-    enum class Kind : std::uint8_t {
+    enum class Kind : std::uint8_t
+    {
         Text,     // `text` in `chars`
         Break,    // the paragraph ends with `para`; the next one starts with `chars` (on a new page?)
         EndBlock, // the last paragraph of a cell ends with `para`
