@@ -3,6 +3,7 @@
 #include "errors.h"
 #include "helppi.h"
 #include "main.h"
+#include "median.h"
 #include "printing.h"
 #include "soundplayer.h"
 
@@ -55,11 +56,6 @@ public:
     }
 };
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 } // namespace
 
 int main(int argc, char *argv[])

@@ -3,6 +3,7 @@
 // same run. Ours also reads and rewrites the list file at every show, as a player's click does.
 #include "errors.h"
 #include "main.h"
+#include "median.h"
 #include "soundplayer.h"
 #include "toplista2.h"
 
@@ -96,11 +97,6 @@ int buildBare(const TForm2 &top, QDialog &bare)
     return static_cast<int>(content->findChildren<QLabel *>().size());
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 } // namespace
 
 int main(int argc, char *argv[])

@@ -8,7 +8,6 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QByteArray>
-#include <QGuiApplication>
 #include <QTextDocument>
 
 #include <cstddef>
@@ -17,25 +16,11 @@
 
 namespace {
 
-void quiet(QtMsgType, const QMessageLogContext &, const QString &)
-{
-}
-
 // The text width of the help window at its designed size, and a window made narrow.
 constexpr qreal kHelpWidth = 360;
 constexpr qreal kNarrowWidth = 40;
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int qtArgc = 1;
-    static char *qtArgv[] = {(*argv)[0], nullptr};
-    static QGuiApplication app(qtArgc, qtArgv);
-    qInstallMessageHandler(quiet);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

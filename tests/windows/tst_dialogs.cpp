@@ -1,11 +1,14 @@
-// The layouts of the Top-20 window and the name dialog.
+// The layouts of the Top-20 window and the name dialog, and where the dialogs go.
 #include "modals.h"
 #include "nimiform.h"
+#include "taso.h"
 #include "toplista2.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -23,6 +26,8 @@ private slots:
     void topListRows();
     void topListWindow();
     void nameDialog();
+    void centredOnTheScreen_data();
+    void centredOnTheScreen();
 };
 
 void TestDialogs::topListRows_data()
@@ -106,6 +111,36 @@ void TestDialogs::nameDialog()
     QVERIFY(outer); // 258 x 110 with its frame
     QCOMPARE(selected, QString("Anna"));
     QCOMPARE(dialog.name(), QString("Bo"));
+}
+
+void TestDialogs::centredOnTheScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("level-up dialog") << "TasoForm";
+    QTest::newRow("Top-20 window") << "Form2";
+    QTest::newRow("name dialog") << "FormNimi";
+}
+
+void TestDialogs::centredOnTheScreen()
+{
+    QFETCH(QString, window);
+    QMainWindow game; // off the centre, where a dialog would otherwise go
+    game.resize(281, 398);
+    game.move(10, 10);
+    game.show();
+    QDialog *dialog = window == "TasoForm" ? static_cast<QDialog *>(new TTasoForm(&game))
+                      : window == "Form2"  ? static_cast<QDialog *>(new TForm2(&game))
+                                           : static_cast<QDialog *>(new TFormNimi(&game));
+    QPoint offset(9999, 9999);
+    QTimer::singleShot(0, dialog, [&] {
+        offset = dialog->frameGeometry().center() - game.screen()->availableGeometry().center();
+        dialog->done(0);
+    });
+    QTimer::singleShot(5000, dialog, [&] { dialog->done(0); }); // never hang the suite
+    dialog->exec();
+    QVERIFY2(qAbs(offset.x()) <= 1 && qAbs(offset.y()) <= 1,
+             qPrintable(QString("%1, %2 from the centre").arg(offset.x()).arg(offset.y())));
+    delete dialog;
 }
 
 QTEST_MAIN(TestDialogs)
