@@ -4,8 +4,8 @@
 // The help in every language the game ships (data/README.<code>.RTF) reads whole with the game's own
 // reader and has the shape of the English README.RTF: the same paragraphs with the same formatting,
 // the same table and pictures. A section added to one document and forgotten in another fails here.
-#include "docbound.h"
-#include "rtfreader.h"
+#include "platform/rtf/docbound.h"
+#include "platform/rtf/rtfreader.h"
 #include "textdoc.h"
 
 #include <QDir>
