@@ -1,13 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "main.h"
 
-#include "artwork.h"
-#include "errors.h"
-#include "files.h"
+#include "components/artwork.h"
+#include "components/imageview.h"
+#include "components/spokenline.h"
 #include "helppi.h"
-#include "imageview.h"
-#include "soundplayer.h"
-#include "soundsetting.h"
-#include "spokenline.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/soundplayer.h"
+#include "platform/soundsetting.h"
 #include "taso.h"
 #include "toplista2.h"
 #include "ui_main.h"

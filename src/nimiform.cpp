@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "nimiform.h"
 
-#include "firstshow.h"
-#include "placement.h"
-#include "toplist.h"
+#include "components/firstshow.h"
+#include "components/placement.h"
+#include "toplist/toplist.h"
 #include "ui_nimiform.h"
 
 #include <QValidator>

@@ -1,4 +1,7 @@
-#include "artwork.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "components/artwork.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,7 @@
-#include "messages.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/messages.h"
 
 #include <QMutex>
 #include <QMutexLocker>

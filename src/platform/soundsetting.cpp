@@ -1,6 +1,9 @@
-#include "soundsetting.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
 
-#include "inifile.h"
+#include "platform/soundsetting.h"
+
+#include "platform/inifile.h"
 
 #include <QSettings>
 

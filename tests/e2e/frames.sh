@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Under a window manager that draws frames: the help window and the Top-20 window have their
 # outer sizes with the frame (their client areas smaller by it), the help sits where it was
 # designed and the Top-20 window in the middle of the screen.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # What a hostile or unlucky working directory does to the real program. README.RTF as a document
 # that once froze the layout, 15 MB of paragraphs, a link to /dev/zero, a named pipe, a 50 MB file, a folder or nothing:
 # the help opens at the first run and from the menu within 1 s of the key, Enter closes it, the game

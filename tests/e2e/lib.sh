@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Shared harness for the real-window tests. Source it, then:
 #   e2e_init; e2e_start_x; [e2e_start_pulse; e2e_start_cups]; e2e_run_program DIR; ...; e2e_finish
 # Every server is private (own socket in a temp dir), is stopped by PID on exit,

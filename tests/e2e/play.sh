@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Plays the game as a player does, in the real window: pegs placed by dragging, by
 # right-clicks and by the keyboard; rows scored; a drag off the current row refused;
 # F2 clears the board; then a solver reads the key pegs off the screen until it wins

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Printing the help for real. On a first run (no tulpex.dat) the help opens by itself; "Print"
 # must give one job titled README.RTF whose pages hold the help's words in order. When the queue
 # refuses jobs, when there is no printer, and when there is no print server at all, an error box

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Sounds as a player hears them: a private PulseAudio null sink is recorded for the
 # whole test and each event's stretch of the take is band-filtered (every sound file
 # keeps its notes in a band of its own, see tools/make-sounds). Checks: a placed peg

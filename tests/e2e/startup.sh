@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Start-up as a player sees it: the first run opens the help before the game window;
 # the game window's size, place and first picture, whether the help came first or not,
 # and at twice the scale; leaving by File > Exit and by the close box.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # The Top 20 as a player meets it: wins level 1 with the solver, loses at level 2, types a name
 # into the name dialog and presses Enter; the Top-20 window shows the entry highlighted and the
 # list file holds it. Then a second start in the same folder: no help, and File > Top 20 shows

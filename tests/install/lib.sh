@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Shared by the installation tests: checks an installed tree and plays the installed game
 # the way the menu starts it. Source ../e2e/lib.sh first.
 #

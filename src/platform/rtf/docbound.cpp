@@ -1,4 +1,7 @@
-#include "docbound.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/docbound.h"
 
 #include <QFontMetricsF>
 #include <QHash>
