@@ -43,7 +43,7 @@ board_empty() {
 }
 
 other_windows() {   # visible windows of the program other than the game window
-    xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"
+    e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | grep -vx "$GAME"
 }
 menu_open() { [ -n "$(other_windows)" ]; }     # the File menu is a window of its own
 
@@ -54,7 +54,7 @@ submitted() {
     # a won or lost row opens a modal window while the button still shows the enabled face
     until_screen 8 '[ "$BUTTON" = "$DISABLED" ] || [ -n "$(other_windows)" ]' || return 1
     if [ -z "$(other_windows)" ]; then OUTCOME=scored; return 0; fi
-    YES=$(xdotool search --onlyvisible --name '^Yes!$' 2>/dev/null | head -1)
+    YES=$(e2e_search --onlyvisible --name '^Yes!$' | head -1)
     if [ -n "$YES" ]; then
         OUTCOME=won
         uncover "$YES"

@@ -72,7 +72,7 @@ listen() {
 # slots_are ROW WANT: waits until the row shows WANT
 slots_are() { until_screen 3 '[ "$(slots '"$1"')" = "'"$2"'" ]'; }
 
-popups() { xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"; }
+popups() { e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | grep -vx "$GAME"; }
 npopups() { [ "$(popups | wc -l)" -ge "$1" ]; }
 
 # sounds_menu ON|OFF: Options > Sounds > ON or OFF with the mouse
@@ -125,7 +125,7 @@ score_check() {
     fi
     listen 0.5 true     # the last peg's sound is over
     listen 1.0 xdo key Return
-    if xdotool search --onlyvisible --name '^Yes!$' >/dev/null 2>&1; then
+    if e2e_search --onlyvisible --name '^Yes!$' >/dev/null 2>&1; then
         e2e_skip "$tag: the row-result sound" "$full happened to be the secret"
         return
     fi
