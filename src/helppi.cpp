@@ -17,7 +17,7 @@
 #include <QTextDocument>
 
 namespace {
-const QString helpFile = QStringLiteral("README.RTF");
+constexpr QLatin1String helpFile("README.RTF");
 // Far above any help text a person writes; a file past it is refused before it is read.
 constexpr qint64 kMaxHelpBytes = 16 << 20;
 } // namespace

@@ -371,7 +371,7 @@ void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
         ImageView *colour = image(imageNameOf(c));
         if (target && source == colour) {
             target->copyPictureFrom(*colour);
-            const int column = name.mid(3).toInt();
+            const int column = QStringView(name).mid(3).toInt();
             board.setCurrentPeg(column - 1, c.name);
             placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column),
                                 placedColumns.end());

@@ -12,7 +12,7 @@
 namespace soundsetting {
 
 namespace {
-const QString section = QStringLiteral("Main");
+constexpr QLatin1String section("Main");
 
 // Lives with the player's other settings (XDG config folder), never in the game's working directory.
 IniFile settingsFile()

@@ -89,10 +89,10 @@ private:
     {
         const QFont font = format.font().resolve(document_.defaultFont());
         const QString key = font.key();
-        auto found = lineHeights_.constFind(key);
-        if (found == lineHeights_.constEnd())
-            found = lineHeights_.insert(key, QFontMetricsF(font).lineSpacing() * kLineSlack);
-        return *found;
+        const auto found = lineHeights_.constFind(key);
+        if (found != lineHeights_.constEnd())
+            return *found;
+        return *lineHeights_.insert(key, QFontMetricsF(font).lineSpacing() * kLineSlack);
     }
 
     static double lineFactor(const QTextBlockFormat &format)
