@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The list file on disk: found without regard to case, never cut or lost by a save that fails,
 // and written only where its mode allows.
-#include "listfile.h"
+#include "toplist/listfile.h"
 
 #include <QDir>
 #include <QFile>

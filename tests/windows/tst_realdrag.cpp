@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Real drags through QDrag, on a platform that runs a drag loop.
 #include "gamefixture.h"
 
