@@ -3,8 +3,8 @@
 
 // The Top-20 window and the name dialog at game over and from the menu, on a real list file.
 #include "gamefixture.h"
-#include "toplist/listfile.h"
 #include "nimiform.h"
+#include "toplist/listfile.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -486,7 +486,9 @@ void TestTop20Window::entryWaitsForABusyList()
 void TestTop20Window::namesStayInTheirRows()
 {
     const QByteArray plain = "5|A|\r\n5|B|\r\n5|C|\r\n";
-    const QByteArray marks = QByteArray("a") + QByteArray("\xcc\x81\xcc\x83\xcc\xa3\xcc\xb0").repeated(9); // 36 marks, as many as a line holds
+    const QByteArray marks =
+        QByteArray("a") +
+        QByteArray("\xcc\x81\xcc\x83\xcc\xa3\xcc\xb0").repeated(9); // 36 marks, as many as a line holds
     const QByteArray hostile = "5|\xe2\x80\xaegnp.exe|\r\n5|" + marks + "|\r\n5|C|\r\n";
     QImage pictures[2];
     QRect nameRects[2];
