@@ -1,6 +1,7 @@
 #include "main.h"
 
 #include "artwork.h"
+#include "boardfocus.h"
 #include "errors.h"
 #include "files.h"
 #include "helppi.h"
@@ -78,7 +79,8 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
 void TForm1::setLevelText(const QString &text)
 {
     ui.Level->setText(text);
-    ui.Level->setAccessibleName(QStringLiteral("Level ") + text);
+    if (ui.Level->accessibleName() != QStringLiteral("Level ") + text)
+        ui.Level->setAccessibleName(QStringLiteral("Level ") + text);
 }
 
 TForm1::~TForm1()
@@ -123,9 +125,18 @@ void TForm1::connectHandlers()
         rowLines[static_cast<std::size_t>(row - 1)] = line;
     }
     // Where changes are announced to a screen reader.
-    announcer = new SpokenLine(ui.clientArea);
+    announcer = new Announcer(ui.clientArea);
     announcer->setObjectName(QStringLiteral("announcer"));
     announcer->setGeometry(0, 0, 1, 1);
+    connect(announcer, &Announcer::announced, this, &TForm1::announced);
+    // Over the board, so its frame shows over the pegs; the menu bar and the dialogs hand the
+    // keyboard back to it.
+    boardFocus = new BoardFocus(ui.clientArea);
+    boardFocus->setObjectName(QStringLiteral("board"));
+    boardFocus->setGeometry(ui.Image5->geometry());
+    boardFocus->onFocusText([this] { return focusText(); });
+    connect(boardFocus, &BoardFocus::cursorMoved, this, &TForm1::moveCursor);
+    setTabOrder(boardFocus, ui.BitBtn1);
     for (int row = 1; row <= cLauta::rowCount; ++row) {
         for (int column = 1; column <= cRivi::pegCount; ++column) {
             ImageView *slot = image(slotNameOf(row, column));
@@ -168,18 +179,21 @@ void TForm1::updateAccessibleName(ImageView *view)
     if (view->picture() == ui.kysynap->picture())
         shows = QStringLiteral("hidden");
     const QString name = view->objectName();
+    QString said;
     if (name.at(2) == QLatin1Char('n')) {
         if (view->picture() == ui.pienvalk->picture())
-            view->setAccessibleName(QStringLiteral("black key peg"));
+            said = QStringLiteral("black key peg");
         else if (view->picture() == ui.pienmust->picture())
-            view->setAccessibleName(QStringLiteral("white key peg"));
+            said = QStringLiteral("white key peg");
         else
-            view->setAccessibleName(QStringLiteral("empty"));
+            said = QStringLiteral("empty");
     } else if (name.startsWith(QLatin1String("oikea")))
-        view->setAccessibleName(QStringLiteral("Secret, column %1: %2").arg(name.mid(5), shows));
+        said = QStringLiteral("Secret, column %1: %2").arg(name.mid(5), shows);
     else
-        view->setAccessibleName(
-            QStringLiteral("Row %1, column %2: %3").arg(name.mid(1, 1), name.mid(3), shows));
+        said = QStringLiteral("Row %1, column %2: %3").arg(name.mid(1, 1), name.mid(3), shows);
+    // Every change is an event on the accessibility bus; a new level would flood a screen reader.
+    if (said != view->accessibleName())
+        view->setAccessibleName(said);
 }
 
 // ---- Board view operations ----
@@ -268,16 +282,155 @@ void TForm1::updateRowMarker()
     const int row = board.getCurrentRow();
     const bool inPlay = ui.f2panel->isHidden() && row <= cLauta::rowsForLevel(board.getLevel());
     ui.rowmarker->move(ui.rowmarker->x(), 296 - 32 * (row - 1) + 10);
-    ui.rowmarker->setAccessibleName(QStringLiteral("Current row: %1").arg(row));
+    const QString marked = QStringLiteral("Current row: %1").arg(row);
+    if (ui.rowmarker->accessibleName() != marked)
+        ui.rowmarker->setAccessibleName(marked);
     ui.rowmarker->setVisible(inPlay && artwork::symbols());
 }
 
 void TForm1::announce(const QString &text)
 {
-    announcer->setText(text);
-    QAccessibleEvent event(announcer, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
-    emit announced(text);
+    announcer->say(text);
+}
+
+// ---- What a screen reader says ----
+
+QString TForm1::colourText(const Colour &colour) const
+{
+    return QCoreApplication::translate("Colour", colour.shown);
+}
+
+// The row's four pegs as the player sees them, left to right.
+QString TForm1::pegsText(int row) const
+{
+    QStringList seen;
+    for (int column = 1; column <= cRivi::pegCount; ++column) {
+        const Colour *colour = colourShownBy(image(slotNameOf(row, column)));
+        seen << (colour ? colourText(*colour) : tr("empty"));
+    }
+    return seen.join(QStringLiteral(", "));
+}
+
+// The result first: the next key cuts off the rest.
+QString TForm1::resultLine(int row) const
+{
+    int black = 0;
+    int white = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const QString peg = image(keyPegNameOf(row, k))->picture();
+        black += peg == ui.pienvalk->picture() ? 1 : 0;
+        white += peg == ui.pienmust->picture() ? 1 : 0;
+    }
+    //: %1 the row's number, %2 and %3 its black and white key pegs, %4 its colours
+    return tr("Row %1: %2, %3. %4.")
+        .arg(QString::number(row), tr("%n black", "", black), tr("%n white", "", white), pegsText(row));
+}
+
+QString TForm1::rowLine(int row) const
+{
+    if (scoredRows[static_cast<std::size_t>(row - 1)])
+        return resultLine(row);
+    if (row == board.getCurrentRow() && !gameIsOver())
+        //: %2 the colours placed so far, "empty" where none is
+        return tr("Row %1, in play: %2.").arg(QString::number(row), pegsText(row));
+    return tr("Row %1: not played yet.").arg(row);
+}
+
+QString TForm1::levelText(int level) const
+{
+    return tr("Level %1, %n rows.", "", cLauta::rowsForLevel(level)).arg(level);
+}
+
+QString TForm1::gameOverText() const
+{
+    return tr("Game over. The code was %1. Press F2 for a new game.").arg(secretText());
+}
+
+bool TForm1::gameIsOver() const
+{
+    return !ui.f2panel->isHidden();
+}
+
+QString TForm1::boardText() const
+{
+    return gameIsOver() ? tr("Board.") + QLatin1Char(' ') + gameOverText()
+                        : tr("Board, level %1, row %2 of %3.")
+                              .arg(board.getLevel())
+                              .arg(board.getCurrentRow())
+                              .arg(cLauta::rowsForLevel(board.getLevel()));
+}
+
+// Asked as the board gets the focus: what the action that moved it there said goes first.
+QString TForm1::focusText()
+{
+    QString text = boardText();
+    if (!introduced) {
+        introduced = true;
+        QStringList keys;
+        for (ImageView *view : trayByKey) {
+            if (const Colour *colour = colourShownBy(view))
+                keys << colourText(*colour);
+        }
+        text += QLatin1Char(' ') + tr("Keys 1 to 6: %1.").arg(keys.join(QStringLiteral(", ")));
+    }
+    const QString pending = announcer->takePending();
+    return pending.isEmpty() ? text : pending + QLatin1Char(' ') + text;
+}
+
+void TForm1::focusBoard()
+{
+    if (!boardFocus->hasFocus())
+        boardFocus->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::moveCursor(int rows, int columns)
+{
+    const int inPlay = cLauta::rowsForLevel(board.getLevel());
+    int row = cursorRow ? cursorRow : board.getCurrentRow();
+    if (rows != 0) {
+        row = std::clamp(row + rows, 1, inPlay);
+        cursorColumn = 0;
+    }
+    row = std::clamp(row, 1, inPlay);
+    if (columns != 0)
+        cursorColumn = cursorColumn == 0 ? 1 : std::clamp(cursorColumn + columns, 1, cRivi::pegCount);
+    cursorRow = row;
+    cursorShown = true;
+    updateCursorFrame();
+    if (cursorColumn == 0) {
+        announce(rowLine(row));
+        return;
+    }
+    const Colour *colour = colourShownBy(image(slotNameOf(row, cursorColumn)));
+    announce(tr("Row %1, column %2: %3")
+                 .arg(QString::number(row), QString::number(cursorColumn),
+                      colour ? colourText(*colour) : tr("empty")));
+}
+
+// Placing, taking back and submitting act on the current row: the cursor goes back to it.
+void TForm1::resetCursor()
+{
+    cursorRow = 0;
+    cursorColumn = 0;
+    cursorShown = false;
+    updateCursorFrame();
+}
+
+void TForm1::updateCursorFrame()
+{
+    if (!cursorShown) {
+        boardFocus->setFrame({});
+        return;
+    }
+    QRect frame;
+    if (cursorColumn != 0) {
+        frame = image(slotNameOf(cursorRow, cursorColumn))->geometry();
+    } else {
+        for (int k = 1; k <= cRivi::pegCount; ++k)
+            frame |=
+                image(slotNameOf(cursorRow, k))->geometry() | image(keyPegNameOf(cursorRow, k))->geometry();
+    }
+    boardFocus->setFrame(frame.translated(-boardFocus->pos()).adjusted(-1, -1, 1, 1));
 }
 
 QString TForm1::secretText() const
@@ -373,9 +526,14 @@ void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
             placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column),
                                 placedColumns.end());
             placedColumns.push_back(column);
+            //: a peg placed: its colour, row and column
+            announce(
+                tr("%1, row %2, column %3")
+                    .arg(colourText(c), QString::number(board.getCurrentRow()), QString::number(column)));
             break;
         }
     }
+    resetCursor();
     ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
     playSound(QStringLiteral("nappi.dat"));
 }
@@ -392,12 +550,19 @@ void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
             return;
         }
     }
+    // Nowhere to put it: say why.
+    announce(gameIsOver() ? gameOverText() : rowLine(board.getCurrentRow()));
 }
 
 // ---- Turns, levels and game over ----
 
 void TForm1::Button1Click()
 {
+    // Said ahead of the changes to every row. The first start says so as the board first gets the focus.
+    if (shown) {
+        announce(tr("New game.") + QLatin1Char(' ') + levelText(1));
+        announcer->flush();
+    }
     ui.f2panel->hide();
     board.newSecret();
     clearKeyPegs();
@@ -409,6 +574,8 @@ void TForm1::Button1Click()
     ui.BitBtn1->setEnabled(false);
     placedColumns.clear();
     updateRowMarker();
+    resetCursor();
+    focusBoard();
 }
 
 void TForm1::BitBtn1Click()
@@ -417,7 +584,8 @@ void TForm1::BitBtn1Click()
         return;
     const QString score = QString::fromStdString(board.score());
     showKeyPegs(score);
-    announce(rowLines[static_cast<std::size_t>(board.getCurrentRow() - 1)]->text());
+    resetCursor();
+    announce(resultLine(board.getCurrentRow()));
     if (score == QLatin1String("40")) {
         levelWon();
         return;
@@ -431,15 +599,17 @@ void TForm1::BitBtn1Click()
     ui.BitBtn1->setEnabled(false);
     placedColumns.clear();
     updateRowMarker();
+    focusBoard();
 }
 
 void TForm1::levelWon()
 {
     playSound(QStringLiteral("alppa.dat"));
     revealSecret();
-    announce(QStringLiteral("Level %1 won. The code was %2.").arg(board.getLevel()).arg(secretText()));
+    announce(tr("Level %1 won. The code was %2.").arg(QString::number(board.getLevel()), secretText()));
     if (board.getLevel() >= cLauta::levelCount)
         gameOver();
+    announcer->flush();
     {
         // A fresh dialog for each win, freed once it has closed.
         TTasoForm dialog(this);
@@ -455,8 +625,12 @@ void TForm1::levelWon()
     ui.BitBtn1->setEnabled(false);
     placedColumns.clear();
     updateRowMarker();
-    if (L != 1)
-        announce(QStringLiteral("Level %1").arg(L));
+    resetCursor();
+    // The new level is said as the board gets the focus back; when the dialog gave it back
+    // before the level was set up, the board says it as its name changes.
+    if (boardFocus->hasFocus())
+        boardFocus->setAccessibleName(boardText());
+    focusBoard();
 }
 
 void TForm1::gameOver()
@@ -465,11 +639,13 @@ void TForm1::gameOver()
     revealSecret();
     ui.BitBtn1->setEnabled(false);
     updateRowMarker();
-    announce(QStringLiteral("Game over. The code was %1. Press F2 for a new game.").arg(secretText()));
+    announce(gameOverText());
     if (board.getLevel() > 1)
         scorePending = 1;
+    announcer->flush();
     if (Form2)
         Form2->exec();
+    focusBoard();
 }
 
 // ---- Window events and menu ----
@@ -487,6 +663,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormShow()
 {
+    focusBoard();
     loadSymbolSetting();
     if (!files::exists(QStringLiteral("TULPEX.DAT")))
         ui.Help2->trigger();
@@ -534,6 +711,12 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         ui.BitBtn1->click();
         return;
     }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        // Not yet: say what the row still lacks.
+        announce(gameIsOver() ? gameOverText() : rowLine(board.getCurrentRow()));
+        resetCursor();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 
@@ -547,19 +730,28 @@ ImageView *TForm1::colourImageOfKey(int key) const
 // Only in the row in play, before it is submitted, and never once the game is over.
 void TForm1::takeBackPeg()
 {
-    if (!ui.f2panel->isHidden() || board.getCurrentRow() > cLauta::rowsForLevel(board.getLevel()))
+    resetCursor();
+    if (!ui.f2panel->isHidden() || board.getCurrentRow() > cLauta::rowsForLevel(board.getLevel())) {
+        announce(gameOverText());
         return;
+    }
     while (!placedColumns.empty()) {
         const int column = placedColumns.back();
         placedColumns.pop_back();
         ImageView *slot = image(slotNameOf(board.getCurrentRow(), column));
         if (slot && slot->hasPicture()) {
+            const Colour *colour = colourShownBy(slot);
             slot->clearPicture();
             board.setCurrentPeg(column - 1, emptyColour);
             ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
+            //: a peg taken back with Backspace: its colour, row and column
+            announce(tr("Taken back: %1, row %2, column %3")
+                         .arg(colour ? colourText(*colour) : tr("empty"),
+                              QString::number(board.getCurrentRow()), QString::number(column)));
             return;
         }
     }
+    announce(rowLine(board.getCurrentRow()));
 }
 
 // Out of the menu bar's keyboard mode, so its highlighted title lets go too.

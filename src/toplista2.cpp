@@ -142,8 +142,28 @@ void TForm2::showList()
         const QString name = displayText(names[i]);
         nameLabel(i + 1)->setText(name);
         levelLabel(i + 1)->setText(QString::number(levels[i]));
-        nameLabel(i + 1)->setAccessibleName(
-            QStringLiteral("%1, %2, level %3").arg(i + 1).arg(name).arg(levels[i]));
+    }
+    // A screen reader reads each entry that holds a game, and each run of empty ones once.
+    const auto empty = [this](int i) { return levels[i] == 0 && names[i].empty(); };
+    for (int i = 0; i < toplist::listLength;) {
+        if (!empty(i)) {
+            //: a Top-20 entry: its place, name and level
+            nameLabel(i + 1)->setAccessibleName(
+                tr("%1, %2, level %3")
+                    .arg(QString::number(i + 1), displayText(names[i]), QString::number(levels[i])));
+            ++i;
+            continue;
+        }
+        int last = i;
+        while (last + 1 < toplist::listLength && empty(last + 1))
+            ++last;
+        nameLabel(i + 1)->setAccessibleName(last == i
+                                                ? tr("entry %1 empty").arg(i + 1)
+                                                : tr("entries %1 to %2 empty").arg(i + 1).arg(last + 1));
+        // Without a name a label is read by its text, and theirs is empty.
+        for (int j = i + 1; j <= last; ++j)
+            nameLabel(j + 1)->setAccessibleName(QString());
+        i = last + 1;
     }
 }
 
