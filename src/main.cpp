@@ -5,6 +5,7 @@
 #include "files.h"
 #include "helppi.h"
 #include "imageview.h"
+#include "placement.h"
 #include "soundplayer.h"
 #include "soundsetting.h"
 #include "spokenline.h"
@@ -480,7 +481,8 @@ void TForm1::showEvent(QShowEvent *event)
     if (shown)
         return;
     shown = true;
-    if (QScreen *s = screen())
+    QScreen *s = screen();
+    if (s && placement::windowsCanBePlaced())
         move(s->availableGeometry().center() - rect().center());
     FormShow();
 }
