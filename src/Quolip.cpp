@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Quolip: break the hidden code of four coloured pegs.
-#include "artwork.h"
-#include "errors.h"
+#include "components/artwork.h"
 #include "helppi.h"
 #include "main.h"
-#include "messages.h"
 #include "nimiform.h"
-#include "services.h"
+#include "platform/errors.h"
+#include "platform/messages.h"
+#include "platform/services.h"
 #include "taso.h"
 #include "toplista2.h"
 

@@ -1,14 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "main.h"
 
-#include "artwork.h"
-#include "errors.h"
-#include "files.h"
+#include "components/artwork.h"
+#include "components/imageview.h"
+#include "components/placement.h"
+#include "components/spokenline.h"
 #include "helppi.h"
-#include "imageview.h"
-#include "placement.h"
-#include "soundplayer.h"
-#include "soundsetting.h"
-#include "spokenline.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/soundplayer.h"
+#include "platform/soundsetting.h"
 #include "taso.h"
 #include "toplista2.h"
 #include "ui_main.h"
@@ -369,7 +372,7 @@ void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
         ImageView *colour = image(imageNameOf(c));
         if (target && source == colour) {
             target->copyPictureFrom(*colour);
-            const int column = name.mid(3).toInt();
+            const int column = QStringView(name).mid(3).toInt();
             board.setCurrentPeg(column - 1, c.name);
             placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column),
                                 placedColumns.end());

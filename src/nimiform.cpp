@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "nimiform.h"
 
-#include "firstshow.h"
-#include "placement.h"
-#include "toplist.h"
+#include "components/firstshow.h"
+#include "components/placement.h"
+#include "toplist/toplist.h"
 #include "ui_nimiform.h"
 
 #include <QValidator>
@@ -33,7 +36,7 @@ public:
                                  category == QChar::Separator_Paragraph || category == QChar::Other_Surrogate;
             const int size = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
             if (!refused && bytes + size <= maxBytes) {
-                kept += input.mid(i, length);
+                kept += QStringView(input).mid(i, length);
                 bytes += size;
                 if (i < pos)
                     keptBeforeCursor += length;

@@ -1,12 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "toplista2.h"
 
-#include "errors.h"
-#include "firstshow.h"
-#include "listfile.h"
+#include "components/firstshow.h"
+#include "components/placement.h"
 #include "main.h"
 #include "nimiform.h"
-#include "placement.h"
-#include "rtfcodepage.h"
+#include "platform/errors.h"
+#include "platform/rtf/rtfcodepage.h"
+#include "toplist/listfile.h"
 #include "ui_toplista2.h"
 
 #include <QKeyEvent>

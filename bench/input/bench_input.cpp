@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Time from a drop, and from a submit, to the affected images having painted, in the
 // real game window; beside it a bare label repainting a 32x32 pixmap in the same window.
-#include "artwork.h"
-#include "imageview.h"
+#include "components/artwork.h"
+#include "components/imageview.h"
 #include "main.h"
-#include "soundplayer.h"
+#include "platform/soundplayer.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,9 @@
-#include "imageview.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
 
-#include "artwork.h"
+#include "components/imageview.h"
+
+#include "components/artwork.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

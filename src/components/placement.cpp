@@ -1,4 +1,7 @@
-#include "placement.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "components/placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

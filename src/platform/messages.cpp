@@ -1,4 +1,7 @@
-#include "messages.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/messages.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -99,16 +102,25 @@ QtMessageHandler previous = nullptr;
 OncePerKind once;
 // Until the application object stands, the platform plugin's messages are held back: they
 // become the one line of a failed start, or are printed as usual.
-QMutex startMutex;
-bool starting = true;
 struct Held
 {
     QtMsgType type;
     QByteArray category;
     QString text;
 };
-QList<Held> heldBack;
-QString heldText;
+struct Start
+{
+    QMutex mutex;
+    bool starting = true;
+    QList<Held> heldBack;
+    QString heldText;
+};
+// Made on first use: the handler may run before, or during, any other file's static set-up.
+Start &start()
+{
+    static Start s;
+    return s;
+}
 
 void print(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -122,17 +134,18 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &te
 {
     const QString category = QString::fromLatin1(context.category ? context.category : "");
     {
-        QMutexLocker lock(&startMutex);
-        if (starting) {
-            heldText += text + QLatin1Char('\n');
+        Start &s = start();
+        QMutexLocker lock(&s.mutex);
+        if (s.starting) {
+            s.heldText += text + QLatin1Char('\n');
             if (type == QtFatalMsg) {
                 const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY");
-                std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine(heldText, socket)));
+                std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine(s.heldText, socket)));
                 std::fflush(stderr);
                 std::_Exit(1); // no abort, no core dump; nothing of the program has run yet
             }
             // The platform plugin also warns outside its categories ("Failed to create wl_display").
-            heldBack.append({type, category.toLatin1(), text});
+            s.heldBack.append({type, category.toLatin1(), text});
             return;
         }
     }
@@ -191,10 +204,11 @@ void started()
 {
     QList<Held> held;
     {
-        QMutexLocker lock(&startMutex);
-        starting = false;
-        held.swap(heldBack);
-        heldText.clear();
+        Start &s = start();
+        QMutexLocker lock(&s.mutex);
+        s.starting = false;
+        held.swap(s.heldBack);
+        s.heldText.clear();
     }
     for (const Held &h : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, h.category.constData());

@@ -1,6 +1,9 @@
-#include "soundsetting.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
 
-#include "inifile.h"
+#include "platform/soundsetting.h"
+
+#include "platform/inifile.h"
 
 #include <QSettings>
 
@@ -9,7 +12,7 @@
 namespace soundsetting {
 
 namespace {
-const QString section = QStringLiteral("Main");
+constexpr QLatin1String section("Main");
 
 // Lives with the player's other settings (XDG config folder), never in the game's working directory.
 IniFile settingsFile()

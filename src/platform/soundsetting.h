@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The stored settings of section "Main" in "quolip.ini": sounds on or off (key "sounds"), peg symbols (key

@@ -1,6 +1,9 @@
-#include "listfile.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
 
-#include "files.h"
+#include "toplist/listfile.h"
+
+#include "platform/files.h"
 
 #include <QFile>
 #include <QFileInfo>

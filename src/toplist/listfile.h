@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "toplist.h"
+#include "toplist/toplist.h"
 
 // The list file "tulpex.dat" in the working directory, found without regard to letter case.
 namespace listfile {

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // What reaches stderr: each kind of warning once, and the line for a missing display.
-#include "messages.h"
+#include "platform/messages.h"
 
 #include <QtTest>
 

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The stored sound setting against what a settings file may hold, and a file that cannot be written.
-#include "soundsetting.h"
+#include "platform/soundsetting.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The list file on disk: found without regard to case, and never cut or lost by a save that fails.
-#include "listfile.h"
+#include "toplist/listfile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quolip developers
 // SPDX-License-Identifier: MIT
 // How big a window's client area is for the frame a window system reports.
-#include "placement.h"
+#include "components/placement.h"
 
 #include <QtTest>
 

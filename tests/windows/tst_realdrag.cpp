@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Real drags through QDrag, on a platform that runs a drag loop, and drags the window carries
 // itself (where the window system's drag would take the keyboard away).
 #include "gamefixture.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The Top-20 window and the name dialog at game over and from the menu, on a real list file.
 #include "gamefixture.h"
 #include "nimiform.h"

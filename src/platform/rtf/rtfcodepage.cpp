@@ -1,4 +1,7 @@
-#include "rtfcodepage.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/rtfcodepage.h"
 
 #include <QByteArray>
 #include <QList>
