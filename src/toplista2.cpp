@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 
 TForm2 *Form2 = nullptr;
 
@@ -29,7 +30,21 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     placement::keep(this, true, QSize(240, 275));
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2()
+{
+    // The game ends with an entry still held off: one last wait, long enough to take over a lock
+    // its holder has left behind.
+    if (!unsaved.empty()) {
+        toplist::Names n;
+        toplist::Levels l{};
+        try {
+            listfile::update(
+                n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); },
+                listfile::staleLockMs + 1000);
+        } catch (const toplist::ConversionError &) {
+        }
+    }
+}
 
 // Sixty labels cost the game's start-up more than anything else: they are made at the first show.
 Ui::TForm2 &TForm2::components()
@@ -97,11 +112,11 @@ void TForm2::FormShow()
                     lastName = newName;
                 }
             }
-            names[20] = newName;
-            levels[20] = newLevel;
-            sortList();
+            unsaved.push_back({newName, newLevel});
         }
     }
+    // Before the list is shown: what the window shows is what was saved.
+    saveList();
     showList();
     if (pending && added) {
         for (unsigned int i = 0; i < toplist::listLength; ++i) {
@@ -111,7 +126,6 @@ void TForm2::FormShow()
             }
         }
     }
-    saveList();
 }
 
 void TForm2::loadList()
@@ -119,9 +133,53 @@ void TForm2::loadList()
     listfile::loadList(names, levels);
 }
 
+void TForm2::addEntries(const std::vector<Entry> &entries, toplist::Names &names, toplist::Levels &levels)
+{
+    for (const Entry &entry : entries) {
+        names[20] = entry.name;
+        levels[20] = entry.level;
+        toplist::orderBySelection(levels, names, names, levels);
+    }
+}
+
+// The list is read again under the lock and the new entry put into it there, so an entry another
+// game saved while the name was asked for keeps its place.
 void TForm2::saveList()
 {
-    listfile::saveList(names, levels);
+    const auto change = [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); };
+    if (listfile::update(names, levels, change) != listfile::Outcome::Busy) {
+        unsaved.clear();
+        return;
+    }
+    // Another game holds the list: shown as it will be, and saved as soon as that game lets go.
+    loadList();
+    change(names, levels);
+    if (!retry) {
+        retry = new QTimer(this);
+        retry->setSingleShot(true);
+        retry->setInterval(250);
+        connect(retry, &QTimer::timeout, this, &TForm2::retrySave);
+    }
+    retry->start();
+}
+
+void TForm2::retrySave()
+{
+    if (unsaved.empty())
+        return;
+    toplist::Names n;
+    toplist::Levels l{};
+    try {
+        if (listfile::update(
+                n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); }, 0) !=
+            listfile::Outcome::Busy) {
+            unsaved.clear();
+            return;
+        }
+    } catch (const toplist::ConversionError &) {
+        // Mended by hand meanwhile, the file takes the entries at a later try; the next show says why.
+    }
+    retry->start();
 }
 
 void TForm2::sortList()
@@ -136,12 +194,19 @@ QString TForm2::displayText(const std::string &bytes)
     return cp1252::decode(bytes);
 }
 
+QString TForm2::isolated(const QString &text)
+{
+    // First strong isolate ... pop directional isolate: the name takes its direction from its own
+    // first letter, and no control in it reaches past its end.
+    return text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069);
+}
+
 void TForm2::showList()
 {
     components();
     for (int i = 0; i < toplist::listLength; ++i) {
         const QString name = displayText(names[i]);
-        nameLabel(i + 1)->setText(name);
+        nameLabel(i + 1)->setText(isolated(name));
         levelLabel(i + 1)->setText(QString::number(levels[i]));
         nameLabel(i + 1)->setAccessibleName(
             QStringLiteral("%1, %2, level %3").arg(i + 1).arg(name).arg(levels[i]));
