@@ -7,8 +7,8 @@
 #include "components/placement.h"
 #include "main.h"
 #include "nimiform.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
-#include "platform/rtf/rtfcodepage.h"
 #include "toplist/listfile.h"
 #include "ui_toplista2.h"
 
@@ -195,9 +195,7 @@ QString TForm2::displayText(const std::string &bytes)
 {
     if (toplist::isUtf8(bytes))
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QString text;
-    rtf::detail::CodePageDecoder(1252).append(bytes, text);
-    return text;
+    return cp1252::decode(bytes);
 }
 
 QString TForm2::isolated(const QString &text)
