@@ -22,6 +22,8 @@ constexpr QLatin1String helpFile("README.RTF");
 constexpr qint64 kMaxHelpBytes = 16 << 20;
 } // namespace
 
+TForm4 *Form4 = nullptr;
+
 TForm4::TForm4(DocumentPrinter &printer, QWidget *parent) : QDialog(parent), printer(printer)
 {
     setObjectName(QStringLiteral("Form4"));

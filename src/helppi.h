@@ -35,3 +35,5 @@ private:
     Ui::TForm4 *ui = nullptr; // made at the first show
     DocumentPrinter &printer;
 };
+
+extern TForm4 *Form4;

@@ -5,12 +5,13 @@
 
 #include "components/artwork.h"
 #include "components/imageview.h"
+#include "components/placement.h"
 #include "components/spokenline.h"
 #include "helppi.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/settings.h"
 #include "platform/soundplayer.h"
-#include "platform/soundsetting.h"
 #include "taso.h"
 #include "toplista2.h"
 #include "ui_main.h"
@@ -26,7 +27,6 @@
 #include <array>
 
 TForm1 *Form1 = nullptr;
-TForm4 *Form4 = nullptr;
 
 namespace {
 QString slotNameOf(int row, int column)
@@ -37,6 +37,12 @@ QString slotNameOf(int row, int column)
 QString keyPegNameOf(int row, int k)
 {
     return QStringLiteral("r%1n%2").arg(row).arg(k);
+}
+
+// Where the form puts a row's slots: row 1 at the bottom of the board, each row 32 above the last.
+int slotTopOf(int row)
+{
+    return 296 - 32 * (row - 1);
 }
 
 QString rowSummaryNameOf(int row)
@@ -122,7 +128,7 @@ void TForm1::connectHandlers()
         // The row's result in one line for a screen reader, over its key pegs.
         auto *line = new SpokenLine(ui.clientArea);
         line->setObjectName(rowSummaryNameOf(row));
-        line->setGeometry(204, 296 - 32 * (row - 1), 64, 32);
+        line->setGeometry(204, slotTopOf(row), 64, 32);
         rowLines[static_cast<std::size_t>(row - 1)] = line;
     }
     // Where changes are announced to a screen reader.
@@ -270,7 +276,7 @@ void TForm1::updateRowMarker()
 {
     const int row = board.getCurrentRow();
     const bool inPlay = ui.f2panel->isHidden() && row <= cLauta::rowsForLevel(board.getLevel());
-    ui.rowmarker->move(ui.rowmarker->x(), 296 - 32 * (row - 1) + 10);
+    ui.rowmarker->move(ui.rowmarker->x(), slotTopOf(row) + 10);
     ui.rowmarker->setAccessibleName(QStringLiteral("Current row: %1").arg(row));
     ui.rowmarker->setVisible(inPlay && artwork::symbols());
 }
@@ -483,7 +489,8 @@ void TForm1::showEvent(QShowEvent *event)
     if (shown)
         return;
     shown = true;
-    if (QScreen *s = screen())
+    QScreen *s = screen();
+    if (s && placement::windowsCanBePlaced())
         move(s->availableGeometry().center() - rect().center());
     FormShow();
 }
@@ -660,7 +667,7 @@ void TForm1::OFFSoundClick()
 
 void TForm1::loadSoundSetting()
 {
-    soundOn = soundsetting::load() ? 1 : 0;
+    soundOn = settings::loadSounds() ? 1 : 0;
     if (soundOn == 1)
         ONSoundClick();
     else
@@ -675,7 +682,7 @@ void TForm1::PegSymbolsClick(bool on)
         w->update();
     updateRowMarker();
     try {
-        soundsetting::saveSymbols(on);
+        settings::saveSymbols(on);
     } catch (const std::exception &e) {
         errors::report(QString::fromLocal8Bit(e.what()));
     }
@@ -683,7 +690,7 @@ void TForm1::PegSymbolsClick(bool on)
 
 void TForm1::loadSymbolSetting()
 {
-    const bool on = soundsetting::loadSymbols();
+    const bool on = settings::loadSymbols();
     artwork::setSymbols(on);
     ui.PegSymbols->setChecked(on);
     updateRowMarker();
@@ -692,7 +699,7 @@ void TForm1::loadSymbolSetting()
 void TForm1::saveSoundSetting()
 {
     try {
-        soundsetting::save(soundOn == 1);
+        settings::saveSounds(soundOn == 1);
     } catch (const std::exception &e) {
         // The window is going away; say so and let it close.
         errors::report(QString::fromLocal8Bit(e.what()));

@@ -127,7 +127,4 @@ private:
     SpokenLine *announcer = nullptr;
 };
 
-class TForm4;
-
 extern TForm1 *Form1;
-extern TForm4 *Form4;

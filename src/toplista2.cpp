@@ -7,8 +7,8 @@
 #include "components/placement.h"
 #include "main.h"
 #include "nimiform.h"
+#include "platform/cp1252.h"
 #include "platform/errors.h"
-#include "platform/rtf/rtfcodepage.h"
 #include "toplist/listfile.h"
 #include "ui_toplista2.h"
 
@@ -51,6 +51,10 @@ Ui::TForm2 &TForm2::components()
     return controlsAtFirstShow(ui, this, [this](Ui::TForm2 &made) {
         // The arrow keys scroll by the window's own steps, not the scroll area's.
         made.scrollArea->setFocusPolicy(Qt::NoFocus);
+        // However narrow the frame leaves it, the Level column stays in view beside the scroll bar.
+        made.scrollArea->setMinimumWidth(made.content->minimumWidth() +
+                                         made.scrollArea->verticalScrollBar()->sizeHint().width() +
+                                         2 * made.scrollArea->frameWidth());
         for (int row = 1; row <= toplist::listLength; ++row) {
             // Names come from a file or from the player: never markup.
             nameLabel(row)->setTextFormat(Qt::PlainText);
@@ -196,9 +200,7 @@ QString TForm2::displayText(const std::string &bytes)
 {
     if (toplist::isUtf8(bytes))
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QString text;
-    rtf::detail::CodePageDecoder(1252).append(bytes, text);
-    return text;
+    return cp1252::decode(bytes);
 }
 
 QString TForm2::isolated(const QString &text)

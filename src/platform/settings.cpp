@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quolip developers
 // SPDX-License-Identifier: MIT
 
-#include "platform/soundsetting.h"
+#include "platform/settings.h"
 
 #include "platform/inifile.h"
 
@@ -9,7 +9,7 @@
 
 #include <stdexcept>
 
-namespace soundsetting {
+namespace settings {
 
 namespace {
 constexpr QLatin1String section("Main");
@@ -39,12 +39,12 @@ void write(const QString &key, bool on)
 }
 } // namespace
 
-bool load()
+bool loadSounds()
 {
     return read(QStringLiteral("sounds"), true);
 }
 
-void save(bool on)
+void saveSounds(bool on)
 {
     write(QStringLiteral("sounds"), on);
 }
@@ -59,4 +59,4 @@ void saveSymbols(bool on)
     write(QStringLiteral("symbols"), on);
 }
 
-} // namespace soundsetting
+} // namespace settings
