@@ -5,6 +5,7 @@
 
 #include "components/artwork.h"
 #include "components/imageview.h"
+#include "components/placement.h"
 #include "components/spokenline.h"
 #include "helppi.h"
 #include "platform/errors.h"
@@ -490,7 +491,8 @@ void TForm1::showEvent(QShowEvent *event)
     if (shown)
         return;
     shown = true;
-    if (QScreen *s = screen())
+    QScreen *s = screen();
+    if (s && placement::windowsCanBePlaced())
         move(s->availableGeometry().center() - rect().center());
     FormShow();
 }

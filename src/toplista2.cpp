@@ -52,6 +52,10 @@ Ui::TForm2 &TForm2::components()
     return controlsAtFirstShow(ui, this, [this](Ui::TForm2 &made) {
         // The arrow keys scroll by the window's own steps, not the scroll area's.
         made.scrollArea->setFocusPolicy(Qt::NoFocus);
+        // However narrow the frame leaves it, the Level column stays in view beside the scroll bar.
+        made.scrollArea->setMinimumWidth(made.content->minimumWidth() +
+                                         made.scrollArea->verticalScrollBar()->sizeHint().width() +
+                                         2 * made.scrollArea->frameWidth());
         for (int row = 1; row <= toplist::listLength; ++row) {
             // Names come from a file or from the player: never markup.
             nameLabel(row)->setTextFormat(Qt::PlainText);
