@@ -89,6 +89,8 @@ QVariant blockProperty(const QTextBlockFormat &f, const QString &what)
         return f.topMargin();
     if (what == "bottom")
         return f.bottomMargin();
+    if (what == "direction")
+        return int(f.layoutDirection());
     if (what == "pagebreak")
         return int(f.pageBreakPolicy());
     return {};
@@ -418,6 +420,17 @@ void TestRtfReader::blockFormat_data()
                         << "bottom" << QVariant(8.0);
     QTest::newRow("huge li clamped") << rtfDoc("\\li99999999999 x\\par") << "x"
                                      << "left" << QVariant(2112.0);
+    QTest::newRow("rtlpar") << rtfDoc("\\rtlpar x\\par") << "x"
+                            << "direction" << QVariant(int(Qt::RightToLeft));
+    QTest::newRow("ltrpar") << rtfDoc("\\rtlpar\\ltrpar x\\par") << "x"
+                            << "direction" << QVariant(int(Qt::LeftToRight));
+    QTest::newRow("rtl hanging from the right") << rtfDoc("\\rtlpar\\ri720\\fi-360 x\\par") << "x"
+                                                << "indent" << QVariant(-24.0);
+    QTest::newRow("rtl fi not past the edge") << rtfDoc("\\rtlpar\\li720\\fi-360 x\\par") << "x"
+                                              << "indent" << QVariant(0.0);
+    QTest::newRow("pard leaves the direction to the text")
+        << rtfDoc("\\rtlpar a\\par\\pard x\\par") << "x"
+        << "direction" << QVariant(int(Qt::LayoutDirectionAuto));
     QTest::newRow("page") << rtfDoc("a\\page x") << "x"
                           << "pagebreak" << QVariant(int(QTextFormat::PageBreak_AlwaysBefore));
 }
