@@ -69,6 +69,8 @@ int main(int argc, char *argv[])
     QuolipApplication app(argc, argv);
     messages::started();
     QApplication::setApplicationName(QStringLiteral("Quolip"));
+    // The menu entry's id: a shell matches the window (Wayland app id, X WM_CLASS) to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUOLIP_APP_ID));
     QApplication::setWindowIcon(programIcon());
     substituteFonts();
     try {

@@ -5,6 +5,7 @@
 
 #include "components/artwork.h"
 #include "components/imageview.h"
+#include "components/placement.h"
 #include "components/spokenline.h"
 #include "helppi.h"
 #include "platform/errors.h"
@@ -177,6 +178,7 @@ void TForm1::updateAccessibleName(ImageView *view)
         shows = QStringLiteral("hidden");
     const QString name = view->objectName();
     if (name.at(2) == QLatin1Char('n')) {
+        // The names read backwards: pienvalk ("small white") holds the black key peg, pienmust the white.
         if (view->picture() == ui.pienvalk->picture())
             view->setAccessibleName(QStringLiteral("black key peg"));
         else if (view->picture() == ui.pienmust->picture())
@@ -221,6 +223,7 @@ void TForm1::showKeyPegs(const QString &score)
     const int row = board.getCurrentRow();
     if (row + 1 <= cLauta::rowsForLevel(board.getLevel()))
         rowResultSound(colourOnly, exact);
+    // pienvalk holds the black key peg and pienmust the white one, whatever their names say.
     for (int i = 1; i <= exact; ++i)
         image(keyPegNameOf(row, i))->copyPictureFrom(*ui.pienvalk);
     for (int j = 1; j <= colourOnly && exact + j < 5; ++j)
@@ -488,7 +491,8 @@ void TForm1::showEvent(QShowEvent *event)
     if (shown)
         return;
     shown = true;
-    if (QScreen *s = screen())
+    QScreen *s = screen();
+    if (s && placement::windowsCanBePlaced())
         move(s->availableGeometry().center() - rect().center());
     FormShow();
 }
