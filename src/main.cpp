@@ -1,14 +1,18 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "main.h"
 
-#include "artwork.h"
-#include "boardfocus.h"
-#include "errors.h"
-#include "files.h"
+#include "components/artwork.h"
+#include "components/boardfocus.h"
+#include "components/imageview.h"
+#include "components/placement.h"
+#include "components/spokenline.h"
 #include "helppi.h"
-#include "imageview.h"
-#include "soundplayer.h"
-#include "soundsetting.h"
-#include "spokenline.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/soundplayer.h"
 #include "taso.h"
 #include "toplista2.h"
 #include "ui_main.h"
@@ -24,7 +28,6 @@
 #include <array>
 
 TForm1 *Form1 = nullptr;
-TForm4 *Form4 = nullptr;
 
 namespace {
 QString slotNameOf(int row, int column)
@@ -35,6 +38,12 @@ QString slotNameOf(int row, int column)
 QString keyPegNameOf(int row, int k)
 {
     return QStringLiteral("r%1n%2").arg(row).arg(k);
+}
+
+// Where the form puts a row's slots: row 1 at the bottom of the board, each row 32 above the last.
+int slotTopOf(int row)
+{
+    return 296 - 32 * (row - 1);
 }
 
 QString rowSummaryNameOf(int row)
@@ -121,7 +130,7 @@ void TForm1::connectHandlers()
         // The row's result in one line for a screen reader, over its key pegs.
         auto *line = new SpokenLine(ui.clientArea);
         line->setObjectName(rowSummaryNameOf(row));
-        line->setGeometry(204, 296 - 32 * (row - 1), 64, 32);
+        line->setGeometry(204, slotTopOf(row), 64, 32);
         rowLines[static_cast<std::size_t>(row - 1)] = line;
     }
     // Where changes are announced to a screen reader.
@@ -181,6 +190,7 @@ void TForm1::updateAccessibleName(ImageView *view)
     const QString name = view->objectName();
     QString said;
     if (name.at(2) == QLatin1Char('n')) {
+        // The names read backwards: pienvalk ("small white") holds the black key peg, pienmust the white.
         if (view->picture() == ui.pienvalk->picture())
             said = QStringLiteral("black key peg");
         else if (view->picture() == ui.pienmust->picture())
@@ -227,6 +237,7 @@ void TForm1::showKeyPegs(const QString &score)
     const int row = board.getCurrentRow();
     if (row + 1 <= cLauta::rowsForLevel(board.getLevel()))
         rowResultSound(colourOnly, exact);
+    // pienvalk holds the black key peg and pienmust the white one, whatever their names say.
     for (int i = 1; i <= exact; ++i)
         image(keyPegNameOf(row, i))->copyPictureFrom(*ui.pienvalk);
     for (int j = 1; j <= colourOnly && exact + j < 5; ++j)
@@ -281,7 +292,7 @@ void TForm1::updateRowMarker()
 {
     const int row = board.getCurrentRow();
     const bool inPlay = ui.f2panel->isHidden() && row <= cLauta::rowsForLevel(board.getLevel());
-    ui.rowmarker->move(ui.rowmarker->x(), 296 - 32 * (row - 1) + 10);
+    ui.rowmarker->move(ui.rowmarker->x(), slotTopOf(row) + 10);
     const QString marked = QStringLiteral("Current row: %1").arg(row);
     if (ui.rowmarker->accessibleName() != marked)
         ui.rowmarker->setAccessibleName(marked);
@@ -521,7 +532,7 @@ void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
         ImageView *colour = image(imageNameOf(c));
         if (target && source == colour) {
             target->copyPictureFrom(*colour);
-            const int column = name.mid(3).toInt();
+            const int column = QStringView(name).mid(3).toInt();
             board.setCurrentPeg(column - 1, c.name);
             placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column),
                                 placedColumns.end());
@@ -656,7 +667,8 @@ void TForm1::showEvent(QShowEvent *event)
     if (shown)
         return;
     shown = true;
-    if (QScreen *s = screen())
+    QScreen *s = screen();
+    if (s && placement::windowsCanBePlaced())
         move(s->availableGeometry().center() - rect().center());
     FormShow();
 }
@@ -849,7 +861,7 @@ void TForm1::OFFSoundClick()
 
 void TForm1::loadSoundSetting()
 {
-    soundOn = soundsetting::load() ? 1 : 0;
+    soundOn = settings::loadSounds() ? 1 : 0;
     if (soundOn == 1)
         ONSoundClick();
     else
@@ -864,7 +876,7 @@ void TForm1::PegSymbolsClick(bool on)
         w->update();
     updateRowMarker();
     try {
-        soundsetting::saveSymbols(on);
+        settings::saveSymbols(on);
     } catch (const std::exception &e) {
         errors::report(QString::fromLocal8Bit(e.what()));
     }
@@ -872,7 +884,7 @@ void TForm1::PegSymbolsClick(bool on)
 
 void TForm1::loadSymbolSetting()
 {
-    const bool on = soundsetting::loadSymbols();
+    const bool on = settings::loadSymbols();
     artwork::setSymbols(on);
     ui.PegSymbols->setChecked(on);
     updateRowMarker();
@@ -881,7 +893,7 @@ void TForm1::loadSymbolSetting()
 void TForm1::saveSoundSetting()
 {
     try {
-        soundsetting::save(soundOn == 1);
+        settings::saveSounds(soundOn == 1);
     } catch (const std::exception &e) {
         // The window is going away; say so and let it close.
         errors::report(QString::fromLocal8Bit(e.what()));

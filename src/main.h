@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "cLauta.h"
+#include "model/cLauta.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -149,7 +152,4 @@ private:
     bool introduced = false;
 };
 
-class TForm4;
-
 extern TForm1 *Form1;
-extern TForm4 *Form4;

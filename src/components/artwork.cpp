@@ -1,4 +1,7 @@
-#include "artwork.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "components/artwork.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -156,14 +159,13 @@ QString shownSource(const QString &source)
     if (!symbolsOn || source.isEmpty())
         return source;
     static QHash<QString, QString> twins;
-    auto it = twins.constFind(source);
-    if (it == twins.constEnd()) {
-        const QFileInfo info(source);
-        const QString twin = info.path() + QLatin1Char('/') + info.completeBaseName() +
-                             QStringLiteral("-symbols.") + info.suffix();
-        it = twins.insert(source, QFile::exists(twin) ? twin : source);
-    }
-    return *it;
+    const auto known = twins.constFind(source);
+    if (known != twins.constEnd())
+        return *known;
+    const QFileInfo info(source);
+    const QString twin = info.path() + QLatin1Char('/') + info.completeBaseName() +
+                         QStringLiteral("-symbols.") + info.suffix();
+    return *twins.insert(source, QFile::exists(twin) ? twin : source);
 }
 
 } // namespace artwork

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quolip developers
 // SPDX-License-Identifier: MIT
-#include "boardfocus.h"
+#include "components/boardfocus.h"
 
 #include <QAccessibleWidget>
 #include <QKeyEvent>
