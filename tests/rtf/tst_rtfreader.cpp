@@ -89,6 +89,8 @@ QVariant blockProperty(const QTextBlockFormat &f, const QString &what)
         return f.topMargin();
     if (what == "bottom")
         return f.bottomMargin();
+    if (what == "direction")
+        return int(f.layoutDirection());
     if (what == "pagebreak")
         return int(f.pageBreakPolicy());
     return {};
@@ -347,6 +349,12 @@ void TestRtfReader::formats_data()
     formatRow("sb", rtfDoc("\\sb240 x\\par"), "x", "top", 16.0);
     formatRow("sa", rtfDoc("\\sa120 x\\par"), "x", "bottom", 8.0);
     formatRow("huge li clamped", rtfDoc("\\li99999999999 x\\par"), "x", "left", 2112.0);
+    formatRow("rtlpar", rtfDoc("\\rtlpar x\\par"), "x", "direction", int(Qt::RightToLeft));
+    formatRow("ltrpar", rtfDoc("\\rtlpar\\ltrpar x\\par"), "x", "direction", int(Qt::LeftToRight));
+    formatRow("pard leaves the direction to the text", rtfDoc("\\rtlpar a\\par\\pard x\\par"), "x",
+              "direction", int(Qt::LayoutDirectionAuto));
+    formatRow("rtl hanging from the right", rtfDoc("\\rtlpar\\ri720\\fi-360 x\\par"), "x", "indent", -24.0);
+    formatRow("rtl fi not past the edge", rtfDoc("\\rtlpar\\li720\\fi-360 x\\par"), "x", "indent", 0.0);
     formatRow("page", rtfDoc("a\\page x"), "x", "pagebreak", int(QTextFormat::PageBreak_AlwaysBefore));
 }
 
