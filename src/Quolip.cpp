@@ -1,7 +1,9 @@
 // Quolip: break the hidden code of four coloured pegs.
 #include "artwork.h"
 #include "errors.h"
+#include "fonts.h"
 #include "helppi.h"
+#include "language.h"
 #include "main.h"
 #include "messages.h"
 #include "nimiform.h"
@@ -9,22 +11,12 @@
 #include "taso.h"
 #include "toplista2.h"
 
-#include <QFont>
 #include <QIcon>
 
 #include <exception>
 #include <memory>
 
 namespace {
-void substituteFonts()
-{
-    // The layout was drawn for these faces; use the nearest ones the desktop has.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-}
-
 // The small icon is drawn for its size; the larger one is the full picture.
 QIcon programIcon()
 {
@@ -66,8 +58,9 @@ int main(int argc, char *argv[])
     QuolipApplication app(argc, argv);
     messages::started();
     QApplication::setApplicationName(QStringLiteral("Quolip"));
+    language::installForSystem();
     QApplication::setWindowIcon(programIcon());
-    substituteFonts();
+    fonts::substitute();
     try {
         return run(app);
     } catch (const std::exception &e) {
