@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # The Debian package: tools/package builds it (cpack in the build folder).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quolip)

@@ -1,13 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Quolip: break the hidden code of four coloured pegs.
-#include "artwork.h"
-#include "errors.h"
-#include "fonts.h"
+#include "components/artwork.h"
+#include "components/fonts.h"
 #include "helppi.h"
-#include "language.h"
 #include "main.h"
-#include "messages.h"
 #include "nimiform.h"
-#include "services.h"
+#include "platform/errors.h"
+#include "platform/language.h"
+#include "platform/messages.h"
+#include "platform/services.h"
 #include "taso.h"
 #include "toplista2.h"
 
@@ -58,6 +61,8 @@ int main(int argc, char *argv[])
     QuolipApplication app(argc, argv);
     messages::started();
     QApplication::setApplicationName(QStringLiteral("Quolip"));
+    // The menu entry's id: a shell matches the window (Wayland app id, X WM_CLASS) to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUOLIP_APP_ID));
     language::installForSystem();
     QApplication::setWindowIcon(programIcon());
     fonts::substitute();

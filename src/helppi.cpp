@@ -1,23 +1,28 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "helppi.h"
 #include "ui_helppi.h"
 
-#include "docbound.h"
-#include "errors.h"
-#include "files.h"
-#include "firstshow.h"
-#include "messages.h"
-#include "placement.h"
-#include "printing.h"
-#include "rtfreader.h"
+#include "components/firstshow.h"
+#include "components/placement.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+#include "platform/printing.h"
+#include "platform/rtf/docbound.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QShowEvent>
 #include <QTextDocument>
 
 namespace {
-const QString helpFile = QStringLiteral("README.RTF");
+constexpr QLatin1String helpFile("README.RTF");
 // Far above any help text a person writes; a file past it is refused before it is read.
 constexpr qint64 kMaxHelpBytes = 16 << 20;
 } // namespace
+
+TForm4 *Form4 = nullptr;
 
 TForm4::TForm4(DocumentPrinter &printer, QWidget *parent) : QDialog(parent), printer(printer)
 {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QDialog>
@@ -32,3 +35,5 @@ private:
     Ui::TForm4 *ui = nullptr; // made at the first show
     DocumentPrinter &printer;
 };
+
+extern TForm4 *Form4;

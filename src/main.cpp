@@ -1,13 +1,17 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "main.h"
 
-#include "artwork.h"
-#include "errors.h"
-#include "files.h"
+#include "components/artwork.h"
+#include "components/imageview.h"
+#include "components/placement.h"
+#include "components/spokenline.h"
 #include "helppi.h"
-#include "imageview.h"
-#include "soundplayer.h"
-#include "soundsetting.h"
-#include "spokenline.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "platform/settings.h"
+#include "platform/soundplayer.h"
 #include "taso.h"
 #include "toplista2.h"
 #include "ui_main.h"
@@ -23,7 +27,6 @@
 #include <array>
 
 TForm1 *Form1 = nullptr;
-TForm4 *Form4 = nullptr;
 
 namespace {
 QString slotNameOf(int row, int column)
@@ -34,6 +37,12 @@ QString slotNameOf(int row, int column)
 QString keyPegNameOf(int row, int k)
 {
     return QStringLiteral("r%1n%2").arg(row).arg(k);
+}
+
+// Where the form puts a row's slots: row 1 at the bottom of the board, each row 32 above the last.
+int slotTopOf(int row)
+{
+    return 296 - 32 * (row - 1);
 }
 
 QString rowSummaryNameOf(int row)
@@ -128,7 +137,7 @@ void TForm1::connectHandlers()
         // The row's result in one line for a screen reader, over its key pegs.
         auto *line = new SpokenLine(ui.clientArea);
         line->setObjectName(rowSummaryNameOf(row));
-        line->setGeometry(204, 296 - 32 * (row - 1), 64, 32);
+        line->setGeometry(204, slotTopOf(row), 64, 32);
         rowLines[static_cast<std::size_t>(row - 1)] = line;
     }
     // Where changes are announced to a screen reader.
@@ -260,10 +269,9 @@ QString TForm1::rowSummary(int row) const
     }
     return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
                                     "%3 the black and %4 the white key pegs")
-        .arg(row)
-        .arg(seen.join(listSeparator()))
-        .arg(tr("%n black", "black key pegs of a row's result", black))
-        .arg(tr("%n white", "white key pegs of a row's result", white));
+        .arg(QString::number(row), seen.join(listSeparator()),
+             tr("%n black", "black key pegs of a row's result", black),
+             tr("%n white", "white key pegs of a row's result", white));
 }
 
 void TForm1::updateRowSummary(int row)
@@ -280,7 +288,7 @@ void TForm1::updateRowMarker()
 {
     const int row = board.getCurrentRow();
     const bool inPlay = ui.f2panel->isHidden() && row <= cLauta::rowsForLevel(board.getLevel());
-    ui.rowmarker->move(ui.rowmarker->x(), 296 - 32 * (row - 1) + 10);
+    ui.rowmarker->move(ui.rowmarker->x(), slotTopOf(row) + 10);
     ui.rowmarker->setAccessibleName(tr("Current row: %1", "%1 is the row 1 to 8").arg(row));
     ui.rowmarker->setVisible(inPlay && artwork::symbols());
 }
@@ -386,7 +394,7 @@ void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
         ImageView *colour = image(imageNameOf(c));
         if (target && source == colour) {
             target->copyPictureFrom(*colour);
-            const int column = name.mid(3).toInt();
+            const int column = QStringView(name).mid(3).toInt();
             board.setCurrentPeg(column - 1, c.name);
             placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column),
                                 placedColumns.end());
@@ -502,7 +510,8 @@ void TForm1::showEvent(QShowEvent *event)
     if (shown)
         return;
     shown = true;
-    if (QScreen *s = screen())
+    QScreen *s = screen();
+    if (s && placement::windowsCanBePlaced())
         move(s->availableGeometry().center() - rect().center());
     FormShow();
 }
@@ -679,7 +688,7 @@ void TForm1::OFFSoundClick()
 
 void TForm1::loadSoundSetting()
 {
-    soundOn = soundsetting::load() ? 1 : 0;
+    soundOn = settings::loadSounds() ? 1 : 0;
     if (soundOn == 1)
         ONSoundClick();
     else
@@ -694,7 +703,7 @@ void TForm1::PegSymbolsClick(bool on)
         w->update();
     updateRowMarker();
     try {
-        soundsetting::saveSymbols(on);
+        settings::saveSymbols(on);
     } catch (const std::exception &e) {
         errors::report(QString::fromLocal8Bit(e.what()));
     }
@@ -702,7 +711,7 @@ void TForm1::PegSymbolsClick(bool on)
 
 void TForm1::loadSymbolSetting()
 {
-    const bool on = soundsetting::loadSymbols();
+    const bool on = settings::loadSymbols();
     artwork::setSymbols(on);
     ui.PegSymbols->setChecked(on);
     updateRowMarker();
@@ -711,7 +720,7 @@ void TForm1::loadSymbolSetting()
 void TForm1::saveSoundSetting()
 {
     try {
-        soundsetting::save(soundOn == 1);
+        settings::saveSounds(soundOn == 1);
     } catch (const std::exception &e) {
         // The window is going away; say so and let it close.
         errors::report(QString::fromLocal8Bit(e.what()));

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "cLauta.h"
+#include "model/cLauta.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -125,7 +128,4 @@ private:
     SpokenLine *announcer = nullptr;
 };
 
-class TForm4;
-
 extern TForm1 *Form1;
-extern TForm4 *Form4;

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Renders the SVG artwork to raw pixels at 1x and 2x at build time, so the game need not
 // rasterise gradients while it starts. Usage:
 //   render-artwork OUTDIR QRC SVGDIR name.svg[=WxH] ...

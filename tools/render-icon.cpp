@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Renders the program icon at the sizes a desktop's icon theme holds. Usage:
 //   render-icon SVG OUTDIR NAME SIZE ...   -> OUTDIR/<SIZE>x<SIZE>/apps/NAME.png
 #include <QDir>

@@ -249,6 +249,11 @@
         <comment>a line of the list: %1 is the place, %2 the name, %3 the level</comment>
         <translation>%1, %2, taso %3</translation>
     </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <comment>%1 is a level read from the list file</comment>
+        <translation>”%1” ei ole kelvollinen kokonaisluku</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

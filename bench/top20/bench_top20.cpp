@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // File > Top 20 clicked to the list painted, against a bare QDialog showing the same labels the
 // same way (geometry, style sheets, texts, the picture, in a scroll area of the same size), in the
 // same run. Ours also reads and rewrites the list file at every show, as a player's click does.
-#include "errors.h"
 #include "main.h"
 #include "median.h"
-#include "soundplayer.h"
+#include "platform/errors.h"
+#include "platform/soundplayer.h"
 #include "toplista2.h"
 
 #include <QAction>

@@ -1,4 +1,7 @@
-#include "artwork.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "components/artwork.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -124,8 +127,8 @@ QPixmap pixmapSaying(const QString &source, const QStringList &texts, const QSiz
 {
     const QString shown = shownSource(source);
     static QHash<QString, QString> drawings;
-    auto drawing = drawings.constFind(shown);
-    if (drawing == drawings.constEnd()) {
+    auto drawing = drawings.find(shown);
+    if (drawing == drawings.end()) {
         QFile file(shown);
         drawing = drawings.insert(shown, file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
                                                                         : QString());
@@ -207,14 +210,13 @@ QString shownSource(const QString &source)
     if (!symbolsOn || source.isEmpty())
         return source;
     static QHash<QString, QString> twins;
-    auto it = twins.constFind(source);
-    if (it == twins.constEnd()) {
-        const QFileInfo info(source);
-        const QString twin = info.path() + QLatin1Char('/') + info.completeBaseName() +
-                             QStringLiteral("-symbols.") + info.suffix();
-        it = twins.insert(source, QFile::exists(twin) ? twin : source);
-    }
-    return *it;
+    const auto known = twins.constFind(source);
+    if (known != twins.constEnd())
+        return *known;
+    const QFileInfo info(source);
+    const QString twin = info.path() + QLatin1Char('/') + info.completeBaseName() +
+                         QStringLiteral("-symbols.") + info.suffix();
+    return *twins.insert(source, QFile::exists(twin) ? twin : source);
 }
 
 } // namespace artwork

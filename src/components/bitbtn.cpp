@@ -1,6 +1,9 @@
-#include "bitbtn.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
 
-#include "artwork.h"
+#include "components/bitbtn.h"
+
+#include "components/artwork.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quolip developers
 // SPDX-License-Identifier: MIT
-#include "fonts.h"
+#include "components/fonts.h"
 
 #include <QFont>
 #include <QStringList>

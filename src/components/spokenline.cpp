@@ -1,4 +1,7 @@
-#include "spokenline.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "components/spokenline.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,7 @@
-#include "errors.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/errors.h"
 
 #include <QMessageBox>
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quolip developers
 // SPDX-License-Identifier: MIT
-#include "language.h"
+#include "platform/language.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -13,18 +13,29 @@
 #include <memory>
 
 namespace {
-const QString prefix = QStringLiteral("quolip_");
-const QString suffix = QStringLiteral(".qm");
+constexpr QLatin1String prefix("quolip_");
+constexpr QLatin1String suffix(".qm");
 
-std::unique_ptr<QTranslator> own;
-std::unique_ptr<QTranslator> qts;
-QString chosen;
+// What install() did, to be taken back.
+struct Installed
+{
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> qt;
+    QString code;
+};
+
+Installed &installed()
+{
+    static Installed state;
+    return state;
+}
 
 // "de-AT", "de_AT.UTF-8" or "sr_RS@latin" as "de_AT", "sr_RS".
 QString normalised(QString name)
 {
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    const qsizetype end = name.indexOf(QRegularExpression(QStringLiteral("[.@]")));
+    static const QRegularExpression codesetOrModifier(QStringLiteral("[.@]"));
+    const qsizetype end = name.indexOf(codesetOrModifier);
     return end < 0 ? name : name.left(end);
 }
 
@@ -81,24 +92,25 @@ QString choose(const QStringList &uiLanguages, const QString &folder)
 QString install(const QStringList &uiLanguages, const QString &folder)
 {
     uninstall();
+    Installed &state = installed();
     for (const QString &code : candidates(uiLanguages, available(folder))) {
         auto translator = std::make_unique<QTranslator>();
         // A file that is empty or unreadable does not load: the next language is tried.
         if (!translator->load(prefix + code, folder) || translator->isEmpty())
             continue;
         QCoreApplication::installTranslator(translator.get());
-        own = std::move(translator);
-        chosen = code;
+        state.own = std::move(translator);
+        state.code = code;
         // Qt's own texts (dialog buttons, the print dialog), where Qt has the language.
         auto qt = std::make_unique<QTranslator>();
         if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
             QCoreApplication::installTranslator(qt.get());
-            qts = std::move(qt);
+            state.qt = std::move(qt);
         }
         QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
         break;
     }
-    return chosen;
+    return state.code;
 }
 
 QString installForSystem()
@@ -108,20 +120,19 @@ QString installForSystem()
 
 QString current()
 {
-    return chosen;
+    return installed().code;
 }
 
 void uninstall()
 {
-    if (qts)
-        QCoreApplication::removeTranslator(qts.get());
-    if (own) {
-        QCoreApplication::removeTranslator(own.get());
+    Installed &state = installed();
+    if (state.qt)
+        QCoreApplication::removeTranslator(state.qt.get());
+    if (state.own) {
+        QCoreApplication::removeTranslator(state.own.get());
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
-    qts.reset();
-    own.reset();
-    chosen.clear();
+    state = Installed();
 }
 
 } // namespace language

@@ -1,4 +1,7 @@
-#include "services.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

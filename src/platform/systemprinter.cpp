@@ -1,4 +1,7 @@
-#include "systemprinter.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/systemprinter.h"
 
 #include <QCoreApplication>
 #include <QPrinter>

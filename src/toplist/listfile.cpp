@@ -1,52 +1,237 @@
-#include "listfile.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
 
-#include "files.h"
+#include "toplist/listfile.h"
 
+#include "platform/files.h"
+
+#include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 
-#include <fstream>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace listfile {
 
 namespace {
-// The file under the spelling it already has, so it is rewritten in place, never beside itself.
-QString listPath()
-{
-    const QString found = files::find(QString::fromLatin1(fileName));
-    return found.isEmpty() ? QString::fromLatin1(fileName) : found;
-}
-} // namespace
 
-void loadList(toplist::Names &names, toplist::Levels &levels)
+constexpr unsigned long pollMs = 2;
+
+// Writable by its mode bits as well as by access(): root passes access() for a file or folder the
+// player made read-only, and such a one is meant to stay as it is.
+bool mayWrite(const QByteArray &path, const struct stat &status)
 {
-    names.fill(std::string());
-    levels.fill(0);
-    const QString path = listPath();
-    // Only a regular file: opening a pipe or a device of that name could block for good.
-    if (!QFileInfo(path).isFile())
-        return;
-    std::ifstream in(QFile::encodeName(path).toStdString(), std::ios::binary);
-    if (!in)
-        return;
+    return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.constData(), W_OK) == 0;
+}
+
+// The file a save reads and writes: the list itself, or the regular file its link ends at.
+struct Target
+{
+    enum Kind
+    {
+        Missing, // nothing of that name: a save creates it
+        Regular,
+        Unusable // a dangling link, a pipe, a folder...: left alone
+    };
+    Kind kind = Missing;
+    QByteArray path;
+    struct stat status
+    {
+    };
+    bool fileWritable = false;
+    bool folderWritable = false;
+};
+
+Target resolve()
+{
+    Target t;
+    const QString found = files::find(QString::fromLatin1(fileName));
+    t.path = QFile::encodeName(found.isEmpty() ? QString::fromLatin1(fileName) : found);
+    struct stat link
+    {
+    };
+    if (::lstat(t.path.constData(), &link) != 0) {
+        t.kind = errno == ENOENT ? Target::Missing : Target::Unusable;
+    } else if (S_ISREG(link.st_mode)) {
+        t.kind = Target::Regular;
+        t.status = link;
+    } else if (S_ISLNK(link.st_mode)) {
+        // Followed only to its end, and only when that is a regular file.
+        std::unique_ptr<char, decltype(&std::free)> real(::realpath(t.path.constData(), nullptr), &std::free);
+        if (real && ::stat(real.get(), &t.status) == 0 && S_ISREG(t.status.st_mode)) {
+            t.kind = Target::Regular;
+            t.path = real.get();
+        } else {
+            t.kind = Target::Unusable;
+        }
+    } else {
+        t.kind = Target::Unusable;
+    }
+    if (t.kind == Target::Unusable)
+        return t;
+    t.fileWritable = t.kind == Target::Missing || mayWrite(t.path, t.status);
+    const int slash = t.path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : t.path.left(slash);
+    struct stat folderStatus
+    {
+    };
+    t.folderWritable = ::stat(folder.constData(), &folderStatus) == 0 && mayWrite(folder, folderStatus);
+    return t;
+}
+
+// Opened without blocking (a pipe swapped in after the lookup would wait for a writer for good)
+// and checked on the handle; -1 for anything but a regular file.
+int openRegular(const QByteArray &path, int flags)
+{
+    const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0)
+        return -1;
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// At most readLimit bytes from the start.
+std::string readFrom(int fd)
+{
+    std::string bytes;
+    char buffer[65536];
+    while (static_cast<long long>(bytes.size()) < readLimit) {
+        const size_t want =
+            std::min<size_t>(sizeof buffer, size_t(readLimit - static_cast<long long>(bytes.size())));
+        const ssize_t n = ::pread(fd, buffer, want, static_cast<off_t>(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        bytes.append(buffer, size_t(n));
+    }
+    return bytes;
+}
+
+void parse(const std::string &bytes, toplist::Names &names, toplist::Levels &levels)
+{
+    std::istringstream in(bytes);
     toplist::readList(in, names, levels);
 }
 
-bool saveList(const toplist::Names &names, const toplist::Levels &levels)
+void readPath(const QByteArray &path, toplist::Names &names, toplist::Levels &levels)
 {
-    const QString path = listPath();
-    const QFileInfo info(path);
-    // The list is written to a new file that then replaces it, which would also replace a list
-    // the player made read-only.
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return false;
-    QSaveFile file(path);
+    names.fill(std::string());
+    levels.fill(0);
+    const int fd = openRegular(path, O_RDONLY);
+    if (fd < 0)
+        return;
+    const std::string bytes = readFrom(fd);
+    ::close(fd);
+    parse(bytes, names, levels);
+}
+
+// The lock every game takes around its read and write of the list. Where the folder may be
+// written it is a lock file beside the list (a replaced list is a new file, so a lock on the
+// file itself would not hold); elsewhere the list is rewritten in place and locked itself.
+class ListLock
+{
+public:
+    enum State
+    {
+        Held,
+        Busy,
+        NotNeeded // nothing can be written: reading needs no lock
+    };
+
+    State take(const Target &target, int waitMs)
+    {
+        if (target.folderWritable && target.fileWritable) {
+            lockFile = std::make_unique<QLockFile>(QFile::decodeName(target.path + ".lock"));
+            lockFile->setStaleLockTime(staleLockMs);
+            // Tried often: QLockFile's own wait sleeps 100 ms and more between tries, which a
+            // game saving again and again would win every time.
+            QElapsedTimer waited;
+            waited.start();
+            while (!lockFile->tryLock(0)) {
+                if (lockFile->error() != QLockFile::LockFailedError)
+                    return NotNeeded;
+                if (waited.elapsed() >= waitMs)
+                    return Busy;
+                QThread::msleep(pollMs);
+            }
+            return Held;
+        }
+        if (target.kind != Target::Regular || !target.fileWritable)
+            return NotNeeded;
+        fd = openRegular(target.path, O_RDWR);
+        struct stat opened
+        {
+        };
+        if (fd < 0 || ::fstat(fd, &opened) != 0 || opened.st_ino != target.status.st_ino ||
+            opened.st_dev != target.status.st_dev)
+            return NotNeeded;
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return NotNeeded;
+            if (waited.elapsed() >= waitMs)
+                return Busy;
+            QThread::msleep(pollMs);
+        }
+        return Held;
+    }
+
+    // The locked list, for a rewrite in place; -1 when the lock is a lock file.
+    int handle() const { return fd; }
+
+    ~ListLock()
+    {
+        if (fd >= 0)
+            ::close(fd); // ends the flock too
+    }
+
+private:
+    std::unique_ptr<QLockFile> lockFile; // unlocks as it goes
+    int fd = -1;
+};
+
+void syncFolderOf(const QByteArray &path)
+{
+    const int slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// A new file beside the list that then replaces it: the old list stays whole when anything fails.
+bool replace(const Target &target, const std::string &text)
+{
+    QSaveFile file(QFile::decodeName(target.path));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const std::string text = toplist::writeList(names, levels);
+    if (target.kind == Target::Regular) {
+        // The new file is the list the player had: same mode, and same owner where we may give it.
+        ::fchmod(file.handle(), target.status.st_mode & 07777);
+        if (::fchown(file.handle(), target.status.st_uid, target.status.st_gid) != 0)
+            (void)::fchown(file.handle(), static_cast<uid_t>(-1), target.status.st_gid);
+    }
     // Every step is checked before the new file replaces the old: commit() alone has been seen to
     // put an empty file in place when the disk was full.
     const bool written =
@@ -56,7 +241,108 @@ bool saveList(const toplist::Names &names, const toplist::Levels &levels)
         file.cancelWriting();
         return false; // the temporary file goes with `file`
     }
-    return file.commit();
+    if (!file.commit())
+        return false;
+    syncFolderOf(target.path);
+    return true;
+}
+
+// Where no new file may be made: the whole list in one write from the start, then the file cut
+// to its length. Killed between the two, the file starts with the new 20 lines, which is all a
+// read takes. Room is taken first, so a full disk fails before anything is written.
+bool rewriteInPlace(int fd, const std::string &text)
+{
+    struct stat status
+    {
+    };
+    if (::fstat(fd, &status) != 0)
+        return false;
+    const off_t length = static_cast<off_t>(text.size());
+    if (status.st_size < length && ::posix_fallocate(fd, 0, length) != 0)
+        return false;
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    if (::ftruncate(fd, length) != 0 || ::fsync(fd) != 0)
+        return false;
+    std::string back(text.size() + 1, '\0');
+    const ssize_t n = ::pread(fd, back.data(), back.size(), 0);
+    return n == length && back.compare(0, text.size(), text) == 0;
+}
+
+bool write(const Target &target, const ListLock &lock, const toplist::Names &names,
+           const toplist::Levels &levels)
+{
+    if (!target.fileWritable)
+        return false;
+    const std::string text = toplist::writeList(names, levels);
+    if (target.folderWritable)
+        return replace(target, text);
+    return lock.handle() >= 0 && rewriteInPlace(lock.handle(), text);
+}
+
+Outcome locked(toplist::Names &names, toplist::Levels &levels,
+               const std::function<void(toplist::Names &, toplist::Levels &)> &change, bool read, int waitMs)
+{
+    const Target target = resolve();
+    if (target.kind == Target::Unusable) {
+        if (read) {
+            names.fill(std::string());
+            levels.fill(0);
+            change(names, levels);
+        }
+        return Outcome::NotWritten;
+    }
+    ListLock lock;
+    const ListLock::State state = lock.take(target, waitMs);
+    if (state == ListLock::Busy)
+        return Outcome::Busy;
+    if (read) {
+        if (lock.handle() >= 0) {
+            names.fill(std::string());
+            levels.fill(0);
+            parse(readFrom(lock.handle()), names, levels);
+        } else {
+            readPath(target.path, names, levels);
+        }
+        change(names, levels);
+    }
+    if (state == ListLock::NotNeeded)
+        return Outcome::NotWritten;
+    return write(target, lock, names, levels) ? Outcome::Saved : Outcome::NotWritten;
+}
+
+} // namespace
+
+void loadList(toplist::Names &names, toplist::Levels &levels)
+{
+    const Target target = resolve();
+    if (target.kind != Target::Regular) {
+        names.fill(std::string());
+        levels.fill(0);
+        return;
+    }
+    readPath(target.path, names, levels);
+}
+
+Outcome update(toplist::Names &names, toplist::Levels &levels,
+               const std::function<void(toplist::Names &, toplist::Levels &)> &change, int waitMs)
+{
+    return locked(names, levels, change, true, waitMs);
+}
+
+bool saveList(const toplist::Names &names, const toplist::Levels &levels)
+{
+    toplist::Names n = names;
+    toplist::Levels l = levels;
+    return locked(
+               n, l, [](toplist::Names &, toplist::Levels &) {}, false, lockWaitMs) == Outcome::Saved;
 }
 
 } // namespace listfile

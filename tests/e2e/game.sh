@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # The game as the real-window tests see and play it: the window's title and layout, the colours
 # as the model names them, the player's mouse and keys, and screenshots read by board.py.
 # Source it after lib.sh. game_window ID sets X and Y (the client area's origin) and MB (the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Plays the game as a player does, in the real window: pegs placed by dragging, by
 # right-clicks and by the keyboard; rows scored; a drag off the current row refused;
 # F2 clears the board; then a solver reads the key pegs off the screen until it wins
@@ -40,7 +43,7 @@ board_empty() {
 }
 
 other_windows() {   # visible windows of the program other than the game window
-    xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"
+    e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | grep -vx "$GAME"
 }
 menu_open() { [ -n "$(other_windows)" ]; }     # the File menu is a window of its own
 
@@ -51,7 +54,7 @@ submitted() {
     # a won or lost row opens a modal window while the button still shows the enabled face
     until_screen 8 '[ "$BUTTON" = "$DISABLED" ] || [ -n "$(other_windows)" ]' || return 1
     if [ -z "$(other_windows)" ]; then OUTCOME=scored; return 0; fi
-    YES=$(xdotool search --onlyvisible --name '^Yes!$' 2>/dev/null | head -1)
+    YES=$(e2e_search --onlyvisible --name '^Yes!$' | head -1)
     if [ -n "$YES" ]; then
         OUTCOME=won
         uncover "$YES"

@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 """For screenreader.sh: plays level 1 as a screen-reader user does. It reads nothing but the
 accessibility tree and sends nothing but keys; prints one "ok - ..." or "FAIL - ..." a check."""
 import os

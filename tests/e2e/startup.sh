@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Start-up as a player sees it: the first run opens the help before the game window;
 # the game window's size, place and first picture, whether the help came first or not,
 # and at twice the scale; leaving by File > Exit and by the close box.
@@ -58,7 +61,7 @@ exit_by_menu() {
     e2e_wait_until 5 popup_open || return 1     # the File menu is a window of its own
     xdotool key x
 }
-popup_open() { [ "$(xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | wc -l)" -ge 2 ]; }
+popup_open() { [ "$(e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | wc -l)" -ge 2 ]; }
 
 check_exit_code() {   # TAG
     e2e_check "$1 ends the program" e2e_wait_program 10
@@ -73,7 +76,7 @@ e2e_run_program "$FIRST"
 help=$(e2e_wait_window "$HELP_TITLE" 20)
 e2e_check "first run opens the help window" test -n "$help"
 e2e_check "the game window is not shown while the help is open" \
-    test -z "$(xdotool search --onlyvisible --name '^Quolip  v1\.0$' 2>/dev/null)"
+    test -z "$(e2e_search --onlyvisible --name '^Quolip  v1\.0$')"
 if [ -n "$help" ]; then
     # Click OK, 65x25 at (104,7) in the 185 wide panel at the right of the 41 high bottom bar
     # (Enter would do as well: tests/e2e/hostile.sh).
@@ -98,7 +101,7 @@ e2e_run_program "$AGAIN"
 game=$(e2e_wait_window "$GAME_TITLE" 20)
 e2e_check "with tulpex.dat the game window opens directly" test -n "$game"
 e2e_check "with tulpex.dat no help window opens" \
-    test -z "$(xdotool search --onlyvisible --name '^Quolip - HELP!$' 2>/dev/null)"
+    test -z "$(e2e_search --onlyvisible --name '^Quolip - HELP!$')"
 if [ -n "$game" ]; then
     check_game_window "$game" 1 start
     e2e_close_window "$game"     # WM_DELETE_WINDOW, as a window manager's close box sends

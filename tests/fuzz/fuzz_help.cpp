@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer entry point for the help window's whole path: any bytes through rtf::read, the bound the
 // help puts on a document, and Qt's layout at the help's width, or at a narrow one for inputs of odd
 // length (the window can be resized). Run with -timeout=2: an input the bound lets through must be
 // laid out in good time.
 
-#include "docbound.h"
-#include "rtfreader.h"
+#include "platform/rtf/docbound.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QByteArray>

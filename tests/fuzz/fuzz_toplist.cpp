@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer entry point: any bytes through toplist::readList. A read either fails with the conversion
 // error, leaving every slot empty, or gives a list that the writer turns into 20 readable lines,
 // and which then goes round through the file unchanged:
@@ -6,7 +9,7 @@
 //   read(write(L2)) == L2 and write(read(write(L2))) == write(L2).
 // Any difference, crash or sanitizer report is a finding.
 
-#include "toplist.h"
+#include "toplist/toplist.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # The Debian package: built by CPack, checked by lintian, installed with apt-get, played by
 # an unprivileged player through the installed desktop entry, removed again; the player's
 # list stays. Root only; the machine is left without the package, even on failure.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Shared by the installation tests: checks an installed tree and plays the installed game
 # the way the menu starts it. Source ../e2e/lib.sh first.
 #
@@ -62,10 +65,10 @@ desktop_command() {
 
 # ---- playing --------------------------------------------------------------------------
 
-dialog() { xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1; }
+dialog() { e2e_search --onlyvisible --name "$1" | head -1; }
 other_window() {
     local w
-    for w in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+    for w in $(e2e_search --onlyvisible --name '.'); do
         [ "$w" = "$GAME" ] || [ "$(xdotool getwindowname "$w" 2>/dev/null)" = "$GAME_TITLE" ] || { echo "$w"; return 0; }
     done
     return 1

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # cmake --install into a temporary prefix, moved elsewhere afterwards: the layout, the
 # launcher's handling of the player's folder, then the game started by the desktop entry's
 # command under a private X server. Needs no root.

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The bound on what a help document may cost Qt's layout: documents a person writes pass whole,
 // the ones that froze the game are cut where the bound is reached, with one plain line after.
-#include "docbound.h"
 #include "hostiledocs.h"
-#include "rtfreader.h"
+#include "platform/rtf/docbound.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFile>

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The RTF reader as a table of small cases: each control word family, code pages, \u, nesting,
 // tables, pictures, and broken input.
 
-#include "rtfreader.h"
+#include "platform/rtf/rtfreader.h"
 #include "textdoc.h"
 
 #include <QBuffer>

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Playing without the mouse, with a screen reader, and without telling colours apart.
 #include "gamefixture.h"
 
-#include "artwork.h"
-#include "spokenline.h"
+#include "components/artwork.h"
+#include "components/spokenline.h"
 
 #include <QAccessible>
 #include <QMenu>

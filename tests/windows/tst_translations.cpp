@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: MIT
 // The program in the player's language: which language it picks, what each window says in
 // it, and whether every translated text fits where the English one does.
-#include "bitbtn.h"
-#include "fonts.h"
+#include "components/bitbtn.h"
+#include "components/fonts.h"
 #include "gamefixture.h"
 #include "helppi.h"
-#include "language.h"
 #include "nimiform.h"
+#include "platform/language.h"
 #include "taso.h"
 
 #include <QFile>

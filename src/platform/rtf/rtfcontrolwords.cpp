@@ -1,4 +1,7 @@
-#include "rtfcontrolwords.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/rtfcontrolwords.h"
 
 #include <unordered_map>
 

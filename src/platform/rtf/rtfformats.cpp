@@ -1,6 +1,9 @@
-#include "rtfformats.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
 
-#include "rtfcodepage.h"
+#include "platform/rtf/rtfformats.h"
+
+#include "platform/rtf/rtfcodepage.h"
 
 #include <QFont>
 

@@ -1,4 +1,7 @@
-#include "rtfstate.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/rtfstate.h"
 
 #include <algorithm>
 

@@ -1,0 +1,198 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+// The help in every language the game ships (data/README.<code>.RTF) reads whole with the game's own
+// reader and has the shape of the English README.RTF: the same paragraphs with the same formatting,
+// the same table and pictures. A section added to one document and forgotten in another fails here.
+#include "platform/rtf/docbound.h"
+#include "platform/rtf/rtfreader.h"
+#include "textdoc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextTable>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+QString dataDir()
+{
+    return qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/data";
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// What a paragraph looks like, its words aside: where it sits, how it is set, and which runs of
+// bold, italic, coloured or resized text it holds (in any order, as a translation may move them).
+struct Shape
+{
+    QString place; // "body" or "cell r,c"
+    int alignment = 0;
+    qreal leftMargin = 0;
+    qreal textIndent = 0;
+    QStringList runs; // sorted
+    QString text;
+
+    bool operator==(const Shape &o) const
+    {
+        return place == o.place && alignment == o.alignment &&
+               qFuzzyCompare(leftMargin + 1, o.leftMargin + 1) &&
+               qFuzzyCompare(textIndent + 1, o.textIndent + 1) && runs == o.runs;
+    }
+    QString describe() const
+    {
+        return QString("%1, align %2, margin %3, indent %4, runs [%5]: \"%6\"")
+            .arg(place)
+            .arg(alignment)
+            .arg(leftMargin)
+            .arg(textIndent)
+            .arg(runs.join("; "), text.left(60));
+    }
+};
+
+QString runKind(const QTextCharFormat &f, qreal bodySize)
+{
+    QStringList kind;
+    if (f.fontWeight() >= QFont::Bold)
+        kind << "bold";
+    if (f.fontItalic())
+        kind << "italic";
+    if (f.hasProperty(QTextFormat::ForegroundBrush))
+        kind << f.foreground().color().name();
+    if (f.hasProperty(QTextFormat::FontPointSize) && !qFuzzyCompare(f.fontPointSize(), bodySize))
+        kind << QString::number(f.fontPointSize()) + "pt";
+    return kind.join(' ');
+}
+
+QList<Shape> shapesOf(const QTextDocument &doc)
+{
+    QList<Shape> shapes;
+    const qreal bodySize = 10;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        Shape s;
+        const QTextCursor at(b);
+        if (QTextTable *t = at.currentTable()) {
+            const QTextTableCell cell = t->cellAt(at);
+            s.place = QString("cell %1,%2").arg(cell.row()).arg(cell.column());
+        } else {
+            s.place = "body";
+        }
+        s.alignment = int(b.blockFormat().alignment());
+        s.leftMargin = b.blockFormat().leftMargin();
+        s.textIndent = b.blockFormat().textIndent();
+        s.text = b.text();
+        // Runs of one kind, spaces between two runs of a kind joining them.
+        QString last;
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            if (f.text().trimmed().isEmpty())
+                continue;
+            const QString kind = runKind(f.charFormat(), bodySize);
+            if (kind != last && !kind.isEmpty())
+                s.runs << kind;
+            last = kind;
+        }
+        std::sort(s.runs.begin(), s.runs.end());
+        shapes << s;
+    }
+    return shapes;
+}
+
+struct Read
+{
+    bool whole = false;
+    bool cut = false;
+    QList<Shape> shapes;
+    QList<QTextTable *> tables;
+    int images = 0;
+};
+
+Read readDocument(const QByteArray &data, QTextDocument &doc)
+{
+    Read r;
+    r.whole = rtf::read(data, doc);
+    r.cut = docbound::fit(doc, QStringLiteral("cut"));
+    r.shapes = shapesOf(doc);
+    r.tables = tablesOf(doc.rootFrame());
+    r.images = int(imagesOf(doc).size());
+    return r;
+}
+
+} // namespace
+
+class TestHelpDocs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void likeTheEnglish_data();
+    void likeTheEnglish();
+};
+
+void TestHelpDocs::likeTheEnglish_data()
+{
+    QTest::addColumn<QString>("file");
+    const QStringList files = QDir(dataDir()).entryList({"README.*.RTF"}, QDir::Files, QDir::Name);
+    QVERIFY2(!files.isEmpty(), qPrintable("no translated help in " + dataDir()));
+    for (const QString &f : files)
+        QTest::newRow(qPrintable(f)) << f;
+}
+
+void TestHelpDocs::likeTheEnglish()
+{
+    QFETCH(QString, file);
+    const QByteArray english = readFile(dataDir() + "/README.RTF");
+    const QByteArray data = readFile(dataDir() + "/" + file);
+    QVERIFY(!english.isEmpty());
+    QVERIFY(!data.isEmpty());
+    // Plain ASCII: every other letter is a Unicode escape, whatever code page a reader assumes.
+    const auto nonAscii = std::find_if(data.begin(), data.end(), [](char c) { return c & 0x80; });
+    QVERIFY2(nonAscii == data.end(),
+             qPrintable(QString("a byte above 127 at offset %1").arg(nonAscii - data.begin())));
+
+    QTextDocument englishDoc;
+    const Read want = readDocument(english, englishDoc);
+    QTextDocument doc;
+    const Read got = readDocument(data, doc);
+    QVERIFY(want.whole && !want.cut);
+    QVERIFY2(got.whole, "the reader stopped early");
+    QVERIFY2(!got.cut, "the help window would cut it");
+    QVERIFY(!doc.toPlainText().contains(QRegularExpression("@[a-z0-9_]+@")));
+    QVERIFY(!doc.toPlainText().contains(QChar::ReplacementCharacter));
+
+    for (qsizetype i = 0; i < std::min(want.shapes.size(), got.shapes.size()); ++i) {
+        const Shape &w = want.shapes[i];
+        const Shape &g = got.shapes[i];
+        QVERIFY2(w == g, qPrintable(QString("paragraph %1 is\n  %2\nwhere the English is\n  %3")
+                                        .arg(i)
+                                        .arg(g.describe(), w.describe())));
+        // A sentence left in English: anything longer than a key's name or a file name.
+        if (w.text.count(' ') >= 3)
+            QVERIFY2(g.text != w.text, qPrintable("not translated: " + w.text));
+        QVERIFY2(
+            w.text.trimmed().isEmpty() == g.text.trimmed().isEmpty(),
+            qPrintable(
+                QString("paragraph %1: \"%2\" where the English has \"%3\"").arg(i).arg(g.text, w.text)));
+    }
+    QCOMPARE(got.shapes.size(), want.shapes.size());
+
+    QCOMPARE(got.tables.size(), want.tables.size());
+    for (qsizetype i = 0; i < got.tables.size(); ++i) {
+        QCOMPARE(got.tables[i]->rows(), want.tables[i]->rows());
+        QCOMPARE(got.tables[i]->columns(), want.tables[i]->columns());
+    }
+    QCOMPARE(got.images, want.images);
+}
+
+QTEST_MAIN(TestHelpDocs)
+#include "tst_helpdocs.moc"
