@@ -187,6 +187,7 @@ void TForm1::updateAccessibleName(ImageView *view)
         shows = tr("hidden", "a peg of the secret not yet shown");
     const QString name = view->objectName();
     if (name.at(2) == QLatin1Char('n')) {
+        // The names read backwards: pienvalk ("small white") holds the black key peg, pienmust the white.
         if (view->picture() == ui.pienvalk->picture())
             view->setAccessibleName(tr("black key peg"));
         else if (view->picture() == ui.pienmust->picture())
@@ -234,6 +235,7 @@ void TForm1::showKeyPegs(const QString &score)
     const int row = board.getCurrentRow();
     if (row + 1 <= cLauta::rowsForLevel(board.getLevel()))
         rowResultSound(colourOnly, exact);
+    // pienvalk holds the black key peg and pienmust the white one, whatever their names say.
     for (int i = 1; i <= exact; ++i)
         image(keyPegNameOf(row, i))->copyPictureFrom(*ui.pienvalk);
     for (int j = 1; j <= colourOnly && exact + j < 5; ++j)

@@ -32,15 +32,14 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
 
 TForm2::~TForm2()
 {
-    // The game ends with an entry still held off: one last wait, long enough to take over a lock
-    // its holder has left behind.
+    // The game ends with an entry still held off: one last wait, and then it is saved anyway.
     if (!unsaved.empty()) {
         toplist::Names n;
         toplist::Levels l{};
         try {
             listfile::update(
                 n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); },
-                listfile::staleLockMs + 1000);
+                listfile::stuckLockMs, true);
         } catch (const toplist::ConversionError &) {
         }
     }
@@ -154,8 +153,11 @@ void TForm2::saveList()
     const auto change = [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); };
     if (listfile::update(names, levels, change) != listfile::Outcome::Busy) {
         unsaved.clear();
+        busySince.invalidate();
         return;
     }
+    if (!busySince.isValid())
+        busySince.start();
     // Another game holds the list: shown as it will be, and saved as soon as that game lets go.
     loadList();
     change(names, levels);
@@ -174,11 +176,14 @@ void TForm2::retrySave()
         return;
     toplist::Names n;
     toplist::Levels l{};
+    // A game that holds the list this long is stuck: the entries are saved without waiting for it.
+    const bool takeOver = busySince.isValid() && busySince.elapsed() >= listfile::stuckLockMs;
     try {
         if (listfile::update(
-                n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); }, 0) !=
-            listfile::Outcome::Busy) {
+                n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); }, 0,
+                takeOver) != listfile::Outcome::Busy) {
             unsaved.clear();
+            busySince.invalidate();
             return;
         }
     } catch (const toplist::ConversionError &) {

@@ -41,6 +41,7 @@ struct Shape
     qreal leftMargin = 0;
     qreal textIndent = 0;
     QStringList runs; // sorted
+    int direction = Qt::LayoutDirectionAuto;
     QString text;
 
     bool operator==(const Shape &o) const
@@ -87,9 +88,13 @@ QList<Shape> shapesOf(const QTextDocument &doc)
         } else {
             s.place = "body";
         }
-        s.alignment = int(b.blockFormat().alignment());
-        s.leftMargin = b.blockFormat().leftMargin();
-        s.textIndent = b.blockFormat().textIndent();
+        s.alignment = int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
+        // The margin on the side the lines start from.
+        const QTextBlockFormat format = b.blockFormat();
+        s.leftMargin =
+            format.layoutDirection() == Qt::RightToLeft ? format.rightMargin() : format.leftMargin();
+        s.textIndent = format.textIndent();
+        s.direction = format.layoutDirection();
         s.text = b.text();
         // Runs of one kind, spaces between two runs of a kind joining them.
         QString last;
@@ -161,15 +166,24 @@ void TestHelpDocs::likeTheEnglish()
              qPrintable(QString("a byte above 127 at offset %1").arg(nonAscii - data.begin())));
 
     QTextDocument englishDoc;
-    const Read want = readDocument(english, englishDoc);
+    Read want = readDocument(english, englishDoc);
     QTextDocument doc;
-    const Read got = readDocument(data, doc);
+    Read got = readDocument(data, doc);
     QVERIFY(want.whole && !want.cut);
     QVERIFY2(got.whole, "the reader stopped early");
     QVERIFY2(!got.cut, "the help window would cut it");
     QVERIFY(!doc.toPlainText().contains(QRegularExpression("@[a-z0-9_]+@")));
     QVERIFY(!doc.toPlainText().contains(QChar::ReplacementCharacter));
 
+    // A script without italics (Arabic) sets the English italics in bold.
+    const bool noItalics = std::none_of(got.shapes.begin(), got.shapes.end(),
+                                        [](const Shape &s) { return s.runs.join(' ').contains("italic"); });
+    if (noItalics) {
+        for (Shape &s : want.shapes) {
+            s.runs.replaceInStrings(QRegularExpression("^(bold )?italic"), "bold");
+            std::sort(s.runs.begin(), s.runs.end());
+        }
+    }
     for (qsizetype i = 0; i < std::min(want.shapes.size(), got.shapes.size()); ++i) {
         const Shape &w = want.shapes[i];
         const Shape &g = got.shapes[i];
@@ -185,6 +199,11 @@ void TestHelpDocs::likeTheEnglish()
                 QString("paragraph %1: \"%2\" where the English has \"%3\"").arg(i).arg(g.text, w.text)));
     }
     QCOMPARE(got.shapes.size(), want.shapes.size());
+    // A right-to-left language runs so throughout, the key table included (an empty line, such as
+    // the one Qt keeps before a table, runs no way at all).
+    for (qsizetype i = 0; i < got.shapes.size(); ++i)
+        QVERIFY2(got.shapes[i].text.isEmpty() || got.shapes[i].direction == got.shapes.first().direction,
+                 qPrintable(QString("paragraph %1 runs the other way: ").arg(i) + got.shapes[i].describe()));
 
     QCOMPARE(got.tables.size(), want.tables.size());
     for (qsizetype i = 0; i < got.tables.size(); ++i) {
