@@ -56,10 +56,17 @@ QString imageNameOf(const Colour &c)
     return QString::fromLatin1(c.image);
 }
 
-QString capitalised(const char *word)
+// The colour's name in the player's language.
+QString shownName(const Colour &c)
 {
-    QString text = QString::fromLatin1(word);
-    text[0] = text[0].toUpper();
+    return QCoreApplication::translate("Colour", c.shown);
+}
+
+// The first letter upper case, where the language has cases.
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
     return text;
 }
 } // namespace
@@ -88,8 +95,9 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
 void TForm1::setLevelText(const QString &text)
 {
     ui.Level->setText(text);
-    if (ui.Level->accessibleName() != QStringLiteral("Level ") + text)
-        ui.Level->setAccessibleName(QStringLiteral("Level ") + text);
+    const QString level = tr("Level %1", "%1 is the level number").arg(text);
+    if (ui.Level->accessibleName() != level)
+        ui.Level->setAccessibleName(level);
 }
 
 TForm1::~TForm1()
@@ -105,7 +113,8 @@ void TForm1::connectHandlers()
     for (const Colour &c : colours) {
         ImageView *view = image(imageNameOf(c));
         view->onMouseDown([this](ImageView *s, Qt::MouseButton b) { keltnappiMouseDown(s, b); });
-        view->setAccessibleName(capitalised(c.shown) + QStringLiteral(" peg"));
+        view->setAccessibleName(
+            capitalised(tr("%1 peg", "a peg of the tray; %1 is its colour").arg(shownName(c))));
     }
     // The keys follow the tray as the player sees it, from the top down.
     std::array<const Colour *, colours.size()> byKey{};
@@ -116,10 +125,11 @@ void TForm1::connectHandlers()
     for (std::size_t k = 0; k < byKey.size(); ++k) {
         ImageView *view = image(imageNameOf(*byKey[k]));
         trayByKey[k] = view;
-        view->setToolTip(QStringLiteral("%1 peg, key %2: right-click it or press %2 to place it in the next "
-                                        "empty slot of the row, or drag it onto a slot")
-                             .arg(capitalised(byKey[k]->shown))
-                             .arg(k + 1));
+        view->setToolTip(capitalised(tr("%1 peg, key %2: right-click it or press %2 to place it in the next "
+                                        "empty slot of the row, or drag it onto a slot",
+                                        "tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6")
+                                         .arg(shownName(*byKey[k]))
+                                         .arg(k + 1)));
     }
     for (int row = 1; row <= cLauta::rowCount; ++row) {
         for (int k = 1; k <= 4; ++k) {
@@ -182,25 +192,28 @@ ImageView *TForm1::image(const QString &name) const
 void TForm1::updateAccessibleName(ImageView *view)
 {
     const Colour *colour = colourShownBy(view);
-    QString shows = colour ? QString::fromLatin1(colour->shown) : QStringLiteral("empty");
+    QString shows = colour ? shownName(*colour) : tr("empty", "a slot with no peg");
     if (view->picture() == ui.tasotyhja->picture())
-        shows = QStringLiteral("blocked");
+        shows = tr("blocked", "a slot of a row taken out of play");
     if (view->picture() == ui.kysynap->picture())
-        shows = QStringLiteral("hidden");
+        shows = tr("hidden", "a peg of the secret not yet shown");
     const QString name = view->objectName();
     QString said;
     if (name.at(2) == QLatin1Char('n')) {
         // The names read backwards: pienvalk ("small white") holds the black key peg, pienmust the white.
         if (view->picture() == ui.pienvalk->picture())
-            said = QStringLiteral("black key peg");
+            said = tr("black key peg");
         else if (view->picture() == ui.pienmust->picture())
-            said = QStringLiteral("white key peg");
+            said = tr("white key peg");
         else
-            said = QStringLiteral("empty");
+            said = tr("empty", "a slot with no peg");
     } else if (name.startsWith(QLatin1String("oikea")))
-        said = QStringLiteral("Secret, column %1: %2").arg(name.mid(5), shows);
+        said = tr("Secret, column %1: %2", "%1 is the column 1 to 4, %2 the colour or hidden")
+                   .arg(name.mid(5), shows);
     else
-        said = QStringLiteral("Row %1, column %2: %3").arg(name.mid(1, 1), name.mid(3), shows);
+        said = tr("Row %1, column %2: %3", "%1 is the row 1 to 8, %2 the column 1 to 4, "
+                                           "%3 the colour, empty or blocked")
+                   .arg(name.mid(1, 1), name.mid(3), shows);
     // Every change is an event on the accessibility bus; a new level would flood a screen reader.
     if (said != view->accessibleName())
         view->setAccessibleName(said);
@@ -262,7 +275,7 @@ QString TForm1::rowSummary(int row) const
     QStringList seen;
     for (int column = 1; column <= cRivi::pegCount; ++column) {
         const Colour *colour = colourShownBy(image(slotNameOf(row, column)));
-        seen << (colour ? QString::fromLatin1(colour->shown) : QStringLiteral("empty"));
+        seen << (colour ? shownName(*colour) : tr("empty", "a slot with no peg"));
     }
     int black = 0;
     int white = 0;
@@ -271,11 +284,11 @@ QString TForm1::rowSummary(int row) const
         black += peg == ui.pienvalk->picture() ? 1 : 0;
         white += peg == ui.pienmust->picture() ? 1 : 0;
     }
-    return QStringLiteral("Row %1: %2; %3 black, %4 white")
-        .arg(row)
-        .arg(seen.join(QStringLiteral(", ")))
-        .arg(black)
-        .arg(white);
+    return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
+                                    "%3 the black and %4 the white key pegs")
+        .arg(QString::number(row), seen.join(listSeparator()),
+             tr("%n black", "black key pegs of a row's result", black),
+             tr("%n white", "white key pegs of a row's result", white));
 }
 
 void TForm1::updateRowSummary(int row)
@@ -293,7 +306,7 @@ void TForm1::updateRowMarker()
     const int row = board.getCurrentRow();
     const bool inPlay = ui.f2panel->isHidden() && row <= cLauta::rowsForLevel(board.getLevel());
     ui.rowmarker->move(ui.rowmarker->x(), slotTopOf(row) + 10);
-    const QString marked = QStringLiteral("Current row: %1").arg(row);
+    const QString marked = tr("Current row: %1", "%1 is the row 1 to 8").arg(row);
     if (ui.rowmarker->accessibleName() != marked)
         ui.rowmarker->setAccessibleName(marked);
     ui.rowmarker->setVisible(inPlay && artwork::symbols());
@@ -306,20 +319,15 @@ void TForm1::announce(const QString &text)
 
 // ---- What a screen reader says ----
 
-QString TForm1::colourText(const Colour &colour) const
-{
-    return QCoreApplication::translate("Colour", colour.shown);
-}
-
 // The row's four pegs as the player sees them, left to right.
 QString TForm1::pegsText(int row) const
 {
     QStringList seen;
     for (int column = 1; column <= cRivi::pegCount; ++column) {
         const Colour *colour = colourShownBy(image(slotNameOf(row, column)));
-        seen << (colour ? colourText(*colour) : tr("empty"));
+        seen << (colour ? shownName(*colour) : tr("empty", "a slot with no peg"));
     }
-    return seen.join(QStringLiteral(", "));
+    return seen.join(listSeparator());
 }
 
 // The result first: the next key cuts off the rest.
@@ -332,9 +340,10 @@ QString TForm1::resultLine(int row) const
         black += peg == ui.pienvalk->picture() ? 1 : 0;
         white += peg == ui.pienmust->picture() ? 1 : 0;
     }
-    //: %1 the row's number, %2 and %3 its black and white key pegs, %4 its colours
-    return tr("Row %1: %2, %3. %4.")
-        .arg(QString::number(row), tr("%n black", "", black), tr("%n white", "", white), pegsText(row));
+    return tr("Row %1: %2, %3. %4.", "spoken, result first: %1 is the row, %2 the black and %3 the white "
+                                     "key pegs, %4 its four colours")
+        .arg(QString::number(row), tr("%n black", "black key pegs of a row's result", black),
+             tr("%n white", "white key pegs of a row's result", white), pegsText(row));
 }
 
 QString TForm1::rowLine(int row) const
@@ -342,19 +351,23 @@ QString TForm1::rowLine(int row) const
     if (scoredRows[static_cast<std::size_t>(row - 1)])
         return resultLine(row);
     if (row == board.getCurrentRow() && !gameIsOver())
-        //: %2 the colours placed so far, "empty" where none is
-        return tr("Row %1, in play: %2.").arg(QString::number(row), pegsText(row));
-    return tr("Row %1: not played yet.").arg(row);
+        return tr("Row %1, in play: %2.", "spoken; %1 is the row, %2 its four slots: colours or empty")
+            .arg(QString::number(row), pegsText(row));
+    return tr("Row %1: not played yet.", "spoken; %1 is the row").arg(row);
 }
 
 QString TForm1::levelText(int level) const
 {
-    return tr("Level %1, %n rows.", "", cLauta::rowsForLevel(level)).arg(level);
+    return tr("Level %1, %n rows.", "spoken; %1 is the level, %n its rows in play",
+              cLauta::rowsForLevel(level))
+        .arg(level);
 }
 
 QString TForm1::gameOverText() const
 {
-    return tr("Game over. The code was %1. Press F2 for a new game.").arg(secretText());
+    return tr("Game over. The code was %1. Press F2 for a new game.",
+              "spoken; %1 is the four colours of the code")
+        .arg(secretText());
 }
 
 bool TForm1::gameIsOver() const
@@ -364,8 +377,11 @@ bool TForm1::gameIsOver() const
 
 QString TForm1::boardText() const
 {
-    return gameIsOver() ? tr("Board.") + QLatin1Char(' ') + gameOverText()
-                        : tr("Board, level %1, row %2 of %3.")
+    return gameIsOver() ? tr("Board.", "spoken as the board gets the keyboard focus") + QLatin1Char(' ') +
+                              gameOverText()
+                        : tr("Board, level %1, row %2 of %3.",
+                             "spoken as the board gets the keyboard focus; "
+                             "%1 is the level, %2 the row in play, %3 the rows in play")
                               .arg(board.getLevel())
                               .arg(board.getCurrentRow())
                               .arg(cLauta::rowsForLevel(board.getLevel()));
@@ -380,9 +396,11 @@ QString TForm1::focusText()
         QStringList keys;
         for (ImageView *view : trayByKey) {
             if (const Colour *colour = colourShownBy(view))
-                keys << colourText(*colour);
+                keys << shownName(*colour);
         }
-        text += QLatin1Char(' ') + tr("Keys 1 to 6: %1.").arg(keys.join(QStringLiteral(", ")));
+        text +=
+            QLatin1Char(' ') + tr("Keys 1 to 6: %1.", "spoken; %1 the six colours in the order of their keys")
+                                   .arg(keys.join(listSeparator()));
     }
     const QString pending = announcer->takePending();
     return pending.isEmpty() ? text : pending + QLatin1Char(' ') + text;
@@ -413,9 +431,10 @@ void TForm1::moveCursor(int rows, int columns)
         return;
     }
     const Colour *colour = colourShownBy(image(slotNameOf(row, cursorColumn)));
-    announce(tr("Row %1, column %2: %3")
+    announce(tr("Row %1, column %2: %3",
+                "%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked")
                  .arg(QString::number(row), QString::number(cursorColumn),
-                      colour ? colourText(*colour) : tr("empty")));
+                      colour ? shownName(*colour) : tr("empty", "a slot with no peg")));
 }
 
 // Placing, taking back and submitting act on the current row: the cursor goes back to it.
@@ -444,14 +463,19 @@ void TForm1::updateCursorFrame()
     boardFocus->setFrame(frame.translated(-boardFocus->pos()).adjusted(-1, -1, 1, 1));
 }
 
+QString TForm1::listSeparator()
+{
+    return tr(", ", "between the colours of a spoken row or code");
+}
+
 QString TForm1::secretText() const
 {
     QStringList seen;
     for (int k = 1; k <= 4; ++k) {
         if (const Colour *colour = colourShownBy(image(QStringLiteral("oikea%1").arg(k))))
-            seen << QString::fromLatin1(colour->shown);
+            seen << shownName(*colour);
     }
-    return seen.join(QStringLiteral(", "));
+    return seen.join(listSeparator());
 }
 
 void TForm1::clearPegs()
@@ -537,10 +561,9 @@ void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
             placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column),
                                 placedColumns.end());
             placedColumns.push_back(column);
-            //: a peg placed: its colour, row and column
-            announce(
-                tr("%1, row %2, column %3")
-                    .arg(colourText(c), QString::number(board.getCurrentRow()), QString::number(column)));
+            announce(tr("%1, row %2, column %3",
+                        "spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column")
+                         .arg(shownName(c), QString::number(board.getCurrentRow()), QString::number(column)));
             break;
         }
     }
@@ -571,7 +594,7 @@ void TForm1::Button1Click()
 {
     // Said ahead of the changes to every row. The first start says so as the board first gets the focus.
     if (shown) {
-        announce(tr("New game.") + QLatin1Char(' ') + levelText(1));
+        announce(tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1));
         announcer->flush();
     }
     ui.f2panel->hide();
@@ -617,7 +640,8 @@ void TForm1::levelWon()
 {
     playSound(QStringLiteral("alppa.dat"));
     revealSecret();
-    announce(tr("Level %1 won. The code was %2.").arg(QString::number(board.getLevel()), secretText()));
+    announce(tr("Level %1 won. The code was %2.", "spoken; %1 is the level, %2 the four colours of the code")
+                 .arg(QString::number(board.getLevel()), secretText()));
     if (board.getLevel() >= cLauta::levelCount)
         gameOver();
     announcer->flush();
@@ -756,9 +780,9 @@ void TForm1::takeBackPeg()
             slot->clearPicture();
             board.setCurrentPeg(column - 1, emptyColour);
             ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
-            //: a peg taken back with Backspace: its colour, row and column
-            announce(tr("Taken back: %1, row %2, column %3")
-                         .arg(colour ? colourText(*colour) : tr("empty"),
+            announce(tr("Taken back: %1, row %2, column %3",
+                        "spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column")
+                         .arg(colour ? shownName(*colour) : tr("empty", "a slot with no peg"),
                               QString::number(board.getCurrentRow()), QString::number(column)));
             return;
         }

@@ -119,7 +119,6 @@ private:
     void announce(const QString &text);
     void leaveMenuBar();
     QString secretText() const;
-    QString colourText(const Colour &colour) const;
     QString pegsText(int row) const;
     QString resultLine(int row) const;
     QString levelText(int level) const;
@@ -130,6 +129,7 @@ private:
     void focusBoard();
     void resetCursor();
     void updateCursorFrame();
+    static QString listSeparator();
 
     Components components;
     QHash<QString, ImageView *> images;

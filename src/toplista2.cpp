@@ -82,7 +82,8 @@ void TForm2::setVisible(bool visible)
         try {
             FormShow();
         } catch (const toplist::ConversionError &e) {
-            errors::report(displayText(e.what()));
+            errors::report(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
+                               .arg(displayText(e.text())));
         }
     }
     QDialog::setVisible(visible);
@@ -222,9 +223,9 @@ void TForm2::showList()
     const auto empty = [this](int i) { return levels[i] == 0 && names[i].empty(); };
     for (int i = 0; i < toplist::listLength;) {
         if (!empty(i)) {
-            //: a Top-20 entry: its place, name and level
             nameLabel(i + 1)->setAccessibleName(
-                tr("%1, %2, level %3")
+                // One call to arg: a name holding "%3" stays the name.
+                tr("%1, %2, level %3", "a line of the list: %1 is the place, %2 the name, %3 the level")
                     .arg(QString::number(i + 1), displayText(names[i]), QString::number(levels[i])));
             ++i;
             continue;
@@ -232,9 +233,9 @@ void TForm2::showList()
         int last = i;
         while (last + 1 < toplist::listLength && empty(last + 1))
             ++last;
-        nameLabel(i + 1)->setAccessibleName(last == i
-                                                ? tr("entry %1 empty").arg(i + 1)
-                                                : tr("entries %1 to %2 empty").arg(i + 1).arg(last + 1));
+        nameLabel(i + 1)->setAccessibleName(
+            last == i ? tr("entry %1 empty", "spoken; %1 is the place").arg(i + 1)
+                      : tr("entries %1 to %2 empty", "spoken; %1 to %2 are places").arg(i + 1).arg(last + 1));
         // Without a name a label is read by its text, and theirs is empty.
         for (int j = i + 1; j <= last; ++j)
             nameLabel(j + 1)->setAccessibleName(QString());
