@@ -85,18 +85,17 @@ void TForm4::FormShow()
     QTextDocument *document = newDocument();
     switch (file.status) {
     case files::Contents::Missing:
-        document->setPlainText(QStringLiteral("Help file not founded!"));
+        document->setPlainText(tr("Help file not founded!"));
         break;
     case files::Contents::TooLarge:
-        document->setPlainText(QStringLiteral("The help file is too large to show."));
+        document->setPlainText(tr("The help file is too large to show."));
         break;
     case files::Contents::Read: {
         const messages::HeldStderr quiet; // broken pictures: one line of libpng's, not one each
         // Reading stops a little past what the bound below keeps, so a large file costs no more.
         const bool whole = rtf::read(file.data, *document, docbound::Limits().characters);
         // Past what the view can lay out in good time, the rest of the file is left out.
-        docbound::fit(*document,
-                      QStringLiteral("The rest of the help file is left out: it is too long to show."),
+        docbound::fit(*document, tr("The rest of the help file is left out: it is too long to show."),
                       !whole);
         break;
     }

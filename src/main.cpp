@@ -55,10 +55,17 @@ QString imageNameOf(const Colour &c)
     return QString::fromLatin1(c.image);
 }
 
-QString capitalised(const char *word)
+// The colour's name in the player's language.
+QString shownName(const Colour &c)
 {
-    QString text = QString::fromLatin1(word);
-    text[0] = text[0].toUpper();
+    return QCoreApplication::translate("Colour", c.shown);
+}
+
+// The first letter upper case, where the language has cases.
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
     return text;
 }
 } // namespace
@@ -87,7 +94,7 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
 void TForm1::setLevelText(const QString &text)
 {
     ui.Level->setText(text);
-    ui.Level->setAccessibleName(QStringLiteral("Level ") + text);
+    ui.Level->setAccessibleName(tr("Level %1", "%1 is the level number").arg(text));
 }
 
 TForm1::~TForm1()
@@ -103,7 +110,8 @@ void TForm1::connectHandlers()
     for (const Colour &c : colours) {
         ImageView *view = image(imageNameOf(c));
         view->onMouseDown([this](ImageView *s, Qt::MouseButton b) { keltnappiMouseDown(s, b); });
-        view->setAccessibleName(capitalised(c.shown) + QStringLiteral(" peg"));
+        view->setAccessibleName(
+            capitalised(tr("%1 peg", "a peg of the tray; %1 is its colour").arg(shownName(c))));
     }
     // The keys follow the tray as the player sees it, from the top down.
     std::array<const Colour *, colours.size()> byKey{};
@@ -114,10 +122,11 @@ void TForm1::connectHandlers()
     for (std::size_t k = 0; k < byKey.size(); ++k) {
         ImageView *view = image(imageNameOf(*byKey[k]));
         trayByKey[k] = view;
-        view->setToolTip(QStringLiteral("%1 peg, key %2: right-click it or press %2 to place it in the next "
-                                        "empty slot of the row, or drag it onto a slot")
-                             .arg(capitalised(byKey[k]->shown))
-                             .arg(k + 1));
+        view->setToolTip(capitalised(tr("%1 peg, key %2: right-click it or press %2 to place it in the next "
+                                        "empty slot of the row, or drag it onto a slot",
+                                        "tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6")
+                                         .arg(shownName(*byKey[k]))
+                                         .arg(k + 1)));
     }
     for (int row = 1; row <= cLauta::rowCount; ++row) {
         for (int k = 1; k <= 4; ++k) {
@@ -171,25 +180,28 @@ ImageView *TForm1::image(const QString &name) const
 void TForm1::updateAccessibleName(ImageView *view)
 {
     const Colour *colour = colourShownBy(view);
-    QString shows = colour ? QString::fromLatin1(colour->shown) : QStringLiteral("empty");
+    QString shows = colour ? shownName(*colour) : tr("empty", "a slot with no peg");
     if (view->picture() == ui.tasotyhja->picture())
-        shows = QStringLiteral("blocked");
+        shows = tr("blocked", "a slot of a row taken out of play");
     if (view->picture() == ui.kysynap->picture())
-        shows = QStringLiteral("hidden");
+        shows = tr("hidden", "a peg of the secret not yet shown");
     const QString name = view->objectName();
     if (name.at(2) == QLatin1Char('n')) {
         // The names read backwards: pienvalk ("small white") holds the black key peg, pienmust the white.
         if (view->picture() == ui.pienvalk->picture())
-            view->setAccessibleName(QStringLiteral("black key peg"));
+            view->setAccessibleName(tr("black key peg"));
         else if (view->picture() == ui.pienmust->picture())
-            view->setAccessibleName(QStringLiteral("white key peg"));
+            view->setAccessibleName(tr("white key peg"));
         else
-            view->setAccessibleName(QStringLiteral("empty"));
+            view->setAccessibleName(tr("empty", "a slot with no peg"));
     } else if (name.startsWith(QLatin1String("oikea")))
-        view->setAccessibleName(QStringLiteral("Secret, column %1: %2").arg(name.mid(5), shows));
-    else
         view->setAccessibleName(
-            QStringLiteral("Row %1, column %2: %3").arg(name.mid(1, 1), name.mid(3), shows));
+            tr("Secret, column %1: %2", "%1 is the column 1 to 4, %2 the colour or hidden")
+                .arg(name.mid(5), shows));
+    else
+        view->setAccessibleName(tr("Row %1, column %2: %3", "%1 is the row 1 to 8, %2 the column 1 to 4, "
+                                                            "%3 the colour, empty or blocked")
+                                    .arg(name.mid(1, 1), name.mid(3), shows));
 }
 
 // ---- Board view operations ----
@@ -248,7 +260,7 @@ QString TForm1::rowSummary(int row) const
     QStringList seen;
     for (int column = 1; column <= cRivi::pegCount; ++column) {
         const Colour *colour = colourShownBy(image(slotNameOf(row, column)));
-        seen << (colour ? QString::fromLatin1(colour->shown) : QStringLiteral("empty"));
+        seen << (colour ? shownName(*colour) : tr("empty", "a slot with no peg"));
     }
     int black = 0;
     int white = 0;
@@ -257,11 +269,11 @@ QString TForm1::rowSummary(int row) const
         black += peg == ui.pienvalk->picture() ? 1 : 0;
         white += peg == ui.pienmust->picture() ? 1 : 0;
     }
-    return QStringLiteral("Row %1: %2; %3 black, %4 white")
-        .arg(row)
-        .arg(seen.join(QStringLiteral(", ")))
-        .arg(black)
-        .arg(white);
+    return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
+                                    "%3 the black and %4 the white key pegs")
+        .arg(QString::number(row), seen.join(listSeparator()),
+             tr("%n black", "black key pegs of a row's result", black),
+             tr("%n white", "white key pegs of a row's result", white));
 }
 
 void TForm1::updateRowSummary(int row)
@@ -279,7 +291,7 @@ void TForm1::updateRowMarker()
     const int row = board.getCurrentRow();
     const bool inPlay = ui.f2panel->isHidden() && row <= cLauta::rowsForLevel(board.getLevel());
     ui.rowmarker->move(ui.rowmarker->x(), slotTopOf(row) + 10);
-    ui.rowmarker->setAccessibleName(QStringLiteral("Current row: %1").arg(row));
+    ui.rowmarker->setAccessibleName(tr("Current row: %1", "%1 is the row 1 to 8").arg(row));
     ui.rowmarker->setVisible(inPlay && artwork::symbols());
 }
 
@@ -291,14 +303,19 @@ void TForm1::announce(const QString &text)
     emit announced(text);
 }
 
+QString TForm1::listSeparator()
+{
+    return tr(", ", "between the colours of a spoken row or code");
+}
+
 QString TForm1::secretText() const
 {
     QStringList seen;
     for (int k = 1; k <= 4; ++k) {
         if (const Colour *colour = colourShownBy(image(QStringLiteral("oikea%1").arg(k))))
-            seen << QString::fromLatin1(colour->shown);
+            seen << shownName(*colour);
     }
-    return seen.join(QStringLiteral(", "));
+    return seen.join(listSeparator());
 }
 
 void TForm1::clearPegs()
@@ -448,7 +465,9 @@ void TForm1::levelWon()
 {
     playSound(QStringLiteral("alppa.dat"));
     revealSecret();
-    announce(QStringLiteral("Level %1 won. The code was %2.").arg(board.getLevel()).arg(secretText()));
+    announce(tr("Level %1 won. The code was %2.", "spoken; %1 is the level, %2 the four colours of the code")
+                 .arg(board.getLevel())
+                 .arg(secretText()));
     if (board.getLevel() >= cLauta::levelCount)
         gameOver();
     {
@@ -467,7 +486,7 @@ void TForm1::levelWon()
     placedColumns.clear();
     updateRowMarker();
     if (L != 1)
-        announce(QStringLiteral("Level %1").arg(L));
+        announce(tr("Level %1", "%1 is the level number").arg(L));
 }
 
 void TForm1::gameOver()
@@ -476,7 +495,9 @@ void TForm1::gameOver()
     revealSecret();
     ui.BitBtn1->setEnabled(false);
     updateRowMarker();
-    announce(QStringLiteral("Game over. The code was %1. Press F2 for a new game.").arg(secretText()));
+    announce(tr("Game over. The code was %1. Press F2 for a new game.",
+                "spoken; %1 is the four colours of the code")
+                 .arg(secretText()));
     if (board.getLevel() > 1)
         scorePending = 1;
     if (Form2)

@@ -112,6 +112,7 @@ private:
     void announce(const QString &text);
     void leaveMenuBar();
     QString secretText() const;
+    static QString listSeparator();
 
     Components components;
     QHash<QString, ImageView *> images;

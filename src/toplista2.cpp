@@ -82,7 +82,8 @@ void TForm2::setVisible(bool visible)
         try {
             FormShow();
         } catch (const toplist::ConversionError &e) {
-            errors::report(displayText(e.what()));
+            errors::report(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
+                               .arg(displayText(e.text())));
         }
     }
     QDialog::setVisible(visible);
@@ -218,7 +219,9 @@ void TForm2::showList()
         nameLabel(i + 1)->setText(isolated(name));
         levelLabel(i + 1)->setText(QString::number(levels[i]));
         nameLabel(i + 1)->setAccessibleName(
-            QStringLiteral("%1, %2, level %3").arg(i + 1).arg(name).arg(levels[i]));
+            // One call to arg: a name holding "%3" stays the name.
+            tr("%1, %2, level %3", "a line of the list: %1 is the place, %2 the name, %3 the level")
+                .arg(QString::number(i + 1), name, QString::number(levels[i])));
     }
 }
 

@@ -52,7 +52,8 @@ void BitBtn::paintEvent(QPaintEvent *)
         return;
     const QSize whole = artwork::naturalSize(source);
     const qreal ratio = devicePixelRatioF();
-    const QPixmap strip = artwork::pixmap(source, whole, ratio);
+    // The picture holds the words; in another language they are the translated face texts.
+    const QPixmap strip = artwork::pixmapSaying(source, texts, whole, ratio);
     const int partWidth = whole.width() / 3;
     const int part = static_cast<int>(face());
     const QRectF from(part * partWidth * ratio, 0, partWidth * ratio, whole.height() * ratio);

@@ -243,17 +243,6 @@ private:
     QByteArray lockPath;
 };
 
-void syncFolderOf(const QByteArray &path)
-{
-    const int slash = path.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // A new file beside the list that then replaces it: the old list stays whole when anything fails.
 bool replace(const Target &target, const std::string &text)
 {
@@ -275,10 +264,7 @@ bool replace(const Target &target, const std::string &text)
         file.cancelWriting();
         return false; // the temporary file goes with `file`
     }
-    if (!file.commit())
-        return false;
-    syncFolderOf(target.path);
-    return true;
+    return file.commit();
 }
 
 // Where no new file may be made: the whole list in one write from the start, then the file cut
