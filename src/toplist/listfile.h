@@ -13,8 +13,9 @@
 namespace listfile {
 
 constexpr const char *fileName = "tulpex.dat";
-// Twenty lines take at most about 1.6 KB: past this much the rest of a file counts as its end.
-constexpr long long readLimit = 1 << 20;
+// Twenty lines take at most about 1.6 KB; this leaves room for hundreds of comment lines, and past
+// it the rest of a file counts as its end, so a huge file costs no more to show than a small one.
+constexpr long long readLimit = 64 * 1024;
 // How long a save waits for another game's save, and how long another game may hold the list
 // before it is taken to be stuck and the save goes ahead without it.
 constexpr int lockWaitMs = 1000;

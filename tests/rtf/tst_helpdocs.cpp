@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
@@ -133,6 +134,45 @@ Read readDocument(const QByteArray &data, QTextDocument &doc)
     return r;
 }
 
+// The translations of a Qt Linguist file, by source text; plural forms left out.
+QMultiHash<QString, QString> translationsOf(const QString &tsPath)
+{
+    QMultiHash<QString, QString> found;
+    QFile f(tsPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return found;
+    QXmlStreamReader xml(&f);
+    QString source;
+    bool numerus = false;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"message") {
+            numerus = xml.attributes().value("numerus") == u"yes";
+            source.clear();
+        } else if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation" && !numerus) {
+            const QString text = xml.readElementText();
+            if (!text.isEmpty())
+                found.insert(source, text);
+        }
+    }
+    return found;
+}
+
+QString plainWords(QString text)
+{
+    return text.replace(QChar::Nbsp, ' ').remove('&');
+}
+
+// `text` standing alone: "Be" is not found in "Beállítások".
+QRegularExpression asWords(const QString &text)
+{
+    return QRegularExpression("(?<![\\p{L}\\p{N}])" + QRegularExpression::escape(text) +
+                              "(?![\\p{L}\\p{N}])");
+}
+
 } // namespace
 
 class TestHelpDocs : public QObject
@@ -142,6 +182,8 @@ class TestHelpDocs : public QObject
 private slots:
     void likeTheEnglish_data();
     void likeTheEnglish();
+    void quotesTheGame_data();
+    void quotesTheGame();
 };
 
 void TestHelpDocs::likeTheEnglish_data()
@@ -211,6 +253,52 @@ void TestHelpDocs::likeTheEnglish()
         QCOMPARE(got.tables[i]->columns(), want.tables[i]->columns());
     }
     QCOMPARE(got.images, want.images);
+}
+
+void TestHelpDocs::quotesTheGame_data()
+{
+    likeTheEnglish_data();
+    QTest::newRow("README.RTF") << QStringLiteral("README.RTF");
+}
+
+// The menu items and button faces the help names are the ones the game shows in that language.
+void TestHelpDocs::quotesTheGame()
+{
+    QFETCH(QString, file);
+    static const QRegularExpression named("^README\\.(.+)\\.RTF$");
+    const QString code = named.match(file).captured(1);
+    const QString tsPath = qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/translations/quolip_" + code + ".ts";
+    const QMultiHash<QString, QString> translations = translationsOf(tsPath);
+    if (!code.isEmpty() && translations.isEmpty())
+        QSKIP(qPrintable("no translations in " + tsPath));
+
+    QTextDocument doc;
+    QVERIFY(rtf::read(readFile(dataDir() + "/" + file), doc));
+    const QString text = plainWords(doc.toPlainText());
+    static const QStringList quoted = {"&File",
+                                       "&New Game",
+                                       "&Top 20",
+                                       "E&xit",
+                                       "&Options",
+                                       "&Sounds",
+                                       "ON",
+                                       "OFF",
+                                       "Peg symbols",
+                                       "&Help",
+                                       "Print",
+                                       "Place your buttons !",
+                                       "Let's try this one!",
+                                       "Press F2"};
+    QStringList missing;
+    for (const QString &source : quoted) {
+        const QStringList shown = code.isEmpty() ? QStringList{source} : translations.values(source);
+        QVERIFY2(!shown.isEmpty(),
+                 qPrintable(QString("%1 has no translation of \"%2\"").arg(tsPath, source)));
+        if (std::none_of(shown.begin(), shown.end(),
+                         [&](const QString &t) { return text.contains(asWords(plainWords(t))); }))
+            missing << QString("\"%1\" (%2)").arg(plainWords(shown.first()), source);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("the help does not name the game's " + missing.join(", ")));
 }
 
 QTEST_MAIN(TestHelpDocs)
