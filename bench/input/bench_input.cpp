@@ -45,11 +45,11 @@ public:
     QHash<QObject *, int> counts;
 };
 
-// Secret puna,sini,vihr,must every game (the draw order of the board's generator).
+// The generator value that makes the board draw the named colour.
 unsigned int drawOf(const std::string &name)
 {
-    static const std::vector<std::string> drawOrder = {"kelt", "must", "vihr", "pink", "sini", "puna"};
-    return static_cast<unsigned int>(std::find(drawOrder.begin(), drawOrder.end(), name) - drawOrder.begin());
+    const auto &order = cLauta::drawList;
+    return static_cast<unsigned int>(std::find(order.begin(), order.end(), name) - order.begin());
 }
 
 using Clock = std::chrono::steady_clock;
