@@ -213,7 +213,12 @@ private:
         QElapsedTimer waited;
         waited.start();
         for (;;) {
-            lockFd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+            // Read-only is enough for the lock: one left by another player's killed game in a
+            // shared folder may not be ours to write.
+            const int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+            lockFd = ::open(path.constData(), O_RDWR | flags, 0666);
+            if (lockFd < 0 && errno == EACCES)
+                lockFd = ::open(path.constData(), O_RDONLY | flags, 0666);
             if (lockFd < 0)
                 return NotNeeded;
             const int left = std::max(0, waitMs - int(waited.elapsed()));
@@ -278,7 +283,7 @@ bool rewriteInPlace(int fd, const std::string &text)
     if (::fstat(fd, &status) != 0)
         return false;
     const off_t length = static_cast<off_t>(text.size());
-    if (status.st_size < length && ::posix_fallocate(fd, 0, length) != 0)
+    if (status.st_size < length && ::posix_fallocate(fd, status.st_size, length - status.st_size) != 0)
         return false;
     size_t done = 0;
     while (done < text.size()) {

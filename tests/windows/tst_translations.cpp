@@ -164,6 +164,8 @@ private slots:
     void fits_data();
     void fits();
     void rightToLeft();
+    void helpInThePlayersLanguage_data();
+    void helpInThePlayersLanguage();
 };
 
 void TestTranslations::initTestCase()
@@ -416,6 +418,43 @@ void TestTranslations::rightToLeft()
     QCOMPARE(windows.game.image("r1p1")->mapTo(windows.game.form.get(), QPoint()), boardAt);
     language::uninstall();
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
+}
+
+void TestTranslations::helpInThePlayersLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("documents"); // in the working folder
+    QTest::addColumn<QString>("shown");         // the document's text, and the print job's title
+    const QStringList both{"README.RTF", "README.fi.RTF"};
+    QTest::newRow("English") << "" << both << "README.RTF";
+    QTest::newRow("its own") << "fi" << both << "README.fi.RTF";
+    QTest::newRow("name in other case")
+        << "fi" << QStringList{"README.RTF", "readme.FI.rtf"} << "readme.FI.rtf";
+    QTest::newRow("none of its own") << "de" << both << "README.RTF";
+    QTest::newRow("its own alone") << "fi" << QStringList{"README.fi.RTF"} << "README.fi.RTF";
+}
+
+void TestTranslations::helpInThePlayersLanguage()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, documents);
+    QFETCH(QString, shown);
+    if (!code.isEmpty())
+        QCOMPARE(language::install({code}), code);
+    GameFixture game;
+    for (const QString &name : documents) {
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\\rtf1\\ansi " + name.toLatin1() + "}");
+    }
+    FakePrinter printer;
+    TForm4 help(printer);
+    help.show();
+    QCOMPARE(help.findChild<QTextEdit *>("RichEdit1")->toPlainText().trimmed(), shown);
+    help.PrintButtonClick();
+    QCOMPARE(printer.jobs.size(), 1);
+    QCOMPARE(printer.jobs[0].text.trimmed(), shown);
+    QCOMPARE(printer.jobs[0].title.toLower(), shown.toLower());
 }
 
 QTEST_MAIN(TestTranslations)
