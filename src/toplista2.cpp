@@ -218,10 +218,28 @@ void TForm2::showList()
         const QString name = displayText(names[i]);
         nameLabel(i + 1)->setText(isolated(name));
         levelLabel(i + 1)->setText(QString::number(levels[i]));
+    }
+    // A screen reader reads each entry that holds a game, and each run of empty ones once.
+    const auto empty = [this](int i) { return levels[i] == 0 && names[i].empty(); };
+    for (int i = 0; i < toplist::listLength;) {
+        if (!empty(i)) {
+            nameLabel(i + 1)->setAccessibleName(
+                // One call to arg: a name holding "%3" stays the name.
+                tr("%1, %2, level %3", "a line of the list: %1 is the place, %2 the name, %3 the level")
+                    .arg(QString::number(i + 1), displayText(names[i]), QString::number(levels[i])));
+            ++i;
+            continue;
+        }
+        int last = i;
+        while (last + 1 < toplist::listLength && empty(last + 1))
+            ++last;
         nameLabel(i + 1)->setAccessibleName(
-            // One call to arg: a name holding "%3" stays the name.
-            tr("%1, %2, level %3", "a line of the list: %1 is the place, %2 the name, %3 the level")
-                .arg(QString::number(i + 1), name, QString::number(levels[i])));
+            last == i ? tr("entry %1 empty", "spoken; %1 is the place").arg(i + 1)
+                      : tr("entries %1 to %2 empty", "spoken; %1 to %2 are places").arg(i + 1).arg(last + 1));
+        // Without a name a label is read by its text, and theirs is empty.
+        for (int j = i + 1; j <= last; ++j)
+            nameLabel(j + 1)->setAccessibleName(QString());
+        i = last + 1;
     }
 }
 

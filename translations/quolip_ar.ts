@@ -237,6 +237,63 @@
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
         <translation>وتد %1، المفتاح %2: انقر بالزر الأيمن أو اضغط %2 لوضعه في الخانة الفارغة التالية من الصف، أو اسحبه إلى خانة</translation>
     </message>
+    <message>
+        <source>Row %1: %2, %3. %4.</source>
+        <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
+        <translation>الصف %1: %2، %3. %4.</translation>
+    </message>
+    <message>
+        <source>Row %1, in play: %2.</source>
+        <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>الصف %1، قيد اللعب: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: not played yet.</source>
+        <comment>spoken; %1 is the row</comment>
+        <translation>الصف %1: لم يُلعب بعد.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1, %n rows.</source>
+        <comment>spoken; %1 is the level, %n its rows in play</comment>
+        <translation>
+            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
+            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
+            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
+            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
+            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
+            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board.</source>
+        <comment>spoken as the board gets the keyboard focus</comment>
+        <translation>اللوحة.</translation>
+    </message>
+    <message>
+        <source>Board, level %1, row %2 of %3.</source>
+        <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
+        <translation>اللوحة، الجولة %1، الصف %2 من %3.</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 6: %1.</source>
+        <comment>spoken; %1 the six colours in the order of their keys</comment>
+        <translation>المفاتيح من 1 إلى 6: %1.</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <comment>spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>%1، الصف %2، العمود %3</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <comment>spoken</comment>
+        <translation>لعبة جديدة.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1, row %2, column %3</source>
+        <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>أُزيلت: %1، الصف %2، العمود %3</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -261,6 +318,16 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <comment>%1 is a level read from the list file</comment>
         <translation>«%1» ليس عددًا صحيحًا صالحًا</translation>
+    </message>
+    <message>
+        <source>entry %1 empty</source>
+        <comment>spoken; %1 is the place</comment>
+        <translation>الخانة %1 فارغة</translation>
+    </message>
+    <message>
+        <source>entries %1 to %2 empty</source>
+        <comment>spoken; %1 to %2 are places</comment>
+        <translation>الخانات من %1 إلى %2 فارغة</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,59 @@
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
         <translation>ficha %1, tecla %2: haz clic derecho o pulsa %2 para ponerla en la siguiente casilla libre de la fila, o arrástrala a una casilla</translation>
     </message>
+    <message>
+        <source>Row %1: %2, %3. %4.</source>
+        <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
+        <translation>Fila %1: %2, %3. %4.</translation>
+    </message>
+    <message>
+        <source>Row %1, in play: %2.</source>
+        <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Fila %1, en juego: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: not played yet.</source>
+        <comment>spoken; %1 is the row</comment>
+        <translation>Fila %1: aún sin jugar.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1, %n rows.</source>
+        <comment>spoken; %1 is the level, %n its rows in play</comment>
+        <translation>
+            <numerusform>Nivel %1, %n fila.</numerusform>
+            <numerusform>Nivel %1, %n filas.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board.</source>
+        <comment>spoken as the board gets the keyboard focus</comment>
+        <translation>Tablero.</translation>
+    </message>
+    <message>
+        <source>Board, level %1, row %2 of %3.</source>
+        <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
+        <translation>Tablero, nivel %1, fila %2 de %3.</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 6: %1.</source>
+        <comment>spoken; %1 the six colours in the order of their keys</comment>
+        <translation>Teclas 1 a 6: %1.</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <comment>spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>%1, fila %2, columna %3</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <comment>spoken</comment>
+        <translation>Nueva partida.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1, row %2, column %3</source>
+        <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>Retirada: %1, fila %2, columna %3</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -253,6 +306,16 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <comment>%1 is a level read from the list file</comment>
         <translation>«%1» no es un número entero válido</translation>
+    </message>
+    <message>
+        <source>entry %1 empty</source>
+        <comment>spoken; %1 is the place</comment>
+        <translation>puesto %1 vacío</translation>
+    </message>
+    <message>
+        <source>entries %1 to %2 empty</source>
+        <comment>spoken; %1 to %2 are places</comment>
+        <translation>puestos %1 a %2 vacíos</translation>
     </message>
 </context>
 <context>

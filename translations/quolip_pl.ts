@@ -231,6 +231,60 @@
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
         <translation>%1 pionek, klawisz %2: kliknij prawym przyciskiem lub naciśnij %2, aby wstawić go w następne wolne pole rzędu, albo przeciągnij go na pole</translation>
     </message>
+    <message>
+        <source>Row %1: %2, %3. %4.</source>
+        <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
+        <translation>Rząd %1: %2, %3. %4.</translation>
+    </message>
+    <message>
+        <source>Row %1, in play: %2.</source>
+        <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Rząd %1, w grze: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: not played yet.</source>
+        <comment>spoken; %1 is the row</comment>
+        <translation>Rząd %1: jeszcze nierozegrany.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1, %n rows.</source>
+        <comment>spoken; %1 is the level, %n its rows in play</comment>
+        <translation>
+            <numerusform>Etap %1, %n rząd.</numerusform>
+            <numerusform>Etap %1, %n rzędy.</numerusform>
+            <numerusform>Etap %1, %n rzędów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board.</source>
+        <comment>spoken as the board gets the keyboard focus</comment>
+        <translation>Plansza.</translation>
+    </message>
+    <message>
+        <source>Board, level %1, row %2 of %3.</source>
+        <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
+        <translation>Plansza, etap %1, rząd %2 z %3.</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 6: %1.</source>
+        <comment>spoken; %1 the six colours in the order of their keys</comment>
+        <translation>Klawisze od 1 do 6: %1.</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <comment>spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>%1, rząd %2, kolumna %3</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <comment>spoken</comment>
+        <translation>Nowa gra.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1, row %2, column %3</source>
+        <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>Cofnięto: %1, rząd %2, kolumna %3</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -255,6 +309,16 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <comment>%1 is a level read from the list file</comment>
         <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>entry %1 empty</source>
+        <comment>spoken; %1 is the place</comment>
+        <translation>miejsce %1 puste</translation>
+    </message>
+    <message>
+        <source>entries %1 to %2 empty</source>
+        <comment>spoken; %1 to %2 are places</comment>
+        <translation>miejsca od %1 do %2 puste</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,59 @@
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
         <translation>%1 pigg, tangent %2: högerklicka eller tryck %2 för att sätta den i nästa tomma hål i raden, eller dra den till ett hål</translation>
     </message>
+    <message>
+        <source>Row %1: %2, %3. %4.</source>
+        <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
+        <translation>Rad %1: %2, %3. %4.</translation>
+    </message>
+    <message>
+        <source>Row %1, in play: %2.</source>
+        <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Rad %1, i spel: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: not played yet.</source>
+        <comment>spoken; %1 is the row</comment>
+        <translation>Rad %1: inte spelad än.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1, %n rows.</source>
+        <comment>spoken; %1 is the level, %n its rows in play</comment>
+        <translation>
+            <numerusform>Nivå %1, %n rad.</numerusform>
+            <numerusform>Nivå %1, %n rader.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board.</source>
+        <comment>spoken as the board gets the keyboard focus</comment>
+        <translation>Spelbräde.</translation>
+    </message>
+    <message>
+        <source>Board, level %1, row %2 of %3.</source>
+        <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
+        <translation>Spelbräde, nivå %1, rad %2 av %3.</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 6: %1.</source>
+        <comment>spoken; %1 the six colours in the order of their keys</comment>
+        <translation>Tangenterna 1 till 6: %1.</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <comment>spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>%1, rad %2, kolumn %3</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <comment>spoken</comment>
+        <translation>Nytt spel.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1, row %2, column %3</source>
+        <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>Tillbakatagen: %1, rad %2, kolumn %3</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -253,6 +306,16 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <comment>%1 is a level read from the list file</comment>
         <translation>”%1” är inte ett giltigt heltal</translation>
+    </message>
+    <message>
+        <source>entry %1 empty</source>
+        <comment>spoken; %1 is the place</comment>
+        <translation>plats %1 tom</translation>
+    </message>
+    <message>
+        <source>entries %1 to %2 empty</source>
+        <comment>spoken; %1 to %2 are places</comment>
+        <translation>platserna %1 till %2 tomma</translation>
     </message>
 </context>
 <context>
