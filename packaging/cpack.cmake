@@ -27,7 +27,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # the multimedia back ends, SVG, CUPS printing) ship in the packages of the libraries that load them
 # (libqt6gui6, libqt6multimedia6, libqt6svg6, libqt6printsupport6).
 set(QUOLIP_DEB_DEPENDS)
-set(QUOLIP_DEB_RECOMMENDS)
+# Qt's own dialogs (printing, message boxes) in the player's language.
+set(QUOLIP_DEB_RECOMMENDS qt6-translations-l10n)
 list(JOIN QUOLIP_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 list(JOIN QUOLIP_DEB_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 # Installed into a staging folder below DESTDIR, so the install step sees the package's own

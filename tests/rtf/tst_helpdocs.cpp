@@ -184,6 +184,7 @@ private slots:
     void likeTheEnglish();
     void quotesTheGame_data();
     void quotesTheGame();
+    void everyLanguageHasItsHelp();
 };
 
 void TestHelpDocs::likeTheEnglish_data()
@@ -299,6 +300,21 @@ void TestHelpDocs::quotesTheGame()
             missing << QString("\"%1\" (%2)").arg(plainWords(shown.first()), source);
     }
     QVERIFY2(missing.isEmpty(), qPrintable("the help does not name the game's " + missing.join(", ")));
+}
+
+void TestHelpDocs::everyLanguageHasItsHelp()
+{
+    const QDir translations(qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/translations");
+    const QStringList ts = translations.entryList({"quolip_*.ts"}, QDir::Files, QDir::Name);
+    if (ts.isEmpty())
+        QSKIP(qPrintable("no translations in " + translations.path()));
+    QStringList missing;
+    for (QString name : ts) {
+        const QString help = "README." + name.remove("quolip_").remove(".ts") + ".RTF";
+        if (!QFile::exists(dataDir() + "/" + help))
+            missing << help;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("no help document " + missing.join(", ")));
 }
 
 QTEST_MAIN(TestHelpDocs)
