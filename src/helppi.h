@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class DocumentPrinter;
+class PictureFit;
 class QTextDocument;
 namespace Ui {
 class TForm4;
@@ -23,6 +24,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Ui::TForm4 &components();
@@ -31,4 +33,5 @@ private:
 
     Ui::TForm4 *ui = nullptr; // made at the first show
     DocumentPrinter &printer;
+    PictureFit *pictures;
 };

@@ -2,6 +2,7 @@
 // the ones that froze the game are cut where the bound is reached, with one plain line after.
 #include "docbound.h"
 #include "hostiledocs.h"
+#include "picturefit.h"
 #include "rtfreader.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -11,6 +12,9 @@
 #include <QTextFrame>
 #include <QTextTable>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -38,6 +42,14 @@ QList<QTextTable *> tablesOf(const QTextDocument &document)
     return tables;
 }
 
+int tableDepth(QTextFrame *frame)
+{
+    int deepest = 0;
+    for (QTextFrame *child : frame->childFrames())
+        deepest = std::max(deepest, tableDepth(child));
+    return deepest + (qobject_cast<QTextTable *>(frame) ? 1 : 0);
+}
+
 } // namespace
 
 class TestDocBound : public QObject
@@ -47,6 +59,8 @@ class TestDocBound : public QObject
 private slots:
     void bound_data();
     void bound();
+    void ceilingHoldsAtAnyWidth_data();
+    void ceilingHoldsAtAnyWidth();
     void shippedHelpIsWhole();
     void tableIsCutAtARow();
     void readingStopsPastTheBound_data();
@@ -105,6 +119,54 @@ void TestDocBound::bound()
         document.setTextWidth(width);
         const qreal height = document.documentLayout()->documentSize().height();
         QVERIFY2(height < (1 << 22), qPrintable(QString::number(height)));
+    }
+}
+
+// Whatever the document, what fit() keeps lays out within the height it promises, with pictures
+// at their own size (as printed) or fitted to the view, from a window one letter wide to the help's.
+void TestDocBound::ceilingHoldsAtAnyWidth_data()
+{
+    using hostile::Arrangement;
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("depth"); // of the tables the document makes
+    QTest::newRow("100 runs, each before a picture") << hostile::runsBeforePictures() << 0;
+    QTest::newRow("a run before a picture in a cell") << hostile::runBeforePictureInCell() << 1;
+    QTest::newRow("2,601 letters before a picture") << hostile::lettersBeforePicture() << 0;
+    const struct
+    {
+        const char *name;
+        Arrangement arrangement;
+    } arrangements[] = {{"runs before pictures", Arrangement::RunBefore},
+                        {"runs after pictures", Arrangement::RunAfter},
+                        {"runs between pictures", Arrangement::RunsBetween}};
+    for (const auto &a : arrangements) {
+        for (const int depth : {0, 1, 16}) {
+            QTest::addRow("%s, %d tables deep", a.name, depth)
+                << hostile::runsAndPictures(a.arrangement, depth, depth > 1 ? 100 : 2000) << depth;
+        }
+    }
+}
+
+void TestDocBound::ceilingHoldsAtAnyWidth()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, depth);
+    QTextDocument document;
+    const bool whole = rtf::read(rtf, document);
+    QCOMPARE(tableDepth(document.rootFrame()), depth);
+    docbound::fit(document, note, !whole);
+    PictureFit fitted;
+    fitted.setMaxHeight(600);
+    for (const bool fitPictures : {false, true}) {
+        std::unique_ptr<QTextDocument> copy(document.clone());
+        if (fitPictures)
+            fitted.install(*copy);
+        for (const qreal width : {40.0, 100.0, 200.0, 360.0}) {
+            copy->setTextWidth(width);
+            const qreal height = copy->documentLayout()->documentSize().height();
+            QVERIFY2(height <= docbound::Limits().height,
+                     qPrintable(QStringLiteral("%1 px at width %2").arg(height).arg(width)));
+        }
     }
 }
 
