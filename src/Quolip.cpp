@@ -1,30 +1,25 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Quolip: break the hidden code of four coloured pegs.
-#include "artwork.h"
-#include "errors.h"
+#include "components/artwork.h"
+#include "components/fonts.h"
 #include "helppi.h"
 #include "main.h"
-#include "messages.h"
 #include "nimiform.h"
-#include "services.h"
+#include "platform/errors.h"
+#include "platform/language.h"
+#include "platform/messages.h"
+#include "platform/services.h"
 #include "taso.h"
 #include "toplista2.h"
 
-#include <QFont>
 #include <QIcon>
 
 #include <exception>
 #include <memory>
 
 namespace {
-void substituteFonts()
-{
-    // The layout was drawn for these faces; use the nearest ones the desktop has.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-}
-
 // The small icon is drawn for its size; the larger one is the full picture.
 QIcon programIcon()
 {
@@ -66,8 +61,11 @@ int main(int argc, char *argv[])
     QuolipApplication app(argc, argv);
     messages::started();
     QApplication::setApplicationName(QStringLiteral("Quolip"));
+    // The menu entry's id: a shell matches the window (Wayland app id, X WM_CLASS) to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(QUOLIP_APP_ID));
+    language::installForSystem();
     QApplication::setWindowIcon(programIcon());
-    substituteFonts();
+    fonts::substitute();
     try {
         return run(app);
     } catch (const std::exception &e) {

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QDialog>
@@ -9,7 +12,8 @@ namespace Ui {
 class TForm4;
 }
 
-// The help window: shows README.RTF from the working directory and prints it.
+// The help window: shows README.RTF from the working directory, or the player's language's
+// README.<code>.RTF beside it, and prints it.
 class TForm4 : public QDialog
 {
     Q_OBJECT
@@ -35,3 +39,5 @@ private:
     DocumentPrinter &printer;
     PictureFit *pictures;
 };
+
+extern TForm4 *Form4;

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "nimiform.h"
 
-#include "firstshow.h"
-#include "placement.h"
-#include "toplist.h"
+#include "components/firstshow.h"
+#include "components/placement.h"
+#include "toplist/toplist.h"
 #include "ui_nimiform.h"
 
 #include <QValidator>
@@ -10,7 +13,7 @@
 TFormNimi *FormNimi = nullptr;
 
 // Keeps out what the list file cannot hold: its delimiter "|" and line ends and other controls,
-// and more bytes than a line has room for (cut on a character boundary).
+// the controls that reorder text, and more bytes than a line has room for (cut on a character boundary).
 class NameValidator : public QValidator
 {
 public:
@@ -28,12 +31,15 @@ public:
             const char32_t code = pair ? QChar::surrogateToUcs4(c, input.at(i + 1)) : c.unicode();
             const int length = pair ? 2 : 1;
             const QChar::Category category = QChar::category(code);
-            const bool refused = code == '|' || category == QChar::Other_Control ||
+            // Direction controls would turn the rest of the name, or what follows it, around.
+            const bool directionControl =
+                (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+            const bool refused = code == '|' || directionControl || category == QChar::Other_Control ||
                                  category == QChar::Separator_Line ||
                                  category == QChar::Separator_Paragraph || category == QChar::Other_Surrogate;
             const int size = code < 0x80 ? 1 : code < 0x800 ? 2 : code < 0x10000 ? 3 : 4;
             if (!refused && bytes + size <= maxBytes) {
-                kept += input.mid(i, length);
+                kept += QStringView(input).mid(i, length);
                 bytes += size;
                 if (i < pos)
                     keptBeforeCursor += length;

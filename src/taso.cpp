@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "taso.h"
 
-#include "placement.h"
+#include "components/placement.h"
 #include "ui_taso.h"
 
 TTasoForm *TasoForm = nullptr;

@@ -1,17 +1,21 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "toplista2.h"
 
-#include "errors.h"
-#include "firstshow.h"
-#include "listfile.h"
+#include "components/firstshow.h"
+#include "components/placement.h"
 #include "main.h"
 #include "nimiform.h"
-#include "placement.h"
-#include "rtfcodepage.h"
+#include "platform/cp1252.h"
+#include "platform/errors.h"
+#include "toplist/listfile.h"
 #include "ui_toplista2.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 
 TForm2 *Form2 = nullptr;
 
@@ -26,7 +30,20 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
     placement::keep(this, true, QSize(240, 275));
 }
 
-TForm2::~TForm2() = default;
+TForm2::~TForm2()
+{
+    // The game ends with an entry still held off: one last wait, and then it is saved anyway.
+    if (!unsaved.empty()) {
+        toplist::Names n;
+        toplist::Levels l{};
+        try {
+            listfile::update(
+                n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); },
+                listfile::stuckLockMs, true);
+        } catch (const toplist::ConversionError &) {
+        }
+    }
+}
 
 // Sixty labels cost the game's start-up more than anything else: they are made at the first show.
 Ui::TForm2 &TForm2::components()
@@ -34,6 +51,10 @@ Ui::TForm2 &TForm2::components()
     return controlsAtFirstShow(ui, this, [this](Ui::TForm2 &made) {
         // The arrow keys scroll by the window's own steps, not the scroll area's.
         made.scrollArea->setFocusPolicy(Qt::NoFocus);
+        // However narrow the frame leaves it, the Level column stays in view beside the scroll bar.
+        made.scrollArea->setMinimumWidth(made.content->minimumWidth() +
+                                         made.scrollArea->verticalScrollBar()->sizeHint().width() +
+                                         2 * made.scrollArea->frameWidth());
         for (int row = 1; row <= toplist::listLength; ++row) {
             // Names come from a file or from the player: never markup.
             nameLabel(row)->setTextFormat(Qt::PlainText);
@@ -61,7 +82,8 @@ void TForm2::setVisible(bool visible)
         try {
             FormShow();
         } catch (const toplist::ConversionError &e) {
-            errors::report(displayText(e.what()));
+            errors::report(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
+                               .arg(displayText(e.text())));
         }
     }
     QDialog::setVisible(visible);
@@ -94,11 +116,11 @@ void TForm2::FormShow()
                     lastName = newName;
                 }
             }
-            names[20] = newName;
-            levels[20] = newLevel;
-            sortList();
+            unsaved.push_back({newName, newLevel});
         }
     }
+    // Before the list is shown: what the window shows is what was saved.
+    saveList();
     showList();
     if (pending && added) {
         for (unsigned int i = 0; i < toplist::listLength; ++i) {
@@ -108,7 +130,6 @@ void TForm2::FormShow()
             }
         }
     }
-    saveList();
 }
 
 void TForm2::loadList()
@@ -116,9 +137,59 @@ void TForm2::loadList()
     listfile::loadList(names, levels);
 }
 
+void TForm2::addEntries(const std::vector<Entry> &entries, toplist::Names &names, toplist::Levels &levels)
+{
+    for (const Entry &entry : entries) {
+        names[20] = entry.name;
+        levels[20] = entry.level;
+        toplist::orderBySelection(levels, names, names, levels);
+    }
+}
+
+// The list is read again under the lock and the new entry put into it there, so an entry another
+// game saved while the name was asked for keeps its place.
 void TForm2::saveList()
 {
-    listfile::saveList(names, levels);
+    const auto change = [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); };
+    if (listfile::update(names, levels, change) != listfile::Outcome::Busy) {
+        unsaved.clear();
+        busySince.invalidate();
+        return;
+    }
+    if (!busySince.isValid())
+        busySince.start();
+    // Another game holds the list: shown as it will be, and saved as soon as that game lets go.
+    loadList();
+    change(names, levels);
+    if (!retry) {
+        retry = new QTimer(this);
+        retry->setSingleShot(true);
+        retry->setInterval(250);
+        connect(retry, &QTimer::timeout, this, &TForm2::retrySave);
+    }
+    retry->start();
+}
+
+void TForm2::retrySave()
+{
+    if (unsaved.empty())
+        return;
+    toplist::Names n;
+    toplist::Levels l{};
+    // A game that holds the list this long is stuck: the entries are saved without waiting for it.
+    const bool takeOver = busySince.isValid() && busySince.elapsed() >= listfile::stuckLockMs;
+    try {
+        if (listfile::update(
+                n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); }, 0,
+                takeOver) != listfile::Outcome::Busy) {
+            unsaved.clear();
+            busySince.invalidate();
+            return;
+        }
+    } catch (const toplist::ConversionError &) {
+        // Mended by hand meanwhile, the file takes the entries at a later try; the next show says why.
+    }
+    retry->start();
 }
 
 void TForm2::sortList()
@@ -130,9 +201,14 @@ QString TForm2::displayText(const std::string &bytes)
 {
     if (toplist::isUtf8(bytes))
         return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
-    QString text;
-    rtf::detail::CodePageDecoder(1252).append(bytes, text);
-    return text;
+    return cp1252::decode(bytes);
+}
+
+QString TForm2::isolated(const QString &text)
+{
+    // First strong isolate ... pop directional isolate: the name takes its direction from its own
+    // first letter, and no control in it reaches past its end.
+    return text.isEmpty() ? text : QChar(0x2068) + text + QChar(0x2069);
 }
 
 void TForm2::showList()
@@ -140,10 +216,30 @@ void TForm2::showList()
     components();
     for (int i = 0; i < toplist::listLength; ++i) {
         const QString name = displayText(names[i]);
-        nameLabel(i + 1)->setText(name);
+        nameLabel(i + 1)->setText(isolated(name));
         levelLabel(i + 1)->setText(QString::number(levels[i]));
+    }
+    // A screen reader reads each entry that holds a game, and each run of empty ones once.
+    const auto empty = [this](int i) { return levels[i] == 0 && names[i].empty(); };
+    for (int i = 0; i < toplist::listLength;) {
+        if (!empty(i)) {
+            nameLabel(i + 1)->setAccessibleName(
+                // One call to arg: a name holding "%3" stays the name.
+                tr("%1, %2, level %3", "a line of the list: %1 is the place, %2 the name, %3 the level")
+                    .arg(QString::number(i + 1), displayText(names[i]), QString::number(levels[i])));
+            ++i;
+            continue;
+        }
+        int last = i;
+        while (last + 1 < toplist::listLength && empty(last + 1))
+            ++last;
         nameLabel(i + 1)->setAccessibleName(
-            QStringLiteral("%1, %2, level %3").arg(i + 1).arg(name).arg(levels[i]));
+            last == i ? tr("entry %1 empty", "spoken; %1 is the place").arg(i + 1)
+                      : tr("entries %1 to %2 empty", "spoken; %1 to %2 are places").arg(i + 1).arg(last + 1));
+        // Without a name a label is read by its text, and theirs is empty.
+        for (int j = i + 1; j <= last; ++j)
+            nameLabel(j + 1)->setAccessibleName(QString());
+        i = last + 1;
     }
 }
 

@@ -1,14 +1,20 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "toplist.h"
+#include "toplist/toplist.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QLabel;
+class QTimer;
 namespace Ui {
 class TForm2;
 }
@@ -45,6 +51,8 @@ public:
 
     // A name as the player reads it: UTF-8 when it is, otherwise the code page such lists were written in.
     static QString displayText(const std::string &bytes);
+    // The same, kept apart from its neighbours' writing direction, as its row shows it.
+    static QString isolated(const QString &text);
 
     // Names are kept as bytes; the player's own are stored as UTF-8.
     std::string newName;
@@ -64,8 +72,20 @@ private:
     QLabel *levelLabel(int row) const;
     void setNameColour(int row, const char *colour);
 
+    struct Entry
+    {
+        std::string name;
+        std::int32_t level = 0;
+    };
+    static void addEntries(const std::vector<Entry> &entries, toplist::Names &names, toplist::Levels &levels);
+    void retrySave();
+
     Ui::TForm2 *ui = nullptr; // made at the first show
     int pendingScroll = 0;
+    // Entries of this game that another game's save kept from the file so far.
+    std::vector<Entry> unsaved;
+    QTimer *retry = nullptr;
+    QElapsedTimer busySince;
 };
 
 extern TForm2 *Form2;

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Help clicked to the help text painted, against the same document given to a bare text view
 // as HTML (Qt's own reader) in a dialog of the same size, in the same run.
-#include "errors.h"
 #include "helppi.h"
 #include "main.h"
 #include "median.h"
-#include "printing.h"
-#include "soundplayer.h"
+#include "platform/errors.h"
+#include "platform/printing.h"
+#include "platform/soundplayer.h"
 
 #include <QAction>
 #include <QApplication>

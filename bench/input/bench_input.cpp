@@ -1,9 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Time from a drop, and from a submit, to the affected images having painted, in the
 // real game window; beside it a bare label repainting a 32x32 pixmap in the same window.
-#include "artwork.h"
-#include "imageview.h"
+#include "components/artwork.h"
+#include "components/imageview.h"
 #include "main.h"
-#include "soundplayer.h"
+#include "platform/soundplayer.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,11 +45,11 @@ public:
     QHash<QObject *, int> counts;
 };
 
-// Secret puna,sini,vihr,must every game (the draw order of the board's generator).
+// The generator value that makes the board draw the named colour.
 unsigned int drawOf(const std::string &name)
 {
-    static const std::vector<std::string> drawOrder = {"kelt", "must", "vihr", "pink", "sini", "puna"};
-    return static_cast<unsigned int>(std::find(drawOrder.begin(), drawOrder.end(), name) - drawOrder.begin());
+    const auto &order = cLauta::drawList;
+    return static_cast<unsigned int>(std::find(order.begin(), order.end(), name) - order.begin());
 }
 
 using Clock = std::chrono::steady_clock;

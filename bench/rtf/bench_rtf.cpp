@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Throughput of rtf::read against `unrtf --html` on the same file, in the same run.
 //
 //   bench_rtf --make OUT [SOURCE] [MB]   writes OUT: SOURCE's header, then its body repeated to MB
@@ -6,7 +9,7 @@
 //
 // Prints the medians, the peak memory of each, and the ratio ours/unrtf (target <= 1.0).
 
-#include "rtfreader.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QElapsedTimer>
 #include <QFile>

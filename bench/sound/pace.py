@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 """Drives a take of 200 sound events at a fast player's pace, or counts the events heard in it.
 
 pace.py game|baseline RAW EVENTS GAME_DIR   plays; writes one line per event: kind, byte mark

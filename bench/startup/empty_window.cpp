@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The least a Qt window like the game's costs: a fixed 281x380 client area under a
 // menu bar with one menu of one item, nothing else.
 #include <QApplication>

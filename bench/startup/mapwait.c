@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 /* bench_mapwait NAME PROGRAM [ARG...]
  * Starts PROGRAM and prints "MS MB": milliseconds from fork until a top-level window
  * titled NAME is mapped, and the program's peak resident memory (VmHWM) about 1.5 s

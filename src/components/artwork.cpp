@@ -1,9 +1,13 @@
-#include "artwork.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "components/artwork.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -118,6 +122,56 @@ QPixmap pixmap(const QString &source, const QSize &logicalSize, qreal devicePixe
     return result;
 }
 
+QPixmap pixmapSaying(const QString &source, const QStringList &texts, const QSize &logicalSize,
+                     qreal devicePixelRatio)
+{
+    const QString shown = shownSource(source);
+    static QHash<QString, QString> drawings;
+    auto drawing = drawings.find(shown);
+    if (drawing == drawings.end()) {
+        QFile file(shown);
+        drawing = drawings.insert(shown, file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                                        : QString());
+    }
+    // Our own pictures: a text element holds plain words, no markup inside.
+    static const QRegularExpression textElement(QStringLiteral("(<text\\b[^>]*>)([^<]*)(</text>)"));
+    QString said;
+    qsizetype from = 0;
+    int k = 0;
+    bool same = true;
+    for (auto m = textElement.globalMatch(*drawing); m.hasNext(); ++k) {
+        const QRegularExpressionMatch element = m.next();
+        const QString text = k < texts.size() ? texts[k].toHtmlEscaped() : element.captured(2);
+        same = same && text == element.captured(2);
+        said += QStringView(*drawing).mid(from, element.capturedStart(2) - from);
+        said += text;
+        from = element.capturedEnd(2);
+    }
+    if (same)
+        return pixmap(source, logicalSize, devicePixelRatio);
+    said += QStringView(*drawing).mid(from);
+
+    static QHash<QString, QPixmap> cache;
+    const QString key = QStringLiteral("%1@%2x%3@%4")
+                            .arg(said)
+                            .arg(logicalSize.width())
+                            .arg(logicalSize.height())
+                            .arg(devicePixelRatio);
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    QPixmap result(logicalSize * devicePixelRatio);
+    result.fill(Qt::transparent);
+    QSvgRenderer renderer(said.toUtf8());
+    {
+        QPainter painter(&result);
+        renderer.render(&painter);
+    }
+    result.setDevicePixelRatio(devicePixelRatio);
+    cache.insert(key, result);
+    return result;
+}
+
 QPixmap pegPixmap(const QString &source, const QSize &logicalSize, qreal devicePixelRatio)
 {
     const QString shown = shownSource(source);
@@ -156,14 +210,13 @@ QString shownSource(const QString &source)
     if (!symbolsOn || source.isEmpty())
         return source;
     static QHash<QString, QString> twins;
-    auto it = twins.constFind(source);
-    if (it == twins.constEnd()) {
-        const QFileInfo info(source);
-        const QString twin = info.path() + QLatin1Char('/') + info.completeBaseName() +
-                             QStringLiteral("-symbols.") + info.suffix();
-        it = twins.insert(source, QFile::exists(twin) ? twin : source);
-    }
-    return *it;
+    const auto known = twins.constFind(source);
+    if (known != twins.constEnd())
+        return *known;
+    const QFileInfo info(source);
+    const QString twin = info.path() + QLatin1Char('/') + info.completeBaseName() +
+                         QStringLiteral("-symbols.") + info.suffix();
+    return *twins.insert(source, QFile::exists(twin) ? twin : source);
 }
 
 } // namespace artwork

@@ -1,17 +1,28 @@
-#include "imageview.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
 
-#include "artwork.h"
+#include "components/imageview.h"
+
+#include "components/artwork.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace {
 const char imageMimeType[] = "application/x-quolip-image";
+
+// A Wayland compositor takes the keyboard from the window for the length of a drag and does not
+// give it back; nor may a program ask for it. Drags stay inside the game window, so there the
+// window carries them itself and the compositor never hears of them.
+bool dragsCarried = false;
+bool carriedChosen = false;
 
 // To a screen reader an image that says what it shows is an image; one that says nothing
 // (background, board, tray) is decoration.
@@ -80,8 +91,27 @@ void ImageView::mousePressEvent(QMouseEvent *event)
         mouseDownHandler(this, event->button());
 }
 
+bool ImageView::dragsCarriedByWindow()
+{
+    if (!carriedChosen) {
+        dragsCarried = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+        carriedChosen = true;
+    }
+    return dragsCarried;
+}
+
+void ImageView::setDragsCarriedByWindow(bool on)
+{
+    dragsCarried = on;
+    carriedChosen = true;
+}
+
 void ImageView::mouseMoveEvent(QMouseEvent *event)
 {
+    if (carried) {
+        carryTo(mapTo(window(), event->position().toPoint()));
+        return;
+    }
     if (!dragging || !leftPressed || !(event->buttons() & Qt::LeftButton))
         return;
     if ((event->position().toPoint() - pressPosition).manhattanLength() < QApplication::startDragDistance())
@@ -90,9 +120,46 @@ void ImageView::mouseMoveEvent(QMouseEvent *event)
     startDrag();
 }
 
-void ImageView::mouseReleaseEvent(QMouseEvent *)
+void ImageView::mouseReleaseEvent(QMouseEvent *event)
 {
     leftPressed = false;
+    if (!carried)
+        return;
+    ImageView *target = carriedOver(mapTo(window(), event->position().toPoint()));
+    endCarry();
+    if (target && target->dropHandler)
+        target->dropHandler(target, this);
+}
+
+void ImageView::hideEvent(QHideEvent *event)
+{
+    endCarry();
+    QWidget::hideEvent(event);
+}
+
+ImageView *ImageView::carriedOver(QPoint inWindow) const
+{
+    for (QWidget *w = window()->childAt(inWindow); w; w = w->parentWidget()) {
+        auto *view = qobject_cast<ImageView *>(w);
+        if (view && view->acceptDrops())
+            return view->accepts(const_cast<ImageView *>(this)) ? view : nullptr;
+    }
+    return nullptr;
+}
+
+void ImageView::carryTo(QPoint inWindow)
+{
+    carried->move(inWindow - pressPosition);
+    setCursor(carriedOver(inWindow) ? Qt::DragCopyCursor : Qt::ForbiddenCursor);
+}
+
+void ImageView::endCarry()
+{
+    if (!carried)
+        return;
+    delete carried;
+    carried = nullptr;
+    unsetCursor();
 }
 
 void ImageView::startDrag()
@@ -100,6 +167,19 @@ void ImageView::startDrag()
     // Nothing to carry from an empty image.
     if (!hasPicture())
         return;
+    if (dragsCarriedByWindow()) {
+        // The peg follows the pointer over the window, above everything and invisible to the mouse.
+        carried = new QLabel(window());
+        carried->setObjectName(QStringLiteral("carriedPeg"));
+        carried->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const QPixmap pixmap = dragPixmap();
+        carried->setPixmap(pixmap);
+        carried->resize(pixmap.deviceIndependentSize().toSize());
+        carried->show();
+        carried->raise();
+        carryTo(mapTo(window(), pressPosition));
+        return;
+    }
     auto *drag = new QDrag(this);
     auto *mime = new QMimeData;
     mime->setData(imageMimeType, objectName().toUtf8());
@@ -107,6 +187,8 @@ void ImageView::startDrag()
     drag->setPixmap(dragPixmap());
     drag->setHotSpot(pressPosition);
     drag->exec(Qt::CopyAction);
+    // Where the window system moved the keyboard elsewhere for the drag, the game takes it back.
+    window()->activateWindow();
 }
 
 QPixmap ImageView::dragPixmap() const

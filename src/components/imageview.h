@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <QPixmap>
@@ -5,6 +8,8 @@
 #include <QWidget>
 
 #include <functional>
+
+class QLabel;
 
 // An image control: shows a picture (an SVG resource) or nothing, stretched to the control
 // or at the picture's natural size; can start a drag of itself and take part in drops.
@@ -37,6 +42,11 @@ public:
     void onDrop(DropHandler handler) { dropHandler = std::move(handler); }
     void onMouseDown(MouseDownHandler handler) { mouseDownHandler = std::move(handler); }
 
+    // Whether a drag is carried by the window itself rather than by the window system's drag and
+    // drop; the platform decides, tests may choose.
+    static bool dragsCarriedByWindow();
+    static void setDragsCarriedByWindow(bool on);
+
     // What a drag of this image carries: its peg alone, at the screen's pixel ratio; null when empty.
     QPixmap dragPixmap() const;
 
@@ -51,8 +61,13 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
+    ImageView *carriedOver(QPoint inWindow) const;
+    void carryTo(QPoint inWindow);
+    void endCarry();
+
     bool accepts(QObject *dragSource) const;
     void startDrag();
 
@@ -61,6 +76,7 @@ private:
     bool dragging = false;
     bool leftPressed = false;
     QPoint pressPosition;
+    QLabel *carried = nullptr; // the peg of a drag the window carries
     DragOverHandler dragOverHandler;
     DropHandler dropHandler;
     MouseDownHandler mouseDownHandler;

@@ -1,15 +1,38 @@
-#include "placement.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "components/placement.h"
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 namespace placement {
 
+bool windowsCanBePlaced()
+{
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+QSize clientSize(QSize outer, QMargins frame, QSize least)
+{
+    const bool believable = frame.left() >= 0 && frame.right() >= 0 && frame.top() >= 0 &&
+                            frame.bottom() >= 0 && frame.left() <= largestBorder &&
+                            frame.right() <= largestBorder && frame.bottom() <= largestBorder &&
+                            frame.top() <= largestTitleBar;
+    if (!believable)
+        return outer;
+    const QSize client = outer.shrunkBy(frame);
+    return client.expandedTo(least).boundedTo(outer);
+}
+
 void centreOnScreen(QWidget *window)
 {
+    if (!windowsCanBePlaced())
+        return;
     const QWidget *near = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     const QScreen *screen = near ? near->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -23,8 +46,8 @@ namespace {
 class Keeper : public QObject
 {
 public:
-    Keeper(QWidget *window, bool centred, QSize outer)
-        : QObject(window), window(window), centred(centred), outer(outer)
+    Keeper(QWidget *window, bool centred, QSize outer, QSize least)
+        : QObject(window), window(window), centred(centred), outer(outer), least(least)
     {
         window->installEventFilter(this);
         timer.setInterval(25);
@@ -71,13 +94,30 @@ private:
         }
     }
 
-    QSize frame() const { return window->frameGeometry().size() - window->geometry().size(); }
-    bool hasFrame() const { return frame().width() > 0 || frame().height() > 0; }
+    QMargins frame() const
+    {
+        const QRect outside = window->frameGeometry();
+        const QRect inside = window->geometry();
+        return {inside.left() - outside.left(), inside.top() - outside.top(),
+                outside.right() - inside.right(), outside.bottom() - inside.bottom()};
+    }
+    bool hasFrame() const { return !frame().isNull(); }
+
+    // What the controls need: the layout's least, or the extent of controls placed by hand.
+    QSize controlsNeed() const
+    {
+        if (least.isValid())
+            return least;
+        if (window->layout())
+            return window->minimumSizeHint();
+        const QRect extent = window->childrenRect();
+        return extent.isEmpty() ? QSize() : QSize(extent.right() + 1, extent.bottom() + 1);
+    }
 
     void place()
     {
         if (outer.isValid()) {
-            const QSize client = outer - frame();
+            const QSize client = clientSize(outer, frame(), controlsNeed());
             if (window->size() != client) {
                 if (window->minimumSize() == window->maximumSize())
                     window->setFixedSize(client);
@@ -92,6 +132,7 @@ private:
     QWidget *window;
     bool centred;
     QSize outer;
+    QSize least;
     bool pending = false;
     QTimer timer;
     int checks = 0;
@@ -99,9 +140,9 @@ private:
 };
 } // namespace
 
-void keep(QWidget *window, bool centred, QSize outer)
+void keep(QWidget *window, bool centred, QSize outer, QSize least)
 {
-    new Keeper(window, centred, outer);
+    new Keeper(window, centred, outer, least);
 }
 
 } // namespace placement

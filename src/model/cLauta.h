@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "cRivi.h"
+#include "model/cRivi.h"
 
 #include <array>
 #include <functional>

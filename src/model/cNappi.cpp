@@ -1,4 +1,7 @@
-#include "cNappi.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "model/cNappi.h"
 
 const Colour *colourOf(const std::string &name)
 {

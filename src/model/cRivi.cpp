@@ -1,4 +1,7 @@
-#include "cRivi.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "model/cRivi.h"
 
 namespace {
 bool validIndex(int index)

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "cNappi.h"
+#include "model/cNappi.h"
 
 #include <array>
 #include <string>

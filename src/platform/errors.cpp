@@ -1,4 +1,7 @@
-#include "errors.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/errors.h"
 
 #include <QMessageBox>
 
@@ -45,7 +48,7 @@ bool QuolipApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         errors::report(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        errors::report(QStringLiteral("Unknown error"));
+        errors::report(QCoreApplication::translate("Errors", "Unknown error"));
     }
     return false;
 }

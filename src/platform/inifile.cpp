@@ -1,4 +1,7 @@
-#include "inifile.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/inifile.h"
 
 #include <QDir>
 #include <QFile>

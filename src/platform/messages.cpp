@@ -1,7 +1,11 @@
-#include "messages.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/messages.h"
 
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <sys/mman.h>
@@ -57,19 +61,39 @@ bool OncePerKind::firstTime(const QString &kind)
     return true;
 }
 
-QString noDisplayLine(const QString &platformMessages)
+QString noDisplayLine(const QString &platformMessages, const QString &waylandDisplay)
 {
+    static const QLatin1String prefix("Quolip needs a graphical display: ");
+    // Qt names a platform plugin it cannot find; say which package brings it.
+    static const QRegularExpression missingPlugin(
+        QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+    const QRegularExpressionMatch plugin = missingPlugin.match(platformMessages);
+    if (plugin.hasMatch()) {
+        const QString name = plugin.captured(1);
+        const QString package = name.startsWith(QLatin1String("wayland")) ? QStringLiteral("qt6-wayland")
+                                                                          : QStringLiteral("qt6-qpa-plugins");
+        return QStringLiteral("Quolip needs the Qt platform plugin '%1': install the package %2")
+            .arg(name, package);
+    }
+    if (platformMessages.contains(QLatin1String("Failed to create wl_display"))) {
+        const QString socket = waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
+        return prefix + QStringLiteral("no Wayland compositor answers at '%1'").arg(socket);
+    }
     static const QLatin1String marker("could not connect to display");
     const qsizetype at = platformMessages.indexOf(marker);
     QString display;
     if (at >= 0)
         display = platformMessages.mid(at + marker.size()).section(QLatin1Char('\n'), 0, 0).trimmed();
     if (at >= 0 && display.isEmpty())
-        return QStringLiteral("Quolip needs a graphical display: no display is set");
+        return prefix + QStringLiteral("no display is set");
     if (at >= 0)
-        return QStringLiteral("Quolip needs a graphical display: cannot open display '%1'").arg(display);
-    return QStringLiteral("Quolip needs a graphical display: ") +
-           platformMessages.section(QLatin1Char('\n'), 0, 0, QString::SectionSkipEmpty).trimmed();
+        return prefix + QStringLiteral("cannot open display '%1'").arg(display);
+    return prefix + platformMessages.section(QLatin1Char('\n'), 0, 0, QString::SectionSkipEmpty).trimmed();
+}
+
+bool lostDisplay(const QString &text)
+{
+    return text.startsWith(QLatin1String("The Wayland connection"));
 }
 
 namespace {
@@ -78,16 +102,25 @@ QtMessageHandler previous = nullptr;
 OncePerKind once;
 // Until the application object stands, the platform plugin's messages are held back: they
 // become the one line of a failed start, or are printed as usual.
-QMutex startMutex;
-bool starting = true;
 struct Held
 {
     QtMsgType type;
     QByteArray category;
     QString text;
 };
-QList<Held> heldBack;
-QString heldText;
+struct Start
+{
+    QMutex mutex;
+    bool starting = true;
+    QList<Held> heldBack;
+    QString heldText;
+};
+// Made on first use: the handler may run before, or during, any other file's static set-up.
+Start &start()
+{
+    static Start s;
+    return s;
+}
 
 void print(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -101,19 +134,26 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &te
 {
     const QString category = QString::fromLatin1(context.category ? context.category : "");
     {
-        QMutexLocker lock(&startMutex);
-        if (starting) {
-            heldText += text + QLatin1Char('\n');
+        Start &s = start();
+        QMutexLocker lock(&s.mutex);
+        if (s.starting) {
+            s.heldText += text + QLatin1Char('\n');
             if (type == QtFatalMsg) {
-                std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine(heldText)));
+                const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY");
+                std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine(s.heldText, socket)));
                 std::fflush(stderr);
                 std::_Exit(1); // no abort, no core dump; nothing of the program has run yet
             }
-            if (category.startsWith(QLatin1String("qt.qpa"))) {
-                heldBack.append({type, category.toLatin1(), text});
-                return;
-            }
+            // The platform plugin also warns outside its categories ("Failed to create wl_display").
+            s.heldBack.append({type, category.toLatin1(), text});
+            return;
         }
+    }
+    if (type == QtFatalMsg && lostDisplay(text)) {
+        // As the X connection does: one line and exit code 1, not an abort with a core dump.
+        std::fprintf(stderr, "Quolip lost its display: %s\n", qPrintable(text));
+        std::fflush(stderr);
+        std::_Exit(1);
     }
     if (type == QtFatalMsg || once.firstTime(kindOf(category, text)))
         print(type, context, text);
@@ -164,10 +204,11 @@ void started()
 {
     QList<Held> held;
     {
-        QMutexLocker lock(&startMutex);
-        starting = false;
-        held.swap(heldBack);
-        heldText.clear();
+        Start &s = start();
+        QMutexLocker lock(&s.mutex);
+        s.starting = false;
+        held.swap(s.heldBack);
+        s.heldText.clear();
     }
     for (const Held &h : held) {
         const QMessageLogContext context(nullptr, 0, nullptr, h.category.constData());

@@ -1,4 +1,7 @@
-#include "services.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/services.h"
 
 #include <QCoreApplication>
 #include <QLibrary>
@@ -50,7 +53,10 @@ void LoadedPrinter::print(const QTextDocument &document, const QString &jobTitle
         QString error;
         auto *create = resolve<CreatePrinter>("quolip-print", "quolipCreatePrinter", &error);
         if (!create)
-            throw PrintError("Printing is not available: " + error.toStdString());
+            throw PrintError(QCoreApplication::translate("Printing", "Printing is not available: %1",
+                                                         "%1 is why the printing module could not be loaded")
+                                 .arg(error)
+                                 .toStdString());
         printer.reset(create());
     }
     printer->print(document, jobTitle);

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "printing.h"
-#include "soundplayer.h"
+#include "platform/printing.h"
+#include "platform/soundplayer.h"
 
 #include <memory>
 

@@ -1,4 +1,7 @@
-#include "soundeffects.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/soundeffects.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "soundplayer.h"
+#include "platform/soundplayer.h"
 
 #include <QObject>
 #include <QPointer>

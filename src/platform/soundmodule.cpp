@@ -1,5 +1,8 @@
-#include "services.h"
-#include "soundeffects.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/services.h"
+#include "platform/soundeffects.h"
 
 extern "C" Q_DECL_EXPORT SoundPlayer *quolipCreateSoundPlayer()
 {

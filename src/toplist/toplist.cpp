@@ -1,4 +1,7 @@
-#include "toplist.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "toplist/toplist.h"
 
 #include <cstring>
 #include <limits>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The Top-20 list and its text file "tulpex.dat": one "level|name|" line per entry, best first.

@@ -1,4 +1,7 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 """Reads the game board from a screenshot and plays the guessing side, for play.sh.
 
 Colour digits: 1 red, 2 blue, 3 green, 4 black, 5 yellow, 6 pink.

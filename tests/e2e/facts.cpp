@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Prints, as shell assignments, what the real-window tests take from the model and from the
 // tests' sound rules, so that the scripts copy neither.
-#include "cNappi.h"
+#include "model/cNappi.h"
 #include "soundrules.h"
 
 #include <cstdio>

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Under a window manager that draws frames: the help window and the Top-20 window have their
 # outer sizes with the frame (their client areas smaller by it), the help sits where it was
 # designed and the Top-20 window in the middle of the screen.
@@ -7,10 +10,7 @@ set -uo pipefail
 . "$(dirname "$0")/game.sh"
 e2e_init 120
 e2e_start_x
-command -v openbox >/dev/null || e2e_die "openbox is not installed (tools/install-deps installs it)"
-openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-e2e_track $!
-e2e_wait_until 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || e2e_die "no window manager"
+e2e_start_wm
 
 # outer ID: echoes "X Y W H" of the window with its frame
 outer() {
@@ -27,6 +27,7 @@ centred() { # X Y W H on the 1280x1024 screen, within 2 pixels
 }
 
 # check_outer TITLE W H: the window's size with its frame; sets OX OY OW OH and WIN
+OX= OY= OW= OH= WIN=
 check_outer() {
     WIN=$(e2e_wait_window "$1" 10) || { e2e_check "$1 opens" false; return 1; }
     e2e_wait_until 5 framed "$WIN"
@@ -44,7 +45,7 @@ mkdir -p "$RUN"
 cp "$QUOLIP_SOURCE_DIR"/data/* "$RUN/"
 e2e_run_program "$RUN"
 # No list yet: the help opens first.
-check_outer "Quolip - HELP!" 394 331
+check_outer "Quolip - HELP!" 394 331 || e2e_die "the help window did not open"
 e2e_check "the help window is where it was designed (at $OX,$OY)" test "$OX $OY" = "230 167"
 xdo windowactivate --sync "$WIN" key Return
 e2e_wait_until 5 e2e_window_gone "$WIN" || e2e_die "Enter does not close the help"
@@ -52,10 +53,10 @@ GAME_ID=$(e2e_wait_window "$GAME_TITLE" 10) || e2e_die "no game window"
 game_window "$GAME_ID" || e2e_die "the game window's client area is not as designed"
 xdo windowactivate --sync "$GAME"
 xdo mousemove "$(gx 15)" $((Y + MB / 2)) click 1
-e2e_wait_until 5 eval '[ -n "$(xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME")" ]' ||
+e2e_wait_until 5 eval '[ -n "$(e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | grep -vx "$GAME")" ]' ||
     e2e_die "the File menu does not open"
 xdo key t
-check_outer "Top 20" 240 275
+check_outer "Top 20" 240 275 || e2e_die "the Top-20 window did not open"
 e2e_check "the Top-20 window is centred on the screen (at $OX,$OY)" centred "$OX" "$OY" "$OW" "$OH"
 xdo windowactivate --sync "$WIN" key Return
 e2e_wait_until 5 e2e_window_gone "$WIN" || e2e_check "Enter closes the Top-20 window" false

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # What a hostile or unlucky working directory does to the real program. README.RTF as a document
 # that once froze the layout (at scale 1 and 2 for those with long runs beside pictures), 15 MB of
 # paragraphs, a link to /dev/zero, a named pipe, a 50 MB file, a folder or nothing:
@@ -23,7 +26,7 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 
 # visible_window TITLE: the id of the program's mapped window with that title, if any
 visible_window() {
-    xdotool search --onlyvisible --all --pid "$E2E_PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -1
+    e2e_search --onlyvisible --all --pid "$E2E_PROGRAM_PID" --name "^$1\$" | head -1
 }
 
 # wait_for TITLE SECONDS: polls for the window; sets WIN, and MS to the milliseconds it took
@@ -52,7 +55,7 @@ press() {
 # exit_by_menu: File > Exit by its mnemonics; the program must end within 5 s
 exit_by_menu() {
     press "$1" alt+f
-    e2e_wait_until 5 test "$(xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | wc -l)" -ge 2
+    e2e_wait_until 5 test "$(e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | wc -l)" -ge 2
     xdo key x
     e2e_wait_program 5
 }

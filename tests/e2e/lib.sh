@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Shared harness for the real-window tests. Source it, then:
 #   e2e_init; e2e_start_x; [e2e_start_pulse; e2e_start_cups]; e2e_run_program DIR; ...; e2e_finish
 # Every server is private (own socket in a temp dir), is stopped by PID on exit,
@@ -134,6 +137,68 @@ e2e_start_x() {
     e2e_log "Xvfb on $DISPLAY (pid $pid)"
 }
 
+# e2e_start_wm [SECONDS]: openbox, a window manager that frames windows, on the display; returns
+# once it has framed a probe window of ours, so the program's first window is managed as it maps.
+# Its check property alone comes too early: on a machine where it has never run, it has been seen
+# to leave windows unmapped for many seconds after setting it.
+e2e_start_wm() {
+    local limit=${1:-60} t0=$SECONDS
+    command -v openbox >/dev/null || e2e_die "openbox is not installed (tools/install-deps installs it)"
+    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
+    local pid=$!
+    e2e_track "$pid"
+    if ! python3 - "$limit" "$pid" >"$E2E_DIR/wm-probe.log" 2>&1 <<'PY'; then
+import ctypes, os, sys, time
+limit, wm = float(sys.argv[1]), int(sys.argv[2])
+x = ctypes.cdll.LoadLibrary("libX11.so.6")
+V, U = ctypes.c_void_p, ctypes.c_ulong
+x.XOpenDisplay.restype = V
+x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x.XDefaultRootWindow.restype = U
+x.XDefaultRootWindow.argtypes = [V]
+x.XCreateSimpleWindow.restype = U
+x.XCreateSimpleWindow.argtypes = [V, U, ctypes.c_int, ctypes.c_int, ctypes.c_uint, ctypes.c_uint,
+                                  ctypes.c_uint, U, U]
+x.XStoreName.argtypes = [V, U, ctypes.c_char_p]
+x.XMapWindow.argtypes = x.XDestroyWindow.argtypes = [V, U]
+x.XSync.argtypes = [V, ctypes.c_int]
+x.XQueryTree.argtypes = [V, U, ctypes.POINTER(U), ctypes.POINTER(U),
+                         ctypes.POINTER(ctypes.POINTER(U)), ctypes.POINTER(ctypes.c_uint)]
+x.XFree.argtypes = [V]
+d = x.XOpenDisplay(None)
+if not d:
+    sys.exit("cannot open the display")
+root = x.XDefaultRootWindow(d)
+win = x.XCreateSimpleWindow(d, root, 0, 0, 40, 40, 0, 0, 0)
+x.XStoreName(d, win, b"window manager probe")
+x.XMapWindow(d, win)
+x.XSync(d, 0)
+start = time.monotonic()
+while time.monotonic() - start < limit:
+    r, parent, kids, n = U(), U(), ctypes.POINTER(U)(), ctypes.c_uint()
+    x.XQueryTree(d, win, ctypes.byref(r), ctypes.byref(parent), ctypes.byref(kids), ctypes.byref(n))
+    if kids:
+        x.XFree(kids)
+    if parent.value not in (0, root):       # put into a frame of the manager's
+        print(f"framed in {(time.monotonic() - start) * 1000:.0f} ms")
+        x.XDestroyWindow(d, win)
+        x.XSync(d, 0)
+        sys.exit(0)
+    try:
+        os.kill(wm, 0)
+    except OSError:
+        sys.exit("the window manager has exited")
+    time.sleep(0.01)
+sys.exit(f"no frame around a probe window within {limit:g}s")
+PY
+        sed 's/^/    /' "$E2E_DIR/openbox.log" >&2
+        e2e_log "openbox: $(ps -o stat=,wchan:32=,time= -p "$pid" 2>/dev/null || echo gone);" \
+            "display answers: $(timeout 5 xdpyinfo >/dev/null 2>&1 && echo yes || echo no)"
+        e2e_die "openbox is not ready: $(tail -1 "$E2E_DIR/wm-probe.log")"
+    fi
+    e2e_log "openbox up (pid $pid), $(cat "$E2E_DIR/wm-probe.log") after $((SECONDS - t0))s"
+}
+
 # ---- sound ----------------------------------------------------------------------------
 
 e2e_start_pulse() {
@@ -219,6 +284,8 @@ PreserveJobHistory Yes
 CONF
     export CUPS_SERVER=$pr/cups.sock
     unset PRINTER LPDEST
+    # lpadmin and cupsreject are in /usr/sbin, which is not on a normal user's PATH
+    case ":$PATH:" in *:/usr/sbin:*) ;; *) export PATH=$PATH:/usr/sbin ;; esac
     /usr/sbin/cupsd -f -c "$pr/etc/cupsd.conf" -s "$pr/etc/cups-files.conf" \
         </dev/null >"$pr/log/cupsd.out" 2>&1 &
     local pid=$!
@@ -285,24 +352,97 @@ e2e__gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # ---- windows, input and pixels ----------------------------------------------------------
 
+# e2e_search ARG...: xdotool search ARG... (never --sync); echoes the ids found. xdotool gives up
+# with an X error (BadWindow) when a window goes away while it looks, under window churn one
+# search in four or so: that search is made again, for up to 5 s. Status 0 when something was
+# found, 1 when nothing was, 2 when xdotool kept failing; its last complaint is in E2E_SEARCH_ERROR.
+E2E_SEARCH_ERROR=
+E2E_FOUND=
+e2e_search() {
+    e2e__search "$@"
+    local rc=$?
+    [ -z "$E2E_FOUND" ] || printf '%s\n' "$E2E_FOUND"
+    return "$rc"
+}
+# the same, without a subshell: the ids in E2E_FOUND
+e2e__search() {
+    local rc err=${E2E_DIR:-/tmp}/xdotool.$BASHPID.err end=$((SECONDS + 5))
+    # a caller's own deadline comes first
+    [ -z "${E2E_SEARCH_UNTIL:-}" ] || [ "$E2E_SEARCH_UNTIL" -ge "$end" ] || end=$E2E_SEARCH_UNTIL
+    E2E_FOUND=
+    while :; do
+        E2E_FOUND=$(xdotool search "$@" 2>"$err")
+        rc=$?
+        if [ ! -s "$err" ]; then
+            rm -f "$err"
+            E2E_SEARCH_ERROR=
+            [ "$rc" -eq 0 ] && [ -n "$E2E_FOUND" ] || { E2E_FOUND=; return 1; }
+            return 0
+        fi
+        E2E_FOUND=
+        E2E_SEARCH_ERROR=$(tr '\n' ' ' <"$err" | tr -s ' ')
+        if [ "$SECONDS" -ge "$end" ]; then
+            rm -f "$err"
+            return 2
+        fi
+        sleep 0.02
+    done
+}
+
+# e2e_windows: lists the visible windows that have a title, one "ID pid PID "TITLE"" a line, and
+# how many more there are without one, for a failure's message.
+e2e_windows() {
+    local id name untitled=0
+    for id in $(e2e_search --onlyvisible --name ''); do
+        name=$(xdotool getwindowname "$id" 2>/dev/null)
+        if [ -z "$name" ]; then untitled=$((untitled + 1)); continue; fi
+        printf '%s pid %s "%s"\n' "$id" "$(xdotool getwindowpid "$id" 2>/dev/null || echo -)" "$name"
+    done
+    [ "$untitled" -eq 0 ] || echo "and $untitled without a title"
+}
+
 # e2e_wait_window TITLE [SECONDS]: waits for a mapped window with exactly this title
-# (of the running program, if any), lets its geometry settle, echoes its id.
+# (of the running program, if any), lets its geometry settle, echoes its id. On a timeout it says
+# what it waited for, what xdotool last said and which windows there were.
 e2e_wait_window() {
-    local title=$1 t=${2:-20} re id
+    local title=$1 t=${2:-20} re id= cur prev i
     re="^$(printf '%s' "$title" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$"
     # only the program started last: a window of an earlier run may linger
-    local only=()
-    [ -z "$E2E_PROGRAM_PID" ] || only=(--all --pid "$E2E_PROGRAM_PID")
-    id=$(timeout "$t" xdotool search --sync --onlyvisible "${only[@]}" --name "$re" 2>/dev/null | head -1)
-    [ -n "$id" ] || { e2e_log "no window \"$title\" within ${t}s"; return 1; }
-    local prev= cur i
-    for i in $(seq 40); do
-        cur=$(e2e_geometry "$id") || return 1
-        [ "$cur" = "$prev" ] && break
-        prev=$cur
+    local only=() of=
+    [ -z "$E2E_PROGRAM_PID" ] || { only=(--all --pid "$E2E_PROGRAM_PID"); of=" of pid $E2E_PROGRAM_PID"; }
+    local deadline=$((SECONDS + t)) said=
+    local E2E_SEARCH_UNTIL=$deadline
+    while :; do
+        e2e__search --onlyvisible "${only[@]}" --name "$re"
+        id=${E2E_FOUND%%$'\n'*}
+        [ -z "$E2E_SEARCH_ERROR" ] || said=$E2E_SEARCH_ERROR
+        if [ -n "$id" ]; then
+            # it may go again before it settles (a window unmapped and mapped anew): then look again
+            prev=
+            for i in $(seq 40); do
+                cur=$(e2e_geometry "$id") || { id=; break; }
+                [ "$cur" = "$prev" ] && break
+                prev=$cur
+                sleep 0.05
+            done
+            if [ -n "$id" ] && ! e2e_window_gone "$id"; then
+                echo "$id"
+                return 0
+            fi
+        fi
+        [ "$SECONDS" -lt "$deadline" ] || break
         sleep 0.05
     done
-    echo "$id"
+    local seen
+    E2E_SEARCH_UNTIL=$((SECONDS + 2))
+    seen=$(e2e_windows)
+    e2e_log "no window \"$title\"$of within ${t}s${said:+ (xdotool said: $said)}; visible windows:"
+    printf '%s\n' "${seen:-  none}" | sed 's/^/    /' >&2
+    if [ -n "$E2E_PROGRAM_PID" ] && e2e__gone "$E2E_PROGRAM_PID"; then
+        e2e_log "the program is no longer running; its output:"
+        sed 's/^/    /' "${E2E_PROGRAM_LOG:-/dev/null}" | tail -20 >&2
+    fi
+    return 1
 }
 
 # e2e_window_gone ID: true once the window no longer exists or is unmapped.

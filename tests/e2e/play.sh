@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Plays the game as a player does, in the real window: pegs placed by dragging, by
 # right-clicks and by the keyboard; rows scored; a drag off the current row refused;
 # F2 clears the board; then a solver reads the key pegs off the screen until it wins
@@ -40,7 +43,7 @@ board_empty() {
 }
 
 other_windows() {   # visible windows of the program other than the game window
-    xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"
+    e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | grep -vx "$GAME"
 }
 menu_open() { [ -n "$(other_windows)" ]; }     # the File menu is a window of its own
 
@@ -51,7 +54,7 @@ submitted() {
     # a won or lost row opens a modal window while the button still shows the enabled face
     until_screen 8 '[ "$BUTTON" = "$DISABLED" ] || [ -n "$(other_windows)" ]' || return 1
     if [ -z "$(other_windows)" ]; then OUTCOME=scored; return 0; fi
-    YES=$(xdotool search --onlyvisible --name '^Yes!$' 2>/dev/null | head -1)
+    YES=$(e2e_search --onlyvisible --name '^Yes!$' | head -1)
     if [ -n "$YES" ]; then
         OUTCOME=won
         uncover "$YES"
@@ -61,6 +64,14 @@ submitted() {
     OUTCOME=lost
     close_top20 || return 1
     until_screen 3 '[[ $SECRET =~ ^[1-6]{4}$ ]]'
+}
+
+# scored ROW WHAT: after a submit, checks that row ROW's key pegs (K) read as blacks then whites,
+# and adds the guess (GUESS) and its score to HIST
+scored() {
+    K=$(keys "$1")
+    check "$2 key pegs read as blacks then whites ($K)" keys_valid "$K"
+    HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
 }
 
 # type_row GUESS: the colour digits on the keyboard, then waits until ROW shows them
@@ -129,9 +140,7 @@ for attempt in 1 2 3; do
 
     click_submit
     submitted
-    K=$(keys 1)
-    check "row 1's key pegs read as blacks then whites ($K)" keys_valid "$K"
-    HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
+    scored 1 "row 1's"
     [ "$OUTCOME" = won ] || break
     e2e_log "row 1 found the secret by chance; new game"
     e2e_close_window "$YES"
@@ -155,9 +164,7 @@ check "the right-clicked row enables the submit button" test "$BUTTON" = "$ENABL
 check "row 1 is left as it was ($SLOTS1)" test "$SLOTS1" = "${HIST[0]%%:*}"
 click_submit
 submitted
-K=$(keys 2)
-check "row 2's key pegs read as blacks then whites ($K)" keys_valid "$K"
-HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
+scored 2 "row 2's"
 
 # ---- row 3 by the keyboard ----------------------------------------------------------------------
 ROW=3
@@ -166,10 +173,8 @@ type_row "$GUESS"
 check "colours ${GUESS:0:1} ${GUESS:1:1} ${GUESS:2:1} ${GUESS:3:1} typed fill row 3 ($SLOTS3)" test "$SLOTS3" = "$GUESS"
 xdo key Return
 submitted
-K=$(keys 3)
-check "Enter scores row 3: key pegs read as blacks then whites ($K)" keys_valid "$K"
+scored 3 "Enter scores row 3:"
 check "Enter leaves the button disabled for row 4" test "$BUTTON" = "$DISABLED"
-HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
 e2e_log "scored: ${HIST[*]}"
 check "the secret stays hidden during the game ($SECRET)" test "$SECRET" = "????"
 

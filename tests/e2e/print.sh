@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Printing the help for real. On a first run (no tulpex.dat) the help opens by itself; "Print"
 # must give one job titled README.RTF whose pages hold the help's words in order. When the queue
 # refuses jobs, when there is no printer, and when there is no print server at all, an error box
@@ -7,6 +10,7 @@ set -u
 . "$(dirname "$0")/lib.sh"
 
 [ -x /usr/sbin/cupsd ] || e2e_skip_all "no print server (/usr/sbin/cupsd) to print to"
+[ -x /usr/sbin/lpadmin ] || e2e_skip_all "no print queue tools (/usr/sbin/lpadmin) to set a printer up with"
 e2e_init 150
 e2e_start_x
 e2e_start_cups
@@ -34,7 +38,7 @@ program_box_title() { [ "$1" != 'Quolip - HELP!' ] && grep -qi quolip <<<"$1"; }
 # e2e_click moves with --sync, which waits long when the pointer is already there.
 press() { xdotool mousemove 0 0; e2e_click "$1" "$2"; }
 help_open() { ! e2e_window_gone "$HELP"; }
-visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | sort; }
+visible_windows() { e2e_search --onlyvisible --name '' | sort; }
 
 # in_order FILE PHRASE...: the phrases occur in FILE in this order (white space folded).
 in_order() {
@@ -124,7 +128,7 @@ e2e_check "OK closes the help window" e2e_wait_until 10 e2e_window_gone "$HELP"
 GAME=
 for _ in $(seq 200); do
     e2e__gone "$E2E_PROGRAM_PID" && break
-    GAME=$(xdotool search --onlyvisible --name 'Quolip' 2>/dev/null | grep -vx "$HELP" | head -1)
+    GAME=$(e2e_search --onlyvisible --name 'Quolip' | grep -vx "$HELP" | head -1)
     [ -n "$GAME" ] && break
     sleep 0.05
 done

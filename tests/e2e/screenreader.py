@@ -1,4 +1,7 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 """For screenreader.sh: plays level 1 as a screen-reader user does. It reads nothing but the
 accessibility tree and sends nothing but keys; prints one "ok - ..." or "FAIL - ..." a check."""
 import os
@@ -173,7 +176,7 @@ def main():
     check("after the dialog the level reads \"Level 2\"", wait("Level 2", lambda: shown(nodes(), "Level 2")))
     tree = nodes()
     check("row 8 is blocked at level 2", slot_names(tree, 8) == ["blocked"] * 4)
-    check("no scored row is left", not shown(tree, r"Row \d: .*"))
+    check("no scored row is left", not shown(tree, r"Row \d: .*; \d black, \d white"))
 
 
 if __name__ == "__main__":

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # A screen-reader player: the game on a private accessibility bus, read only through that
 # bus (no pixels) and played only by keys, wins level 1 with a solver; every scored row's
 # line must agree with the secret revealed at the end (screenreader.py does the playing).

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Sounds as a player hears them: a private PulseAudio null sink is recorded for the
 # whole test and each event's stretch of the take is band-filtered (every sound file
 # keeps its notes in a band of its own, see tools/make-sounds). Checks: a placed peg
@@ -69,7 +72,7 @@ listen() {
 # slots_are ROW WANT: waits until the row shows WANT
 slots_are() { until_screen 3 '[ "$(slots '"$1"')" = "'"$2"'" ]'; }
 
-popups() { xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"; }
+popups() { e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | grep -vx "$GAME"; }
 npopups() { [ "$(popups | wc -l)" -ge "$1" ]; }
 
 # sounds_menu ON|OFF: Options > Sounds > ON or OFF with the mouse
@@ -122,7 +125,7 @@ score_check() {
     fi
     listen 0.5 true     # the last peg's sound is over
     listen 1.0 xdo key Return
-    if xdotool search --onlyvisible --name '^Yes!$' >/dev/null 2>&1; then
+    if e2e_search --onlyvisible --name '^Yes!$' >/dev/null 2>&1; then
         e2e_skip "$tag: the row-result sound" "$full happened to be the secret"
         return
     fi

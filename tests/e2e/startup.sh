@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Start-up as a player sees it: the first run opens the help before the game window;
 # the game window's size, place and first picture, whether the help came first or not,
 # and at twice the scale; leaving by File > Exit and by the close box.
@@ -58,7 +61,16 @@ exit_by_menu() {
     e2e_wait_until 5 popup_open || return 1     # the File menu is a window of its own
     xdotool key x
 }
-popup_open() { [ "$(xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | wc -l)" -ge 2 ]; }
+popup_open() { [ "$(e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | wc -l)" -ge 2 ]; }
+
+# opens VAR TITLE WHAT: waits for the window titled TITLE, its id into VAR, and checks WHAT: that it opened
+opens() {
+    local -n window=$1
+    window=$(e2e_wait_window "$2" 20)
+    e2e_check "$3" test -n "$window"
+}
+# not_shown NAME_REGEX WHAT: checks that no visible window has such a name
+not_shown() { e2e_check "$2" test -z "$(e2e_search --onlyvisible --name "$1")"; }
 
 check_exit_code() {   # TAG
     e2e_check "$1 ends the program" e2e_wait_program 10
@@ -70,10 +82,8 @@ FIRST=$E2E_DIR/first
 mkdir "$FIRST"
 e2e_run_program "$FIRST"
 
-help=$(e2e_wait_window "$HELP_TITLE" 20)
-e2e_check "first run opens the help window" test -n "$help"
-e2e_check "the game window is not shown while the help is open" \
-    test -z "$(xdotool search --onlyvisible --name '^Quolip  v1\.0$' 2>/dev/null)"
+opens help "$HELP_TITLE" "first run opens the help window"
+not_shown '^Quolip  v1\.0$' "the game window is not shown while the help is open"
 if [ -n "$help" ]; then
     # Click OK, 65x25 at (104,7) in the 185 wide panel at the right of the 41 high bottom bar
     # (Enter would do as well: tests/e2e/hostile.sh).
@@ -82,8 +92,7 @@ if [ -n "$help" ]; then
     e2e_check "OK closes the help window" e2e_wait_until 10 e2e_window_gone "$help"
 fi
 
-game=$(e2e_wait_window "$GAME_TITLE" 20)
-e2e_check "the game window opens after the help" test -n "$game"
+opens game "$GAME_TITLE" "the game window opens after the help"
 if [ -n "$game" ]; then
     check_game_window "$game" 1 first-run
     exit_by_menu "$game" 1
@@ -95,10 +104,8 @@ AGAIN=$E2E_DIR/again
 mkdir "$AGAIN"
 : >"$AGAIN/tulpex.dat"
 e2e_run_program "$AGAIN"
-game=$(e2e_wait_window "$GAME_TITLE" 20)
-e2e_check "with tulpex.dat the game window opens directly" test -n "$game"
-e2e_check "with tulpex.dat no help window opens" \
-    test -z "$(xdotool search --onlyvisible --name '^Quolip - HELP!$' 2>/dev/null)"
+opens game "$GAME_TITLE" "with tulpex.dat the game window opens directly"
+not_shown '^Quolip - HELP!$' "with tulpex.dat no help window opens"
 if [ -n "$game" ]; then
     check_game_window "$game" 1 start
     e2e_close_window "$game"     # WM_DELETE_WINDOW, as a window manager's close box sends
@@ -107,8 +114,7 @@ fi
 
 # ---- twice the scale --------------------------------------------------------------------------
 e2e_run_program "$AGAIN" QT_SCALE_FACTOR=2
-game=$(e2e_wait_window "$GAME_TITLE" 20)
-e2e_check "at scale 2 the game window opens" test -n "$game"
+opens game "$GAME_TITLE" "at scale 2 the game window opens"
 if [ -n "$game" ]; then
     check_game_window "$game" 2 scale2
     exit_by_menu "$game" 2

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # Peg symbols as a player sees them: the same game without and with Options > Peg symbols
 # (stored as symbols=0 and 1); six shapes that differ from each other in their pixels, not
 # their colours; a pale rim round the empty key holes; the row marker; and a drag that carries

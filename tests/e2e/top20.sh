@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
 # The Top 20 as a player meets it: wins level 1 with the solver, loses at level 2, types a name
 # into the name dialog and presses Enter; the Top-20 window shows the entry highlighted and the
 # list file holds it. Then a second start in the same folder: no help, and File > Top 20 shows
@@ -25,9 +28,9 @@ board_server
 ROW=1
 blacks() { local k=${1//[^B]/}; echo ${#k}; }
 whites() { local k=${1//[^W]/}; echo ${#k}; }
-other_windows() { xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"; }
-window_named() { xdotool search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name "^$1\$" 2>/dev/null | head -1; }
-help_open() { [ -n "$(xdotool search --onlyvisible --name '^Quolip - HELP!$' 2>/dev/null)" ]; }
+other_windows() { e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | grep -vx "$GAME"; }
+window_named() { e2e_search --all --onlyvisible --pid "$E2E_PROGRAM_PID" --name "^$1\$" | head -1; }
+help_open() { [ -n "$(e2e_search --onlyvisible --name '^Quolip - HELP!$')" ]; }
 
 start_game() {
     game_start "$WORK" || fatal "the game window opens"

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer entry point for the help window's whole path: any bytes through rtf::read, the bound the
 // help puts on a document, and Qt's layout at the help's width or at a narrow one (the window can be
 // resized), with pictures at their own size (as printed) or fitted to the view (as shown). The layout
 // must stay within the height the bound promises; run with -timeout=2, it must also end in good time.
 
-#include "docbound.h"
-#include "picturefit.h"
-#include "rtfreader.h"
+#include "platform/rtf/docbound.h"
+#include "platform/rtf/picturefit.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QByteArray>

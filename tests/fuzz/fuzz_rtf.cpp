@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // libFuzzer entry point: any bytes through rtf::read into a QTextDocument, then out again as plain text
 // and HTML. Crashes, sanitizer reports, inputs slower than -timeout and memory past -rss_limit_mb fail.
 //
@@ -5,7 +8,7 @@
 // terminating once a document is taller than QFIXED_MAX (2^23 px), which a 64 KB input reaches with
 // big fonts or narrow cells. That is Qt's limit, not the reader's, and would drown its findings.
 
-#include "rtfreader.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QByteArray>
 #include <QTextDocument>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The application object the Qt fuzz targets need: fonts and images want a GUI application, and the
 // offscreen platform needs no display.
 #include <QByteArray>

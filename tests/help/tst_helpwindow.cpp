@@ -1,10 +1,13 @@
-#include "errors.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "fakes.h"
 #include "helppi.h"
 #include "hostiledocs.h"
 #include "modals.h"
-#include "printing.h"
-#include "systemprinter.h"
+#include "platform/errors.h"
+#include "platform/printing.h"
+#include "platform/systemprinter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>

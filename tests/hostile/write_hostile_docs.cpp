@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Writes the hostile help documents into a folder, for the fuzzer's seeds and the real-window tests.
 #include "hostiledocs.h"
 

@@ -1,4 +1,7 @@
-#include "cLauta.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "model/cLauta.h"
 #include "secrets.h"
 
 #include <QtTest>

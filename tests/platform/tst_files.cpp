@@ -1,4 +1,7 @@
-#include "files.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>

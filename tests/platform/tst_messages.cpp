@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // What reaches stderr: each kind of warning once, and the line for a missing display.
-#include "messages.h"
+#include "platform/messages.h"
 
 #include <QtTest>
 
@@ -24,20 +27,43 @@ private slots:
     void noDisplayLine_data()
     {
         QTest::addColumn<QString>("platform");
+        QTest::addColumn<QString>("socket");
         QTest::addColumn<QString>("line");
         QTest::newRow("named") << "could not connect to display :99\nCould not load the Qt platform plugin"
+                               << ""
                                << "Quolip needs a graphical display: cannot open display ':99'";
         QTest::newRow("unset") << "could not connect to display \nCould not load the Qt platform plugin"
+                               << ""
                                << "Quolip needs a graphical display: no display is set";
         QTest::newRow("other") << "\nThis application failed to start\n\nAvailable platform plugins are: xcb."
+                               << ""
                                << "Quolip needs a graphical display: This application failed to start";
+        const QString noCompositor = QStringLiteral(
+            "Failed to create wl_display (No such file or directory)\n"
+            "Could not load the Qt platform plugin \"wayland\" in \"\" even though it was found.\n"
+            "This application failed to start because no Qt platform plugin could be initialized.");
+        QTest::newRow("no compositor")
+            << noCompositor << "gone-0"
+            << "Quolip needs a graphical display: no Wayland compositor answers at 'gone-0'";
+        QTest::newRow("default compositor")
+            << noCompositor << ""
+            << "Quolip needs a graphical display: no Wayland compositor answers at 'wayland-0'";
+        QTest::newRow("no wayland plugin")
+            << "Could not find the Qt platform plugin \"wayland\" in \"\"\nThis application failed to start"
+            << ""
+            << "Quolip needs the Qt platform plugin 'wayland': install the package qt6-wayland";
+        QTest::newRow("no xcb plugin")
+            << "Could not find the Qt platform plugin \"xcb\" in \"\"\nThis application failed to start"
+            << ""
+            << "Quolip needs the Qt platform plugin 'xcb': install the package qt6-qpa-plugins";
     }
 
     void noDisplayLine()
     {
         QFETCH(QString, platform);
+        QFETCH(QString, socket);
         QFETCH(QString, line);
-        QCOMPARE(messages::noDisplayLine(platform), line);
+        QCOMPARE(messages::noDisplayLine(platform, socket), line);
     }
 
     // A warning repeated for every sound or picture is printed once; other warnings still are.

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The sound adapter plays only regular files of a sound's size: a pipe would hold Qt's loader
 // thread (and the program's exit) for ever, a huge file the memory.
-#include "soundeffects.h"
+#include "platform/soundeffects.h"
 
 #include <QFile>
 #include <QSoundEffect>

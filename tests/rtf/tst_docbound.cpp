@@ -1,11 +1,15 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The bound on what a help document may cost Qt's layout: documents a person writes pass whole,
 // the ones that froze the game are cut where the bound is reached, with one plain line after.
-#include "docbound.h"
 #include "hostiledocs.h"
-#include "picturefit.h"
-#include "rtfreader.h"
+#include "platform/rtf/docbound.h"
+#include "platform/rtf/picturefit.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -170,15 +174,21 @@ void TestDocBound::ceilingHoldsAtAnyWidth()
     }
 }
 
+// The help documents that come with the game, in every language, pass whole.
 void TestDocBound::shippedHelpIsWhole()
 {
-    QFile file(qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/data/README.RTF");
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QTextDocument document;
-    rtf::read(file.readAll(), document);
-    const QString before = document.toHtml();
-    QVERIFY(!docbound::fit(document, note));
-    QCOMPARE(document.toHtml(), before);
+    const QDir data(qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/data");
+    const QStringList names = data.entryList({QStringLiteral("README*.RTF")}, QDir::Files);
+    QVERIFY(names.contains(QStringLiteral("README.RTF")));
+    for (const QString &name : names) {
+        QFile file(data.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTextDocument document;
+        rtf::read(file.readAll(), document);
+        const QString before = document.toHtml();
+        QVERIFY2(!docbound::fit(document, note), qPrintable(name));
+        QCOMPARE(document.toHtml(), before);
+    }
 }
 
 // The rows that fit stay, the table stays whole around them, and the note comes after it.

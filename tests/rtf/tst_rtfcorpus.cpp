@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // Real RTF files written by word processors (shared/corpus/rtf), each read in place and checked against
 // another converter's expected document: the visible words in order, nothing hidden shown, the
 // formatting of each word, the tables and the images.
@@ -6,9 +9,9 @@
 // words); headings, list structure, bookmarks, link targets and metadata are not checked (the reader
 // keeps list numbers as text and opens no links); image alt text is not expected as text.
 
-#include "docbound.h"
 #include "nativedoc.h"
-#include "rtfreader.h"
+#include "platform/rtf/docbound.h"
+#include "platform/rtf/rtfreader.h"
 #include "textdoc.h"
 
 #include <QDir>

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "errors.h"
-#include "printing.h"
-#include "soundplayer.h"
+#include "platform/errors.h"
+#include "platform/printing.h"
+#include "platform/soundplayer.h"
 
 #include <QFileInfo>
 #include <QList>

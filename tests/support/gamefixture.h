@@ -1,10 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "errors.h"
+#include "components/imageview.h"
 #include "fakes.h"
-#include "imageview.h"
 #include "main.h"
 #include "modals.h"
+#include "platform/errors.h"
 #include "secrets.h"
 #include "toplista2.h"
 

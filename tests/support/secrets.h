@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "cLauta.h"
+#include "model/cLauta.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The list file's format: reading, ordering and writing, with no files and no widgets.
-#include "toplist.h"
+#include "toplist/toplist.h"
 
 #include <QtTest>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The layouts of the Top-20 window and the name dialog, and where the dialogs go.
 #include "modals.h"
 #include "nimiform.h"

@@ -1,8 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #include "gamefixture.h"
 
-#include "bitbtn.h"
+#include "components/bitbtn.h"
 #include "helppi.h"
-#include "printing.h"
+#include "platform/printing.h"
 
 #include <QLabel>
 #include <QMenu>

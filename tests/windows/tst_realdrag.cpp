@@ -1,5 +1,11 @@
-// Real drags through QDrag, on a platform that runs a drag loop.
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+// Real drags through QDrag, on a platform that runs a drag loop, and drags the window carries
+// itself (where the window system's drag would take the keyboard away).
 #include "gamefixture.h"
+
+#include <QLabel>
 
 class TestRealDrag : public QObject
 {
@@ -8,15 +14,28 @@ class TestRealDrag : public QObject
 private slots:
     void dragLandsOnCurrentRowOnly_data();
     void dragLandsOnCurrentRowOnly();
+    void dragFromSlotIsRefused_data();
     void dragFromSlotIsRefused();
 
 private:
-    // Presses on `from`, moves past the drag distance, then drops on `to` inside the drag loop.
+    void cleanup() { ImageView::setDragsCarriedByWindow(false); }
+    // Presses on `from`, moves past the drag distance, then drops on `to` inside the drag loop,
+    // or, for a drag the window carries, with the mouse events its press sends to `from`.
     static void drag(QWidget *from, QWidget *to);
 };
 
 void TestRealDrag::drag(QWidget *from, QWidget *to)
 {
+    if (ImageView::dragsCarriedByWindow()) {
+        const QPoint start = from->rect().center();
+        const QPoint target = to->mapTo(from->window(), to->rect().center());
+        QTest::mousePress(from, Qt::LeftButton, {}, start);
+        QTest::mouseMove(from, start + QPoint(QApplication::startDragDistance() + 5, 0));
+        QTest::mouseMove(from, from->mapFrom(from->window(), target));
+        QTest::mouseRelease(from, Qt::LeftButton, {}, from->mapFrom(from->window(), target));
+        QVERIFY(!from->window()->findChild<QLabel *>("carriedPeg")); // nothing left behind on the board
+        return;
+    }
     QWidget *top = from->window();
     QWindow *win = top->windowHandle();
     const QPoint target = to->mapTo(top, to->rect().center());
@@ -30,20 +49,26 @@ void TestRealDrag::drag(QWidget *from, QWidget *to)
 
 void TestRealDrag::dragLandsOnCurrentRowOnly_data()
 {
+    QTest::addColumn<bool>("carried");
     QTest::addColumn<int>("row");
     QTest::addColumn<int>("column");
     QTest::addColumn<bool>("lands");
-    for (int c = 1; c <= 4; ++c)
-        QTest::newRow(qPrintable(QString("row 1 column %1").arg(c))) << 1 << c << true;
-    QTest::newRow("row 2") << 2 << 1 << false;
-    QTest::newRow("row 8") << 8 << 4 << false;
+    for (const bool carried : {false, true}) {
+        const char *way = carried ? "carried" : "QDrag";
+        for (int c = 1; c <= 4; ++c)
+            QTest::addRow("%s, row 1 column %d", way, c) << carried << 1 << c << true;
+        QTest::addRow("%s, row 2", way) << carried << 2 << 1 << false;
+        QTest::addRow("%s, row 8", way) << carried << 8 << 4 << false;
+    }
 }
 
 void TestRealDrag::dragLandsOnCurrentRowOnly()
 {
+    QFETCH(bool, carried);
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(bool, lands);
+    ImageView::setDragsCarriedByWindow(carried);
     GameFixture f;
     QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
     f.form->show();
@@ -56,8 +81,17 @@ void TestRealDrag::dragLandsOnCurrentRowOnly()
     QCOMPARE(f.form->getBoard().row(row).countColour(6), lands ? 1 : 0);
 }
 
+void TestRealDrag::dragFromSlotIsRefused_data()
+{
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("QDrag") << false;
+    QTest::newRow("carried") << true;
+}
+
 void TestRealDrag::dragFromSlotIsRefused()
 {
+    QFETCH(bool, carried);
+    ImageView::setDragsCarriedByWindow(carried);
     GameFixture f;
     QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
     f.form->show();

@@ -1,6 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The Top-20 window and the name dialog at game over and from the menu, on a real list file.
 #include "gamefixture.h"
 #include "nimiform.h"
+#include "toplist/listfile.h"
 
 #include <QClipboard>
 #include <QLabel>
@@ -10,6 +14,10 @@
 #include <QScrollBar>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
@@ -32,7 +40,14 @@ Shown capture(TForm2 *form)
     for (int row = 1; row <= 20; ++row) {
         auto *name = form->findChild<QLabel *>(QStringLiteral("lista%1").arg(row));
         auto *level = form->findChild<QLabel *>(QStringLiteral("piste%1").arg(row));
-        s.rows << name->text() + '|' + level->text();
+        QString shownName = name->text();
+        if (!shownName.isEmpty()) {
+            // Every name kept apart from its neighbours' direction.
+            if (!shownName.startsWith(QChar(0x2068)) || !shownName.endsWith(QChar(0x2069)))
+                s.aqua << 2000 + row;
+            shownName = shownName.mid(1, shownName.size() - 2);
+        }
+        s.rows << shownName + '|' + level->text();
         name->ensurePolished();
         const QColor colour = name->palette().color(QPalette::WindowText);
         if (colour == QColor(0, 255, 255))
@@ -163,6 +178,11 @@ private slots:
     void keys();
     void nameDialogKeepsLinesReadable_data();
     void nameDialogKeepsLinesReadable();
+    void anotherGameSavesWhileTheNameIsAsked_data();
+    void anotherGameSavesWhileTheNameIsAsked();
+    void entryWaitsForABusyList_data();
+    void entryWaitsForABusyList();
+    void namesStayInTheirRows();
 };
 
 void TestTop20Window::gameOverAtLevelOneOnlyShows()
@@ -374,6 +394,8 @@ void TestTop20Window::nameDialogKeepsLinesReadable_data()
     QTest::newRow("four-byte characters") << QString::fromUtf8("\xf0\x9f\x8e\xb2").repeated(20) << 75
                                           << QString::fromUtf8("\xf0\x9f\x8e\xb2").repeated(18);
     QTest::newRow("two-digit level") << QString(80, 'y') << 74 << QString(74, 'y');
+    QTest::newRow("direction controls")
+        << QString::fromUtf8("a\u202Ab\u202Ec\u2066d\u2067e\u2068f\u2069g") << 75 << "abcdefg";
 }
 
 void TestTop20Window::nameDialogKeepsLinesReadable()
@@ -392,6 +414,135 @@ void TestTop20Window::nameDialogKeepsLinesReadable()
     QCOMPARE(edit->text(), kept);
     dialog.setName(pasted); // a remembered name is held to the same rule
     QCOMPARE(dialog.name(), kept);
+}
+
+// Another game in the same folder saves its entry while this one's name dialog is open: both
+// entries end in the file, each in its place, and the window shows the file as saved.
+void TestTop20Window::anotherGameSavesWhileTheNameIsAsked_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<int>("otherLevel");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QList<int>>("aqua");
+    QTest::newRow("other above") << QByteArray("3|C|\r\n") << 6 << QStringList({"Bert|6", "Anna|5", "C|3"})
+                                 << QList<int>{2};
+    QTest::newRow("other below") << QByteArray("3|C|\r\n") << 4 << QStringList({"Anna|5", "Bert|4", "C|3"})
+                                 << QList<int>{1};
+    QTest::newRow("other at the same level, saved first")
+        << QByteArray("3|C|\r\n") << 5 << QStringList({"Bert|5", "Anna|5", "C|3"}) << QList<int>{2};
+    // The other entry pushes the twentieth out, and ours with it: nothing to highlight.
+    QTest::newRow("list filled meanwhile")
+        << linesOf(19, "5|E|\r\n") + "2|L|\r\n"
+        << 6 << QStringList({"Bert|6"}) + QStringList(19, "E|5") << QList<int>{};
+}
+
+void TestTop20Window::anotherGameSavesWhileTheNameIsAsked()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, otherLevel);
+    QFETCH(QStringList, rows);
+    QFETCH(QList<int>, aqua);
+    Top20Fixture f;
+    writeList(before);
+    f.onName = [&](TFormNimi *dialog) {
+        toplist::Names names;
+        toplist::Levels levels{};
+        const auto outcome = listfile::update(names, levels, [&](toplist::Names &n, toplist::Levels &l) {
+            n[20] = "Bert";
+            l[20] = otherLevel;
+            toplist::orderBySelection(l, n, n, l);
+        });
+        QCOMPARE(outcome, listfile::Outcome::Saved);
+        auto *edit = dialog->findChild<QLineEdit *>("Edit1");
+        typeText(edit, "Anna");
+        QTest::keyClick(edit, Qt::Key_Return);
+    };
+    f.gameOverAt(5);
+    QCOMPARE(f.shown.rows, expectedRows(rows));
+    QCOMPARE(f.shown.aqua, aqua);
+    QByteArray written;
+    for (const QString &row : expectedRows(rows)) {
+        const QStringList cells = row.split('|');
+        written += (cells[1] + '|' + cells[0] + "|\r\n").toUtf8();
+    }
+    QCOMPARE(fileBytes(), written);
+}
+
+// A game that holds the list past the wait: the entry is shown at once and saved when that game
+// lets go, or, when it never does, once it has held the list long enough to count as stuck.
+void TestTop20Window::entryWaitsForABusyList_data()
+{
+    QTest::addColumn<bool>("stuck");
+    QTest::newRow("lets go") << false;
+    QTest::newRow("stuck") << true;
+}
+
+void TestTop20Window::entryWaitsForABusyList()
+{
+    QFETCH(bool, stuck);
+    Top20Fixture f;
+    writeList("3|C|\r\n");
+    // Another game in the middle of its save holds the lock.
+    const int other = open("tulpex.dat.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(other >= 0);
+    QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
+    f.answerName("Anna");
+    f.gameOverAt(5);
+    QCOMPARE(f.shown.rows, expectedRows({"Anna|5", "C|3"}));
+    QCOMPARE(f.shown.aqua, QList<int>{1});
+    QCOMPARE(fileBytes(), QByteArray("3|C|\r\n"));
+    if (!stuck) {
+        unlink("tulpex.dat.lock");
+        close(other);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(), QByteArray("5|Anna|\r\n3|C|\r\n") + linesOf(18, "0||\r\n"),
+                              listfile::stuckLockMs + 3000);
+    if (stuck)
+        close(other);
+    QVERIFY(f.reporter.messages.isEmpty());
+}
+
+// Direction controls and stacked marks in a name change nothing outside its own label, and the
+// file keeps the name's bytes.
+void TestTop20Window::namesStayInTheirRows()
+{
+    const QByteArray plain = "5|A|\r\n5|B|\r\n5|C|\r\n";
+    const QByteArray marks =
+        QByteArray("a") +
+        QByteArray("\xcc\x81\xcc\x83\xcc\xa3\xcc\xb0").repeated(9); // 36 marks, as many as a line holds
+    const QByteArray hostile = "5|\xe2\x80\xaegnp.exe|\r\n5|" + marks + "|\r\n5|C|\r\n";
+    QImage pictures[2];
+    QRect nameRects[2];
+    for (int i = 0; i < 2; ++i) {
+        Top20Fixture f;
+        writeList(i == 0 ? plain : hostile);
+        QImage picture;
+        f.modals.onOpen = [&](QWidget *modal) {
+            QWidget *content = modal->findChild<QWidget *>("content");
+            picture = content->grab().toImage();
+            nameRects[0] = modal->findChild<QLabel *>("lista1")->geometry();
+            nameRects[1] = modal->findChild<QLabel *>("lista2")->geometry();
+        };
+        f.modals.run([&] { f.form->TopMenuClick(); });
+        pictures[i] = picture;
+        QVERIFY(f.reporter.messages.isEmpty());
+        if (i == 1)
+            QCOMPARE(fileBytes().left(hostile.size()), hostile);
+    }
+    QVERIFY(!pictures[0].isNull());
+    QCOMPARE(pictures[0].size(), pictures[1].size());
+    int changedInside = 0;
+    for (int y = 0; y < pictures[0].height(); ++y) {
+        for (int x = 0; x < pictures[0].width(); ++x) {
+            const bool same = pictures[0].pixel(x, y) == pictures[1].pixel(x, y);
+            const QPoint p(x, y);
+            if (nameRects[0].contains(p) || nameRects[1].contains(p))
+                changedInside += same ? 0 : 1;
+            else if (!same)
+                QFAIL(qPrintable(QStringLiteral("a name reaches (%1, %2), outside its label").arg(x).arg(y)));
+        }
+    }
+    QVERIFY(changedInside > 0); // the hostile names were drawn
 }
 
 QTEST_MAIN(TestTop20Window)

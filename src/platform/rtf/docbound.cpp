@@ -1,4 +1,7 @@
-#include "docbound.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/docbound.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -115,10 +118,10 @@ private:
     {
         const QFont font = format.font().resolve(document_.defaultFont());
         const QString key = font.key();
-        auto found = lineHeights_.constFind(key);
-        if (found == lineHeights_.constEnd())
-            found = lineHeights_.insert(key, QFontMetricsF(font).lineSpacing() * kLineSlack);
-        return *found;
+        const auto found = lineHeights_.constFind(key);
+        if (found != lineHeights_.constEnd())
+            return *found;
+        return *lineHeights_.insert(key, QFontMetricsF(font).lineSpacing() * kLineSlack);
     }
 
     // The height a line of `content` takes under the paragraph's line spacing.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Quolip developers
 // SPDX-License-Identifier: MIT
-#include "picturefit.h"
+#include "platform/rtf/picturefit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QImage>

@@ -1,4 +1,7 @@
-#include "rtfbuilder.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/rtfbuilder.h"
 
 #include <QImage>
 #include <QTextDocument>

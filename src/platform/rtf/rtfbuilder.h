@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "rtfformats.h"
-#include "rtfwriter.h"
+#include "platform/rtf/rtfformats.h"
+#include "platform/rtf/rtfwriter.h"
 
 #include <QTextCursor>
 

@@ -1,4 +1,9 @@
-#include "rtfcodepage.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/rtfcodepage.h"
+
+#include "platform/cp1252.h"
 
 #include <QByteArray>
 #include <QList>
@@ -8,14 +13,6 @@ namespace rtf::detail {
 namespace {
 
 constexpr int kMaxDecoders = 32; // a hostile file may name thousands of code pages
-
-// Windows-1252 bytes 0x80-0x9F; the rest of the code page is Latin-1. Undefined bytes keep their C1 value,
-// as Windows does.
-constexpr char16_t kCp1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
 
 bool isMultiByte(int codePage)
 {
@@ -97,10 +94,7 @@ std::optional<QStringDecoder> openDecoder(int codePage)
 void fillCp1252(std::array<char16_t, 256> &table)
 {
     for (int b = 0; b < 256; ++b) {
-        table[b] = static_cast<char16_t>(b);
-    }
-    for (int b = 0x80; b < 0xA0; ++b) {
-        table[b] = kCp1252High[b - 0x80];
+        table[b] = cp1252::toUnicode(static_cast<unsigned char>(b));
     }
 }
 

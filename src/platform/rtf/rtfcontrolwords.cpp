@@ -1,4 +1,7 @@
-#include "rtfcontrolwords.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/rtfcontrolwords.h"
 
 #include <unordered_map>
 
@@ -105,6 +108,8 @@ Table makeTable()
         {"sa", Cw::SpaceAfter},
         {"intbl", Cw::InTable},
         {"itap", Cw::TableLevel},
+        {"rtlpar", Cw::RightToLeftPar},
+        {"ltrpar", Cw::LeftToRightPar},
 
         {"par", Cw::Par},
         {"sect", Cw::Par},

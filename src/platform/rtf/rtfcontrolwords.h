@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include <cstdint>
@@ -93,6 +96,8 @@ enum class Cw : std::uint8_t
     SpaceAfter,
     InTable,
     TableLevel, // \itap
+    RightToLeftPar,
+    LeftToRightPar,
 
     // Breaks and special characters.
     Par,

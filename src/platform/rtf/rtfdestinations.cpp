@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The destinations that are tables of their own: fonts, colours and pictures.
 
-#include "rtfparser.h"
+#include "platform/rtf/rtfparser.h"
 
 #include <QTextImageFormat>
 

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "rtfstate.h"
+#include "platform/rtf/rtfstate.h"
 
 #include <QColor>
 #include <QString>

@@ -1,4 +1,7 @@
-#include "rtfparser.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/rtfparser.h"
 
 #include <algorithm>
 

@@ -1,11 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "rtfbuilder.h"
-#include "rtfcodepage.h"
-#include "rtfformats.h"
-#include "rtfpicture.h"
-#include "rtfstate.h"
-#include "rtftokenizer.h"
+#include "platform/rtf/rtfbuilder.h"
+#include "platform/rtf/rtfcodepage.h"
+#include "platform/rtf/rtfformats.h"
+#include "platform/rtf/rtfpicture.h"
+#include "platform/rtf/rtfstate.h"
+#include "platform/rtf/rtftokenizer.h"
 
 #include <QByteArray>
 

@@ -1,7 +1,10 @@
-#include "rtfpicture.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
 
-#include "rtfformats.h"
-#include "rtftokenizer.h"
+#include "platform/rtf/rtfpicture.h"
+
+#include "platform/rtf/rtfformats.h"
+#include "platform/rtf/rtftokenizer.h"
 
 #include <QBuffer>
 #include <QImageReader>

@@ -1,7 +1,10 @@
-#include "rtfreader.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
 
-#include "rtfbuilder.h"
-#include "rtfparser.h"
+#include "platform/rtf/rtfreader.h"
+
+#include "platform/rtf/rtfbuilder.h"
+#include "platform/rtf/rtfparser.h"
 
 #include <QTextDocument>
 

@@ -1,4 +1,7 @@
-#include "rtfstate.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/rtfstate.h"
 
 #include <algorithm>
 
@@ -138,6 +141,12 @@ bool applyParaWord(ParaState &s, Cw id, bool hasParam, int param)
         break;
     case Cw::TableLevel:
         s.nesting = hasParam ? std::clamp(param, 0, 1000) : 1;
+        break;
+    case Cw::RightToLeftPar:
+        s.direction = Direction::RightToLeft;
+        break;
+    case Cw::LeftToRightPar:
+        s.direction = Direction::LeftToRight;
         break;
     default:
         return false;

@@ -1,4 +1,7 @@
-#include "rtftokenizer.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/rtftokenizer.h"
 
 #include <algorithm>
 #include <climits>

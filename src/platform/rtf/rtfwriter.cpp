@@ -1,4 +1,7 @@
-#include "rtfwriter.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "platform/rtf/rtfwriter.h"
 
 #include <QTextDocument>
 #include <QTextTable>

@@ -1,7 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
-#include "rtfformats.h"
-#include "rtfstate.h"
+#include "platform/rtf/rtfformats.h"
+#include "platform/rtf/rtfstate.h"
 
 #include <QString>
 #include <QTextCursor>

@@ -1,15 +1,19 @@
-#include "soundsetting.h"
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
 
-#include "inifile.h"
+#include "platform/settings.h"
 
+#include "platform/inifile.h"
+
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <stdexcept>
 
-namespace soundsetting {
+namespace settings {
 
 namespace {
-const QString section = QStringLiteral("Main");
+constexpr QLatin1String section("Main");
 
 // Lives with the player's other settings (XDG config folder), never in the game's working directory.
 IniFile settingsFile()
@@ -32,16 +36,19 @@ void write(const QString &key, bool on)
 {
     const IniFile file = settingsFile();
     if (!file.setValue(section, key, on ? QStringLiteral("1") : QStringLiteral("0")))
-        throw std::runtime_error("Unable to write to " + file.fileName().toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("Settings", "Unable to write to %1", "%1 is the settings file's path")
+                .arg(file.fileName())
+                .toStdString());
 }
 } // namespace
 
-bool load()
+bool loadSounds()
 {
     return read(QStringLiteral("sounds"), true);
 }
 
-void save(bool on)
+void saveSounds(bool on)
 {
     write(QStringLiteral("sounds"), on);
 }
@@ -56,4 +63,4 @@ void saveSymbols(bool on)
     write(QStringLiteral("symbols"), on);
 }
 
-} // namespace soundsetting
+} // namespace settings

@@ -1,5 +1,8 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
 // The stored sound setting against what a settings file may hold, and a file that cannot be written.
-#include "soundsetting.h"
+#include "platform/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,7 +12,7 @@
 
 #include <stdexcept>
 
-class TestSoundSetting : public QObject
+class TestSettings : public QObject
 {
     Q_OBJECT
 
@@ -75,14 +78,14 @@ private slots:
         QFETCH(QStringList, keys);
         if (!ini.isEmpty())
             writeIni(ini);
-        QCOMPARE(soundsetting::load(), loaded);
+        QCOMPARE(settings::loadSounds(), loaded);
         for (const bool on : {!loaded, loaded}) {
             try {
-                soundsetting::save(on);
+                settings::saveSounds(on);
             } catch (const std::exception &e) {
                 QFAIL(e.what());
             }
-            QCOMPARE(soundsetting::load(), on);
+            QCOMPARE(settings::loadSounds(), on);
             QFile file(iniPath());
             QVERIFY(file.open(QIODevice::ReadOnly));
             QVERIFY(file.readAll().toLower().contains(on ? "sounds=1" : "sounds=0"));
@@ -105,14 +108,14 @@ private slots:
     void bothSettingsKept()
     {
         writeIni(junk());
-        QVERIFY(soundsetting::load());
-        soundsetting::saveSymbols(true);
-        soundsetting::save(false);
-        QVERIFY(soundsetting::loadSymbols());
-        QVERIFY(!soundsetting::load());
-        soundsetting::saveSymbols(false);
-        QVERIFY(!soundsetting::loadSymbols());
-        QVERIFY(!soundsetting::load());
+        QVERIFY(settings::loadSounds());
+        settings::saveSymbols(true);
+        settings::saveSounds(false);
+        QVERIFY(settings::loadSymbols());
+        QVERIFY(!settings::loadSounds());
+        settings::saveSymbols(false);
+        QVERIFY(!settings::loadSymbols());
+        QVERIFY(!settings::loadSounds());
     }
 
     // A folder where the file should be: the write fails and says so with the file's name.
@@ -120,7 +123,7 @@ private slots:
     {
         QVERIFY(QDir().mkpath(iniPath()));
         try {
-            soundsetting::save(true);
+            settings::saveSounds(true);
             QFAIL("no error");
         } catch (const std::runtime_error &e) {
             QCOMPARE(QString::fromLocal8Bit(e.what()), "Unable to write to " + iniPath());
@@ -128,5 +131,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestSoundSetting)
-#include "tst_soundsetting.moc"
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
