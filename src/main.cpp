@@ -102,6 +102,9 @@ void TForm1::setLevelText(const QString &text)
 
 TForm1::~TForm1()
 {
+    // The window's children outlive this part of it: focus moving among them as they close
+    // must not ask the half-destroyed window for its texts.
+    boardFocus->onFocusText({});
     FormDestroy();
 }
 
