@@ -592,9 +592,13 @@ void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
 
 void TForm1::Button1Click()
 {
-    // Said ahead of the changes to every row. The first start says so as the board first gets the focus.
-    if (shown) {
-        announce(tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1));
+    // A new game changes every row, more than a screen reader keeps up with: it is said by the
+    // board's name when the board has the focus, or else ahead of the changes. The first start
+    // says so as the board first gets the focus.
+    const QString newGame = shown ? tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1) : QString();
+    const bool byBoard = boardFocus->hasFocus();
+    if (!newGame.isEmpty() && !byBoard) {
+        announce(newGame);
         announcer->flush();
     }
     ui.f2panel->hide();
@@ -609,6 +613,8 @@ void TForm1::Button1Click()
     placedColumns.clear();
     updateRowMarker();
     resetCursor();
+    if (!newGame.isEmpty() && byBoard)
+        announcer->sayAsName(boardFocus, newGame + QLatin1Char(' ') + boardText());
     focusBoard();
 }
 
@@ -664,7 +670,7 @@ void TForm1::levelWon()
     // The new level is said as the board gets the focus back; when the dialog gave it back
     // before the level was set up, the board says it as its name changes.
     if (boardFocus->hasFocus())
-        boardFocus->setAccessibleName(boardText());
+        announcer->sayAsName(boardFocus, boardText());
     focusBoard();
 }
 
