@@ -272,11 +272,16 @@ void TForm1::clearKeyPegs()
 // Read off the pictures, so it says what the player sees.
 QString TForm1::rowSummary(int row) const
 {
-    QStringList seen;
-    for (int column = 1; column <= cRivi::pegCount; ++column) {
-        const Colour *colour = colourShownBy(image(slotNameOf(row, column)));
-        seen << (colour ? shownName(*colour) : tr("empty", "a slot with no peg"));
-    }
+    const auto [black, white] = keyPegCounts(row);
+    return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
+                                    "%3 the black and %4 the white key pegs")
+        .arg(QString::number(row), pegsText(row), tr("%n black", "black key pegs of a row's result", black),
+             tr("%n white", "white key pegs of a row's result", white));
+}
+
+// Counted off the pictures, so it says what the player sees.
+std::pair<int, int> TForm1::keyPegCounts(int row) const
+{
     int black = 0;
     int white = 0;
     for (int k = 1; k <= 4; ++k) {
@@ -284,11 +289,7 @@ QString TForm1::rowSummary(int row) const
         black += peg == ui.pienvalk->picture() ? 1 : 0;
         white += peg == ui.pienmust->picture() ? 1 : 0;
     }
-    return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
-                                    "%3 the black and %4 the white key pegs")
-        .arg(QString::number(row), seen.join(listSeparator()),
-             tr("%n black", "black key pegs of a row's result", black),
-             tr("%n white", "white key pegs of a row's result", white));
+    return {black, white};
 }
 
 void TForm1::updateRowSummary(int row)
@@ -333,13 +334,7 @@ QString TForm1::pegsText(int row) const
 // The result first: the next key cuts off the rest.
 QString TForm1::resultLine(int row) const
 {
-    int black = 0;
-    int white = 0;
-    for (int k = 1; k <= 4; ++k) {
-        const QString peg = image(keyPegNameOf(row, k))->picture();
-        black += peg == ui.pienvalk->picture() ? 1 : 0;
-        white += peg == ui.pienmust->picture() ? 1 : 0;
-    }
+    const auto [black, white] = keyPegCounts(row);
     return tr("Row %1: %2, %3. %4.", "spoken, result first: %1 is the row, %2 the black and %3 the white "
                                      "key pegs, %4 its four colours")
         .arg(QString::number(row), tr("%n black", "black key pegs of a row's result", black),
@@ -592,15 +587,6 @@ void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
 
 void TForm1::Button1Click()
 {
-    // A new game changes every row, more than a screen reader keeps up with: it is said by the
-    // board's name when the board has the focus, or else ahead of the changes. The first start
-    // says so as the board first gets the focus.
-    const QString newGame = shown ? tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1) : QString();
-    const bool byBoard = boardFocus->hasFocus();
-    if (!newGame.isEmpty() && !byBoard) {
-        announce(newGame);
-        announcer->flush();
-    }
     ui.f2panel->hide();
     board.newSecret();
     clearKeyPegs();
@@ -613,8 +599,11 @@ void TForm1::Button1Click()
     placedColumns.clear();
     updateRowMarker();
     resetCursor();
-    if (!newGame.isEmpty() && byBoard)
-        announcer->sayAsName(boardFocus, newGame + QLatin1Char(' ') + boardText());
+    // Said after the changes to every row: a screen reader that falls behind drops a
+    // notification with more changes waiting behind it. The first start says so as the board
+    // first gets the focus.
+    if (shown)
+        announce(tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1));
     focusBoard();
 }
 
@@ -670,7 +659,7 @@ void TForm1::levelWon()
     // The new level is said as the board gets the focus back; when the dialog gave it back
     // before the level was set up, the board says it as its name changes.
     if (boardFocus->hasFocus())
-        announcer->sayAsName(boardFocus, boardText());
+        boardFocus->setAccessibleName(boardText());
     focusBoard();
 }
 

@@ -103,19 +103,6 @@ QString Announcer::takePending()
     return text;
 }
 
-void Announcer::sayAsName(QWidget *focused, const QString &text)
-{
-    const QString before = takePending();
-    const QString name = before.isEmpty() ? text : before + QLatin1Char(' ') + text;
-    // The same name again is no change, and not spoken.
-    if (focused->accessibleName() == name)
-        focused->setAccessibleName(QString());
-    focused->setAccessibleName(name);
-    last = name;
-    if (before.isEmpty())
-        emit announced(name);
-}
-
 void Announcer::flush()
 {
     scheduled = false;

@@ -41,9 +41,6 @@ public:
     // What has not been said yet, no longer to be said here: for a widget that takes the focus
     // in the same action, whose own speech would cut it off.
     QString takePending();
-    // Says the text as the new name of the widget that has the focus: a screen reader speaks
-    // that even while it is flooded with other changes, and drops notifications then.
-    void sayAsName(QWidget *focused, const QString &text);
     QString lastText() const { return last; }
 
 signals:

@@ -376,8 +376,7 @@ void TestAccess::announcements_data()
                                            << "2" << gameOver;
     QTest::newRow("Backspace after game over") << lost + " E"
                                                << "B" << gameOver;
-    // Said as the focused board's new name: a screen reader keeps up with that while every row changes.
-    const QString newGame = "New game. Level 1, 8 rows. Board, level 1, row 1 of 8.";
+    const QString newGame = "New game. Level 1, 8 rows.";
     QTest::newRow("F2") << "1 2"
                         << "F" << newGame;
     QTest::newRow("F2 again") << "F"
@@ -441,8 +440,6 @@ void TestAccess::announcements()
     QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
     f.type(keys);
     QCOMPARE(announced, QStringList{said});
-    if (keys == "F") // the same name twice would be no change: it is cleared first
-        QCOMPARE(f.widget("board")->accessibleName(), said);
     QCOMPARE(f.widget("Level")->accessibleName(), QString("Level %1").arg(f.form->getLevel()));
 }
 
