@@ -317,7 +317,7 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <comment>%1 is a level read from the list file</comment>
-        <translation>«%1» ليس عددًا صحيحًا صالحًا</translation>
+        <translation>القيمة «%1» ليست عددًا صحيحًا صالحًا</translation>
     </message>
     <message>
         <source>entry %1 empty</source>

@@ -257,8 +257,10 @@ bool replace(const Target &target, const std::string &text)
     if (target.kind == Target::Regular) {
         // The new file is the list the player had: same mode, and same owner where we may give it.
         ::fchmod(file.handle(), target.status.st_mode & 07777);
-        if (::fchown(file.handle(), target.status.st_uid, target.status.st_gid) != 0)
-            (void)::fchown(file.handle(), static_cast<uid_t>(-1), target.status.st_gid);
+        if (::fchown(file.handle(), target.status.st_uid, target.status.st_gid) != 0 &&
+            ::fchown(file.handle(), static_cast<uid_t>(-1), target.status.st_gid) != 0) {
+            // neither is ours to give: the new file keeps the player's owner and group
+        }
     }
     // Every step is checked before the new file replaces the old: commit() alone has been seen to
     // put an empty file in place when the disk was full.

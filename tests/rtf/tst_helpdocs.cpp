@@ -89,9 +89,9 @@ QList<Shape> shapesOf(const QTextDocument &doc)
         } else {
             s.place = "body";
         }
-        s.alignment = int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
-        // The margin on the side the lines start from.
         const QTextBlockFormat format = b.blockFormat();
+        s.alignment = int(format.alignment() & Qt::AlignHorizontal_Mask);
+        // The margin on the side the lines start from.
         s.leftMargin =
             format.layoutDirection() == Qt::RightToLeft ? format.rightMargin() : format.leftMargin();
         s.textIndent = format.textIndent();
@@ -144,8 +144,8 @@ QMultiHash<QString, QString> translationsOf(const QString &tsPath)
     QXmlStreamReader xml(&f);
     QString source;
     bool numerus = false;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"message") {
             numerus = xml.attributes().value("numerus") == u"yes";
@@ -184,6 +184,7 @@ private slots:
     void likeTheEnglish();
     void quotesTheGame_data();
     void quotesTheGame();
+    void everyLanguageHasItsHelp();
 };
 
 void TestHelpDocs::likeTheEnglish_data()
@@ -299,6 +300,21 @@ void TestHelpDocs::quotesTheGame()
             missing << QString("\"%1\" (%2)").arg(plainWords(shown.first()), source);
     }
     QVERIFY2(missing.isEmpty(), qPrintable("the help does not name the game's " + missing.join(", ")));
+}
+
+void TestHelpDocs::everyLanguageHasItsHelp()
+{
+    const QDir translations(qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/translations");
+    const QStringList ts = translations.entryList({"quolip_*.ts"}, QDir::Files, QDir::Name);
+    if (ts.isEmpty())
+        QSKIP(qPrintable("no translations in " + translations.path()));
+    QStringList missing;
+    for (QString name : ts) {
+        const QString help = "README." + name.remove("quolip_").remove(".ts") + ".RTF";
+        if (!QFile::exists(dataDir() + "/" + help))
+            missing << help;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("no help document " + missing.join(", ")));
 }
 
 QTEST_MAIN(TestHelpDocs)

@@ -10,8 +10,10 @@
 #include "platform/language.h"
 #include "taso.h"
 
+#include <QDialogButtonBox>
 #include <QFile>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -163,6 +165,8 @@ private slots:
     void rowResultPlurals();
     void fits_data();
     void fits();
+    void qtsOwnTexts_data();
+    void qtsOwnTexts();
     void rightToLeft();
     void helpInThePlayersLanguage_data();
     void helpInThePlayersLanguage();
@@ -394,6 +398,32 @@ void TestTranslations::fits()
                           .arg(own.needs);
     }
     QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+}
+
+void TestTranslations::qtsOwnTexts_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("qtHasIt");
+    QTest::newRow("German") << "de" << true;
+    QTest::newRow("Swedish, which Qt lacks") << "sv" << false;
+}
+
+// A standard button says what Qt's own translation says, where Debian has one; else English.
+void TestTranslations::qtsOwnTexts()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, qtHasIt);
+    const QString qtFile = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + "/qtbase_" + code + ".qm";
+    if (QFile::exists(qtFile) != qtHasIt)
+        QSKIP(qPrintable(qtFile + (qtHasIt ? " is not installed" : " is installed")));
+    const QString english =
+        QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text();
+    QCOMPARE(language::install({code}), code);
+    const QString shown = QDialogButtonBox(QDialogButtonBox::Cancel).button(QDialogButtonBox::Cancel)->text();
+    if (qtHasIt)
+        QVERIFY2(shown != english, qPrintable(shown));
+    else
+        QCOMPARE(shown, english);
 }
 
 void TestTranslations::rightToLeft()
