@@ -434,7 +434,7 @@ e2e_windows() {
 # (of the running program, if any), lets its geometry settle, echoes its id. On a timeout it says
 # what it waited for, what xdotool last said and which windows there were.
 e2e_wait_window() {
-    local title=$1 t=${2:-20} re id= cur prev i
+    local title=$1 t=${2:-20} re id='' cur prev i
     re="^$(printf '%s' "$title" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$"
     # only the program started last: a window of an earlier run may linger
     local only=() of=
