@@ -453,6 +453,7 @@ void TForm1::levelWon()
         // A fresh dialog for each win, freed once it has closed.
         TTasoForm dialog(this);
         dialog.exec();
+        backFromDialog();
     }
     const int L = board.nextLevel();
     setUpLevel(L);
@@ -479,9 +480,17 @@ void TForm1::gameOver()
         scorePending = 1;
     if (Form2)
         Form2->exec();
+    backFromDialog();
 }
 
 // ---- Window events and menu ----
+
+// The keys typed the moment a dialog is gone are the game's: the window asks to be active again
+// at once rather than waiting for the window system to hand it the keyboard.
+void TForm1::backFromDialog()
+{
+    activateWindow();
+}
 
 void TForm1::showEvent(QShowEvent *event)
 {
@@ -517,6 +526,7 @@ void TForm1::Help2Click()
 {
     if (Form4)
         Form4->exec();
+    backFromDialog();
 }
 
 void TForm1::TopMenuClick()
@@ -524,6 +534,7 @@ void TForm1::TopMenuClick()
     scorePending = 0;
     if (Form2)
         Form2->exec();
+    backFromDialog();
 }
 
 // Keys 1..6 act as a right-click on the tray's pegs from the top down; Backspace takes back the

@@ -111,6 +111,7 @@ private:
     void updateRowMarker();
     void announce(const QString &text);
     void leaveMenuBar();
+    void backFromDialog();
     QString secretText() const;
 
     Components components;
