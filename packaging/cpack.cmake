@@ -10,6 +10,9 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "code-breaking game with coloured pegs")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/package)
 set(CPACK_STRIP_FILES ON)
+find_program(QUOLIP_OBJCOPY objcopy REQUIRED)
+set(CPACK_OBJCOPY ${QUOLIP_OBJCOPY})
+set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_CURRENT_LIST_DIR}/strip-comments.cmake)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 
@@ -19,8 +22,19 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUOLIP_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# The sound module plays through Qt's multimedia back end, which it loads as a plug-in.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# dpkg-shlibdeps names the libraries the program and its modules link. Packages wanted beyond those
+# go into these lists; none is needed so far: the plug-ins Qt loads at run time (the X11 platform,
+# the multimedia back ends, SVG, CUPS printing) ship in the packages of the libraries that load them
+# (libqt6gui6, libqt6multimedia6, libqt6svg6, libqt6printsupport6).
+set(QUOLIP_DEB_DEPENDS)
+# Qt's own dialogs (printing, message boxes) in the player's language.
+set(QUOLIP_DEB_RECOMMENDS qt6-translations-l10n)
+list(JOIN QUOLIP_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
+list(JOIN QUOLIP_DEB_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
+# Installed into a staging folder below DESTDIR, so the install step sees the package's own
+# prefix /usr (the menu entry is written for the prefix it is installed under).
+set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
 # CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quolip hides a code of four pegs, each one of six colours, and you guess it
 row by row. After each row the board answers with key pegs: a black one for

@@ -3,17 +3,18 @@
 
 // Quolip: break the hidden code of four coloured pegs.
 #include "components/artwork.h"
+#include "components/fonts.h"
 #include "helppi.h"
 #include "main.h"
 #include "nimiform.h"
 #include "platform/errors.h"
+#include "platform/language.h"
 #include "platform/messages.h"
 #include "platform/services.h"
 #include "platform/xwindows.h"
 #include "taso.h"
 #include "toplista2.h"
 
-#include <QFont>
 #include <QIcon>
 
 #include <exception>
@@ -21,15 +22,6 @@
 #include <vector>
 
 namespace {
-void substituteFonts()
-{
-    // The layout was drawn for these faces; use the nearest ones the desktop has.
-    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QFont::insertSubstitutions(QStringLiteral("Arial"),
-                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-}
-
 // The small icon is drawn for its size; the larger one is the full picture.
 QIcon programIcon()
 {
@@ -82,8 +74,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quolip"));
     // The menu entry's id: a shell matches the window to its icon and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOLIP_APP_ID));
+    language::installForSystem();
     QApplication::setWindowIcon(programIcon());
-    substituteFonts();
+    fonts::substitute();
     try {
         return run(app);
     } catch (const std::exception &e) {

@@ -8,6 +8,7 @@
 #include "components/placement.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/language.h"
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/rtf/docbound.h"
@@ -17,7 +18,19 @@
 #include <QTextDocument>
 
 namespace {
-constexpr QLatin1String helpFile("README.RTF");
+constexpr QLatin1String englishHelpFile("README.RTF");
+
+// The help in the player's language where there is one: README.de.RTF beside README.RTF.
+QString helpFile()
+{
+    const QString code = language::current();
+    if (!code.isEmpty()) {
+        const QString own = QStringLiteral("README.%1.RTF").arg(code);
+        if (files::exists(own))
+            return own;
+    }
+    return englishHelpFile;
+}
 // Far above any help text a person writes; a file past it is refused before it is read.
 constexpr qint64 kMaxHelpBytes = 16 << 20;
 } // namespace
@@ -81,22 +94,21 @@ void TForm4::showDocument(QTextDocument *document)
 void TForm4::FormShow()
 {
     components();
-    const files::Contents file = files::read(files::find(helpFile), kMaxHelpBytes);
+    const files::Contents file = files::read(files::find(helpFile()), kMaxHelpBytes);
     QTextDocument *document = newDocument();
     switch (file.status) {
     case files::Contents::Missing:
-        document->setPlainText(QStringLiteral("Help file not founded!"));
+        document->setPlainText(tr("Help file not founded!"));
         break;
     case files::Contents::TooLarge:
-        document->setPlainText(QStringLiteral("The help file is too large to show."));
+        document->setPlainText(tr("The help file is too large to show."));
         break;
     case files::Contents::Read: {
         const messages::HeldStderr quiet; // broken pictures: one line of libpng's, not one each
         // Reading stops a little past what the bound below keeps, so a large file costs no more.
         const bool whole = rtf::read(file.data, *document, docbound::Limits().characters);
         // Past what the view can lay out in good time, the rest of the file is left out.
-        docbound::fit(*document,
-                      QStringLiteral("The rest of the help file is left out: it is too long to show."),
+        docbound::fit(*document, tr("The rest of the help file is left out: it is too long to show."),
                       !whole);
         break;
     }
@@ -110,10 +122,11 @@ void TForm4::FormShow()
 void TForm4::PrintButtonClick()
 {
     components();
-    if (!files::exists(helpFile))
+    const QString shown = helpFile();
+    if (!files::exists(shown))
         return;
     try {
-        printer.print(*ui->RichEdit1->document(), helpFile);
+        printer.print(*ui->RichEdit1->document(), shown);
     } catch (const PrintError &e) {
         // Reported here rather than unwinding through the button's click handling.
         errors::report(QString::fromLocal8Bit(e.what()));

@@ -11,7 +11,8 @@ namespace Ui {
 class TForm4;
 }
 
-// The help window: shows README.RTF from the working directory and prints it.
+// The help window: shows README.RTF from the working directory, or the player's language's
+// README.<code>.RTF beside it, and prints it.
 class TForm4 : public QDialog
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "main.h"
 
 #include "components/artwork.h"
+#include "components/boardfocus.h"
 #include "components/imageview.h"
 #include "components/placement.h"
 #include "components/spokenline.h"
@@ -55,10 +56,17 @@ QString imageNameOf(const Colour &c)
     return QString::fromLatin1(c.image);
 }
 
-QString capitalised(const char *word)
+// The colour's name in the player's language.
+QString shownName(const Colour &c)
 {
-    QString text = QString::fromLatin1(word);
-    text[0] = text[0].toUpper();
+    return QCoreApplication::translate("Colour", c.shown);
+}
+
+// The first letter upper case, where the language has cases.
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
     return text;
 }
 } // namespace
@@ -87,7 +95,9 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
 void TForm1::setLevelText(const QString &text)
 {
     ui.Level->setText(text);
-    ui.Level->setAccessibleName(QStringLiteral("Level ") + text);
+    const QString level = tr("Level %1", "%1 is the level number").arg(text);
+    if (ui.Level->accessibleName() != level)
+        ui.Level->setAccessibleName(level);
 }
 
 TForm1::~TForm1()
@@ -103,7 +113,8 @@ void TForm1::connectHandlers()
     for (const Colour &c : colours) {
         ImageView *view = image(imageNameOf(c));
         view->onMouseDown([this](ImageView *s, Qt::MouseButton b) { keltnappiMouseDown(s, b); });
-        view->setAccessibleName(capitalised(c.shown) + QStringLiteral(" peg"));
+        view->setAccessibleName(
+            capitalised(tr("%1 peg", "a peg of the tray; %1 is its colour").arg(shownName(c))));
     }
     // The keys follow the tray as the player sees it, from the top down.
     std::array<const Colour *, colours.size()> byKey{};
@@ -114,10 +125,11 @@ void TForm1::connectHandlers()
     for (std::size_t k = 0; k < byKey.size(); ++k) {
         ImageView *view = image(imageNameOf(*byKey[k]));
         trayByKey[k] = view;
-        view->setToolTip(QStringLiteral("%1 peg, key %2: right-click it or press %2 to place it in the next "
-                                        "empty slot of the row, or drag it onto a slot")
-                             .arg(capitalised(byKey[k]->shown))
-                             .arg(k + 1));
+        view->setToolTip(capitalised(tr("%1 peg, key %2: right-click it or press %2 to place it in the next "
+                                        "empty slot of the row, or drag it onto a slot",
+                                        "tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6")
+                                         .arg(shownName(*byKey[k]))
+                                         .arg(k + 1)));
     }
     for (int row = 1; row <= cLauta::rowCount; ++row) {
         for (int k = 1; k <= 4; ++k) {
@@ -132,9 +144,18 @@ void TForm1::connectHandlers()
         rowLines[static_cast<std::size_t>(row - 1)] = line;
     }
     // Where changes are announced to a screen reader.
-    announcer = new SpokenLine(ui.clientArea);
+    announcer = new Announcer(ui.clientArea);
     announcer->setObjectName(QStringLiteral("announcer"));
     announcer->setGeometry(0, 0, 1, 1);
+    connect(announcer, &Announcer::announced, this, &TForm1::announced);
+    // Over the board, so its frame shows over the pegs; the menu bar and the dialogs hand the
+    // keyboard back to it.
+    boardFocus = new BoardFocus(ui.clientArea);
+    boardFocus->setObjectName(QStringLiteral("board"));
+    boardFocus->setGeometry(ui.Image5->geometry());
+    boardFocus->onFocusText([this] { return focusText(); });
+    connect(boardFocus, &BoardFocus::cursorMoved, this, &TForm1::moveCursor);
+    setTabOrder(boardFocus, ui.BitBtn1);
     for (int row = 1; row <= cLauta::rowCount; ++row) {
         for (int column = 1; column <= cRivi::pegCount; ++column) {
             ImageView *slot = image(slotNameOf(row, column));
@@ -171,24 +192,31 @@ ImageView *TForm1::image(const QString &name) const
 void TForm1::updateAccessibleName(ImageView *view)
 {
     const Colour *colour = colourShownBy(view);
-    QString shows = colour ? QString::fromLatin1(colour->shown) : QStringLiteral("empty");
+    QString shows = colour ? shownName(*colour) : tr("empty", "a slot with no peg");
     if (view->picture() == ui.tasotyhja->picture())
-        shows = QStringLiteral("blocked");
+        shows = tr("blocked", "a slot of a row taken out of play");
     if (view->picture() == ui.kysynap->picture())
-        shows = QStringLiteral("hidden");
+        shows = tr("hidden", "a peg of the secret not yet shown");
     const QString name = view->objectName();
+    QString said;
     if (name.at(2) == QLatin1Char('n')) {
+        // The names read backwards: pienvalk ("small white") holds the black key peg, pienmust the white.
         if (view->picture() == ui.pienvalk->picture())
-            view->setAccessibleName(QStringLiteral("black key peg"));
+            said = tr("black key peg");
         else if (view->picture() == ui.pienmust->picture())
-            view->setAccessibleName(QStringLiteral("white key peg"));
+            said = tr("white key peg");
         else
-            view->setAccessibleName(QStringLiteral("empty"));
+            said = tr("empty", "a slot with no peg");
     } else if (name.startsWith(QLatin1String("oikea")))
-        view->setAccessibleName(QStringLiteral("Secret, column %1: %2").arg(name.mid(5), shows));
+        said = tr("Secret, column %1: %2", "%1 is the column 1 to 4, %2 the colour or hidden")
+                   .arg(name.mid(5), shows);
     else
-        view->setAccessibleName(
-            QStringLiteral("Row %1, column %2: %3").arg(name.mid(1, 1), name.mid(3), shows));
+        said = tr("Row %1, column %2: %3", "%1 is the row 1 to 8, %2 the column 1 to 4, "
+                                           "%3 the colour, empty or blocked")
+                   .arg(name.mid(1, 1), name.mid(3), shows);
+    // Every change is an event on the accessibility bus; a new level would flood a screen reader.
+    if (said != view->accessibleName())
+        view->setAccessibleName(said);
 }
 
 // ---- Board view operations ----
@@ -222,6 +250,7 @@ void TForm1::showKeyPegs(const QString &score)
     const int row = board.getCurrentRow();
     if (row + 1 <= cLauta::rowsForLevel(board.getLevel()))
         rowResultSound(colourOnly, exact);
+    // pienvalk holds the black key peg and pienmust the white one, whatever their names say.
     for (int i = 1; i <= exact; ++i)
         image(keyPegNameOf(row, i))->copyPictureFrom(*ui.pienvalk);
     for (int j = 1; j <= colourOnly && exact + j < 5; ++j)
@@ -246,7 +275,7 @@ QString TForm1::rowSummary(int row) const
     QStringList seen;
     for (int column = 1; column <= cRivi::pegCount; ++column) {
         const Colour *colour = colourShownBy(image(slotNameOf(row, column)));
-        seen << (colour ? QString::fromLatin1(colour->shown) : QStringLiteral("empty"));
+        seen << (colour ? shownName(*colour) : tr("empty", "a slot with no peg"));
     }
     int black = 0;
     int white = 0;
@@ -255,11 +284,11 @@ QString TForm1::rowSummary(int row) const
         black += peg == ui.pienvalk->picture() ? 1 : 0;
         white += peg == ui.pienmust->picture() ? 1 : 0;
     }
-    return QStringLiteral("Row %1: %2; %3 black, %4 white")
-        .arg(row)
-        .arg(seen.join(QStringLiteral(", ")))
-        .arg(black)
-        .arg(white);
+    return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
+                                    "%3 the black and %4 the white key pegs")
+        .arg(QString::number(row), seen.join(listSeparator()),
+             tr("%n black", "black key pegs of a row's result", black),
+             tr("%n white", "white key pegs of a row's result", white));
 }
 
 void TForm1::updateRowSummary(int row)
@@ -277,16 +306,166 @@ void TForm1::updateRowMarker()
     const int row = board.getCurrentRow();
     const bool inPlay = ui.f2panel->isHidden() && row <= cLauta::rowsForLevel(board.getLevel());
     ui.rowmarker->move(ui.rowmarker->x(), slotTopOf(row) + 10);
-    ui.rowmarker->setAccessibleName(QStringLiteral("Current row: %1").arg(row));
+    const QString marked = tr("Current row: %1", "%1 is the row 1 to 8").arg(row);
+    if (ui.rowmarker->accessibleName() != marked)
+        ui.rowmarker->setAccessibleName(marked);
     ui.rowmarker->setVisible(inPlay && artwork::symbols());
 }
 
 void TForm1::announce(const QString &text)
 {
-    announcer->setText(text);
-    QAccessibleEvent event(announcer, QAccessible::Alert);
-    QAccessible::updateAccessibility(&event);
-    emit announced(text);
+    announcer->say(text);
+}
+
+// ---- What a screen reader says ----
+
+// The row's four pegs as the player sees them, left to right.
+QString TForm1::pegsText(int row) const
+{
+    QStringList seen;
+    for (int column = 1; column <= cRivi::pegCount; ++column) {
+        const Colour *colour = colourShownBy(image(slotNameOf(row, column)));
+        seen << (colour ? shownName(*colour) : tr("empty", "a slot with no peg"));
+    }
+    return seen.join(listSeparator());
+}
+
+// The result first: the next key cuts off the rest.
+QString TForm1::resultLine(int row) const
+{
+    int black = 0;
+    int white = 0;
+    for (int k = 1; k <= 4; ++k) {
+        const QString peg = image(keyPegNameOf(row, k))->picture();
+        black += peg == ui.pienvalk->picture() ? 1 : 0;
+        white += peg == ui.pienmust->picture() ? 1 : 0;
+    }
+    return tr("Row %1: %2, %3. %4.", "spoken, result first: %1 is the row, %2 the black and %3 the white "
+                                     "key pegs, %4 its four colours")
+        .arg(QString::number(row), tr("%n black", "black key pegs of a row's result", black),
+             tr("%n white", "white key pegs of a row's result", white), pegsText(row));
+}
+
+QString TForm1::rowLine(int row) const
+{
+    if (scoredRows[static_cast<std::size_t>(row - 1)])
+        return resultLine(row);
+    if (row == board.getCurrentRow() && !gameIsOver())
+        return tr("Row %1, in play: %2.", "spoken; %1 is the row, %2 its four slots: colours or empty")
+            .arg(QString::number(row), pegsText(row));
+    return tr("Row %1: not played yet.", "spoken; %1 is the row").arg(row);
+}
+
+QString TForm1::levelText(int level) const
+{
+    return tr("Level %1, %n rows.", "spoken; %1 is the level, %n its rows in play",
+              cLauta::rowsForLevel(level))
+        .arg(level);
+}
+
+QString TForm1::gameOverText() const
+{
+    return tr("Game over. The code was %1. Press F2 for a new game.",
+              "spoken; %1 is the four colours of the code")
+        .arg(secretText());
+}
+
+bool TForm1::gameIsOver() const
+{
+    return !ui.f2panel->isHidden();
+}
+
+QString TForm1::boardText() const
+{
+    return gameIsOver() ? tr("Board.", "spoken as the board gets the keyboard focus") + QLatin1Char(' ') +
+                              gameOverText()
+                        : tr("Board, level %1, row %2 of %3.",
+                             "spoken as the board gets the keyboard focus; "
+                             "%1 is the level, %2 the row in play, %3 the rows in play")
+                              .arg(board.getLevel())
+                              .arg(board.getCurrentRow())
+                              .arg(cLauta::rowsForLevel(board.getLevel()));
+}
+
+// Asked as the board gets the focus: what the action that moved it there said goes first.
+QString TForm1::focusText()
+{
+    QString text = boardText();
+    if (!introduced) {
+        introduced = true;
+        QStringList keys;
+        for (ImageView *view : trayByKey) {
+            if (const Colour *colour = colourShownBy(view))
+                keys << shownName(*colour);
+        }
+        text +=
+            QLatin1Char(' ') + tr("Keys 1 to 6: %1.", "spoken; %1 the six colours in the order of their keys")
+                                   .arg(keys.join(listSeparator()));
+    }
+    const QString pending = announcer->takePending();
+    return pending.isEmpty() ? text : pending + QLatin1Char(' ') + text;
+}
+
+void TForm1::focusBoard()
+{
+    if (!boardFocus->hasFocus())
+        boardFocus->setFocus(Qt::OtherFocusReason);
+}
+
+void TForm1::moveCursor(int rows, int columns)
+{
+    const int inPlay = cLauta::rowsForLevel(board.getLevel());
+    int row = cursorRow ? cursorRow : board.getCurrentRow();
+    if (rows != 0) {
+        row = std::clamp(row + rows, 1, inPlay);
+        cursorColumn = 0;
+    }
+    row = std::clamp(row, 1, inPlay);
+    if (columns != 0)
+        cursorColumn = cursorColumn == 0 ? 1 : std::clamp(cursorColumn + columns, 1, cRivi::pegCount);
+    cursorRow = row;
+    cursorShown = true;
+    updateCursorFrame();
+    if (cursorColumn == 0) {
+        announce(rowLine(row));
+        return;
+    }
+    const Colour *colour = colourShownBy(image(slotNameOf(row, cursorColumn)));
+    announce(tr("Row %1, column %2: %3",
+                "%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked")
+                 .arg(QString::number(row), QString::number(cursorColumn),
+                      colour ? shownName(*colour) : tr("empty", "a slot with no peg")));
+}
+
+// Placing, taking back and submitting act on the current row: the cursor goes back to it.
+void TForm1::resetCursor()
+{
+    cursorRow = 0;
+    cursorColumn = 0;
+    cursorShown = false;
+    updateCursorFrame();
+}
+
+void TForm1::updateCursorFrame()
+{
+    if (!cursorShown) {
+        boardFocus->setFrame({});
+        return;
+    }
+    QRect frame;
+    if (cursorColumn != 0) {
+        frame = image(slotNameOf(cursorRow, cursorColumn))->geometry();
+    } else {
+        for (int k = 1; k <= cRivi::pegCount; ++k)
+            frame |=
+                image(slotNameOf(cursorRow, k))->geometry() | image(keyPegNameOf(cursorRow, k))->geometry();
+    }
+    boardFocus->setFrame(frame.translated(-boardFocus->pos()).adjusted(-1, -1, 1, 1));
+}
+
+QString TForm1::listSeparator()
+{
+    return tr(", ", "between the colours of a spoken row or code");
 }
 
 QString TForm1::secretText() const
@@ -294,9 +473,9 @@ QString TForm1::secretText() const
     QStringList seen;
     for (int k = 1; k <= 4; ++k) {
         if (const Colour *colour = colourShownBy(image(QStringLiteral("oikea%1").arg(k))))
-            seen << QString::fromLatin1(colour->shown);
+            seen << shownName(*colour);
     }
-    return seen.join(QStringLiteral(", "));
+    return seen.join(listSeparator());
 }
 
 void TForm1::clearPegs()
@@ -382,9 +561,13 @@ void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
             placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column),
                                 placedColumns.end());
             placedColumns.push_back(column);
+            announce(tr("%1, row %2, column %3",
+                        "spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column")
+                         .arg(shownName(c), QString::number(board.getCurrentRow()), QString::number(column)));
             break;
         }
     }
+    resetCursor();
     ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
     playSound(QStringLiteral("nappi.dat"));
 }
@@ -401,12 +584,19 @@ void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
             return;
         }
     }
+    // Nowhere to put it: say why.
+    announce(gameIsOver() ? gameOverText() : rowLine(board.getCurrentRow()));
 }
 
 // ---- Turns, levels and game over ----
 
 void TForm1::Button1Click()
 {
+    // Said ahead of the changes to every row. The first start says so as the board first gets the focus.
+    if (shown) {
+        announce(tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1));
+        announcer->flush();
+    }
     ui.f2panel->hide();
     board.newSecret();
     clearKeyPegs();
@@ -418,6 +608,8 @@ void TForm1::Button1Click()
     ui.BitBtn1->setEnabled(false);
     placedColumns.clear();
     updateRowMarker();
+    resetCursor();
+    focusBoard();
 }
 
 void TForm1::BitBtn1Click()
@@ -426,7 +618,8 @@ void TForm1::BitBtn1Click()
         return;
     const QString score = QString::fromStdString(board.score());
     showKeyPegs(score);
-    announce(rowLines[static_cast<std::size_t>(board.getCurrentRow() - 1)]->text());
+    resetCursor();
+    announce(resultLine(board.getCurrentRow()));
     if (score == QLatin1String("40")) {
         levelWon();
         return;
@@ -440,15 +633,18 @@ void TForm1::BitBtn1Click()
     ui.BitBtn1->setEnabled(false);
     placedColumns.clear();
     updateRowMarker();
+    focusBoard();
 }
 
 void TForm1::levelWon()
 {
     playSound(QStringLiteral("alppa.dat"));
     revealSecret();
-    announce(QStringLiteral("Level %1 won. The code was %2.").arg(board.getLevel()).arg(secretText()));
+    announce(tr("Level %1 won. The code was %2.", "spoken; %1 is the level, %2 the four colours of the code")
+                 .arg(QString::number(board.getLevel()), secretText()));
     if (board.getLevel() >= cLauta::levelCount)
         gameOver();
+    announcer->flush();
     {
         // A fresh dialog for each win, freed once it has closed.
         TTasoForm dialog(this);
@@ -465,8 +661,12 @@ void TForm1::levelWon()
     ui.BitBtn1->setEnabled(false);
     placedColumns.clear();
     updateRowMarker();
-    if (L != 1)
-        announce(QStringLiteral("Level %1").arg(L));
+    resetCursor();
+    // The new level is said as the board gets the focus back; when the dialog gave it back
+    // before the level was set up, the board says it as its name changes.
+    if (boardFocus->hasFocus())
+        boardFocus->setAccessibleName(boardText());
+    focusBoard();
 }
 
 void TForm1::gameOver()
@@ -475,12 +675,14 @@ void TForm1::gameOver()
     revealSecret();
     ui.BitBtn1->setEnabled(false);
     updateRowMarker();
-    announce(QStringLiteral("Game over. The code was %1. Press F2 for a new game.").arg(secretText()));
+    announce(gameOverText());
     if (board.getLevel() > 1)
         scorePending = 1;
+    announcer->flush();
     if (Form2)
         Form2->exec();
     backFromDialog();
+    focusBoard();
 }
 
 // ---- Window events and menu ----
@@ -506,6 +708,7 @@ void TForm1::showEvent(QShowEvent *event)
 
 void TForm1::FormShow()
 {
+    focusBoard();
     loadSymbolSetting();
     if (!files::exists(QStringLiteral("TULPEX.DAT")))
         ui.Help2->trigger();
@@ -555,6 +758,12 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         ui.BitBtn1->click();
         return;
     }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+        // Not yet: say what the row still lacks.
+        announce(gameIsOver() ? gameOverText() : rowLine(board.getCurrentRow()));
+        resetCursor();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 
@@ -568,19 +777,28 @@ ImageView *TForm1::colourImageOfKey(int key) const
 // Only in the row in play, before it is submitted, and never once the game is over.
 void TForm1::takeBackPeg()
 {
-    if (!ui.f2panel->isHidden() || board.getCurrentRow() > cLauta::rowsForLevel(board.getLevel()))
+    resetCursor();
+    if (!ui.f2panel->isHidden() || board.getCurrentRow() > cLauta::rowsForLevel(board.getLevel())) {
+        announce(gameOverText());
         return;
+    }
     while (!placedColumns.empty()) {
         const int column = placedColumns.back();
         placedColumns.pop_back();
         ImageView *slot = image(slotNameOf(board.getCurrentRow(), column));
         if (slot && slot->hasPicture()) {
+            const Colour *colour = colourShownBy(slot);
             slot->clearPicture();
             board.setCurrentPeg(column - 1, emptyColour);
             ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
+            announce(tr("Taken back: %1, row %2, column %3",
+                        "spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column")
+                         .arg(colour ? shownName(*colour) : tr("empty", "a slot with no peg"),
+                              QString::number(board.getCurrentRow()), QString::number(column)));
             return;
         }
     }
+    announce(rowLine(board.getCurrentRow()));
 }
 
 // Out of the menu bar's keyboard mode, so its highlighted title lets go too.

@@ -13,9 +13,12 @@
 #include <memory>
 #include <vector>
 
+class Announcer;
+class BoardFocus;
 class ImageView;
 class SoundPlayer;
 class SpokenLine;
+struct Colour;
 namespace Ui {
 class TForm1;
 }
@@ -77,12 +80,16 @@ public:
     ImageView *colourImageOfKey(int key) const;
     // One line for a screen reader: the row's colours and its key pegs.
     QString rowSummary(int row) const;
+    // What a screen reader says of a row as the reading cursor comes to it.
+    QString rowLine(int row) const;
+    // Up and Down move the reading cursor between the rows in play, Left and Right in the row.
+    void moveCursor(int rows, int columns);
 
     unsigned char soundOn = 0;
     unsigned char scorePending = 0;
 
 signals:
-    // Said to a screen reader: a row scored, a level won, a game over.
+    // Said to a screen reader: what each action did, one text per action.
     void announced(const QString &text);
 
 protected:
@@ -113,6 +120,17 @@ private:
     void leaveMenuBar();
     void backFromDialog();
     QString secretText() const;
+    QString pegsText(int row) const;
+    QString resultLine(int row) const;
+    QString levelText(int level) const;
+    QString gameOverText() const;
+    QString boardText() const;
+    QString focusText();
+    bool gameIsOver() const;
+    void focusBoard();
+    void resetCursor();
+    void updateCursorFrame();
+    static QString listSeparator();
 
     Components components;
     QHash<QString, ImageView *> images;
@@ -125,7 +143,14 @@ private:
     std::array<bool, cLauta::rowCount> scoredRows{};
     std::array<ImageView *, 6> trayByKey{};
     std::array<SpokenLine *, cLauta::rowCount> rowLines{};
-    SpokenLine *announcer = nullptr;
+    Announcer *announcer = nullptr;
+    BoardFocus *boardFocus = nullptr;
+    // The reading cursor: 0 is the current row, and the whole row.
+    int cursorRow = 0;
+    int cursorColumn = 0;
+    bool cursorShown = false;
+    // The first focus also tells the keys.
+    bool introduced = false;
 };
 
 extern TForm1 *Form1;

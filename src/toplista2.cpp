@@ -32,15 +32,14 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
 
 TForm2::~TForm2()
 {
-    // The game ends with an entry still held off: one last wait, long enough to take over a lock
-    // its holder has left behind.
+    // The game ends with an entry still held off: one last wait, and then it is saved anyway.
     if (!unsaved.empty()) {
         toplist::Names n;
         toplist::Levels l{};
         try {
             listfile::update(
                 n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); },
-                listfile::staleLockMs + 1000);
+                listfile::stuckLockMs, true);
         } catch (const toplist::ConversionError &) {
         }
     }
@@ -83,7 +82,8 @@ void TForm2::setVisible(bool visible)
         try {
             FormShow();
         } catch (const toplist::ConversionError &e) {
-            errors::report(displayText(e.what()));
+            errors::report(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
+                               .arg(displayText(e.text())));
         }
     }
     QDialog::setVisible(visible);
@@ -153,8 +153,11 @@ void TForm2::saveList()
     const auto change = [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); };
     if (listfile::update(names, levels, change) != listfile::Outcome::Busy) {
         unsaved.clear();
+        busySince.invalidate();
         return;
     }
+    if (!busySince.isValid())
+        busySince.start();
     // Another game holds the list: shown as it will be, and saved as soon as that game lets go.
     loadList();
     change(names, levels);
@@ -173,11 +176,14 @@ void TForm2::retrySave()
         return;
     toplist::Names n;
     toplist::Levels l{};
+    // A game that holds the list this long is stuck: the entries are saved without waiting for it.
+    const bool takeOver = busySince.isValid() && busySince.elapsed() >= listfile::stuckLockMs;
     try {
         if (listfile::update(
-                n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); }, 0) !=
-            listfile::Outcome::Busy) {
+                n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); }, 0,
+                takeOver) != listfile::Outcome::Busy) {
             unsaved.clear();
+            busySince.invalidate();
             return;
         }
     } catch (const toplist::ConversionError &) {
@@ -212,8 +218,28 @@ void TForm2::showList()
         const QString name = displayText(names[i]);
         nameLabel(i + 1)->setText(isolated(name));
         levelLabel(i + 1)->setText(QString::number(levels[i]));
+    }
+    // A screen reader reads each entry that holds a game, and each run of empty ones once.
+    const auto empty = [this](int i) { return levels[i] == 0 && names[i].empty(); };
+    for (int i = 0; i < toplist::listLength;) {
+        if (!empty(i)) {
+            nameLabel(i + 1)->setAccessibleName(
+                // One call to arg: a name holding "%3" stays the name.
+                tr("%1, %2, level %3", "a line of the list: %1 is the place, %2 the name, %3 the level")
+                    .arg(QString::number(i + 1), displayText(names[i]), QString::number(levels[i])));
+            ++i;
+            continue;
+        }
+        int last = i;
+        while (last + 1 < toplist::listLength && empty(last + 1))
+            ++last;
         nameLabel(i + 1)->setAccessibleName(
-            QStringLiteral("%1, %2, level %3").arg(i + 1).arg(name).arg(levels[i]));
+            last == i ? tr("entry %1 empty", "spoken; %1 is the place").arg(i + 1)
+                      : tr("entries %1 to %2 empty", "spoken; %1 to %2 are places").arg(i + 1).arg(last + 1));
+        // Without a name a label is read by its text, and theirs is empty.
+        for (int j = i + 1; j <= last; ++j)
+            nameLabel(j + 1)->setAccessibleName(QString());
+        i = last + 1;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "toplist/toplist.h"
 
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <cstdint>
@@ -84,6 +85,7 @@ private:
     // Entries of this game that another game's save kept from the file so far.
     std::vector<Entry> unsaved;
     QTimer *retry = nullptr;
+    QElapsedTimer busySince;
 };
 
 extern TForm2 *Form2;

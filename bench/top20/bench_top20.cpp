@@ -4,6 +4,7 @@
 // File > Top 20 clicked to the list painted, against a bare QDialog showing the same labels the
 // same way (geometry, style sheets, texts, the picture, in a scroll area of the same size), in the
 // same run. Ours also reads and rewrites the list file at every show, as a player's click does.
+// Then ours reading a list of 1 GB against ours reading a full list of 20 lines.
 #include "main.h"
 #include "median.h"
 #include "platform/errors.h"
@@ -152,6 +153,31 @@ int main(int argc, char *argv[])
             baseline.push_back(b);
         }
     }
+    // Reading a list of 1 GB of skipped lines (sparse: zeros read as empty lines) against reading the
+    // full list, both read-only so that every show reads the same file and writes nothing.
+    const auto readOnlyShows = [&](std::vector<double> &times) {
+        for (int i = 0; i < runs; ++i) {
+            painted.start(&top);
+            topMenu->trigger();
+            if (painted.millis < 0)
+                return false;
+            times.push_back(painted.millis);
+        }
+        return true;
+    };
+    std::vector<double> full, huge;
+    QFile::setPermissions(QStringLiteral("tulpex.dat"), QFileDevice::ReadOwner);
+    if (!readOnlyShows(full))
+        return 1;
+    QFile::remove(QStringLiteral("tulpex.dat"));
+    {
+        QFile list(QStringLiteral("tulpex.dat"));
+        if (!list.open(QIODevice::WriteOnly) || list.write(";\r\n") != 3 || !list.resize(qint64(1) << 30))
+            return 1;
+    }
+    QFile::setPermissions(QStringLiteral("tulpex.dat"), QFileDevice::ReadOwner);
+    if (!readOnlyShows(huge))
+        return 1;
     const double o = median(ours), b = median(baseline);
     std::printf("Top 20 clicked to list painted (ms), first show: ours %.2f, bare dialog %.2f\n", oursFirst,
                 bareFirst);
@@ -159,6 +185,11 @@ int main(int argc, char *argv[])
                 labels, b);
     std::printf("  ratio ours/baseline %.2f (target <= 1.50: %s)\n", b > 0 ? o / b : 0.0,
                 b > 0 && o / b <= 1.5 ? "met" : "MISSED");
+    const double f = median(full), h = median(huge);
+    std::printf("  read-only lists, median of %d shows: a full list %.2f, 1 GB of skipped lines %.2f\n", runs,
+                f, h);
+    std::printf("  ratio 1 GB/full %.2f (target <= 1.50: %s)\n", f > 0 ? h / f : 0.0,
+                f > 0 && h / f <= 1.5 ? "met" : "MISSED");
     Form2 = nullptr;
     Form1 = nullptr;
     return 0;

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QResource>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -117,6 +118,56 @@ QPixmap pixmap(const QString &source, const QSize &logicalSize, qreal devicePixe
     if (it != cache.constEnd())
         return *it;
     const QPixmap result = render(key.source, logicalSize, devicePixelRatio);
+    cache.insert(key, result);
+    return result;
+}
+
+QPixmap pixmapSaying(const QString &source, const QStringList &texts, const QSize &logicalSize,
+                     qreal devicePixelRatio)
+{
+    const QString shown = shownSource(source);
+    static QHash<QString, QString> drawings;
+    auto drawing = drawings.find(shown);
+    if (drawing == drawings.end()) {
+        QFile file(shown);
+        drawing = drawings.insert(shown, file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
+                                                                        : QString());
+    }
+    // Our own pictures: a text element holds plain words, no markup inside.
+    static const QRegularExpression textElement(QStringLiteral("(<text\\b[^>]*>)([^<]*)(</text>)"));
+    QString said;
+    qsizetype from = 0;
+    int k = 0;
+    bool same = true;
+    for (auto m = textElement.globalMatch(*drawing); m.hasNext(); ++k) {
+        const QRegularExpressionMatch element = m.next();
+        const QString text = k < texts.size() ? texts[k].toHtmlEscaped() : element.captured(2);
+        same = same && text == element.captured(2);
+        said += QStringView(*drawing).mid(from, element.capturedStart(2) - from);
+        said += text;
+        from = element.capturedEnd(2);
+    }
+    if (same)
+        return pixmap(source, logicalSize, devicePixelRatio);
+    said += QStringView(*drawing).mid(from);
+
+    static QHash<QString, QPixmap> cache;
+    const QString key = QStringLiteral("%1@%2x%3@%4")
+                            .arg(said)
+                            .arg(logicalSize.width())
+                            .arg(logicalSize.height())
+                            .arg(devicePixelRatio);
+    auto it = cache.constFind(key);
+    if (it != cache.constEnd())
+        return *it;
+    QPixmap result(logicalSize * devicePixelRatio);
+    result.fill(Qt::transparent);
+    QSvgRenderer renderer(said.toUtf8());
+    {
+        QPainter painter(&result);
+        renderer.render(&painter);
+    }
+    result.setDevicePixelRatio(devicePixelRatio);
     cache.insert(key, result);
     return result;
 }

@@ -12,6 +12,10 @@ namespace artwork {
 
 QSize naturalSize(const QString &source);
 QPixmap pixmap(const QString &source, const QSize &logicalSize, qreal devicePixelRatio);
+// The picture with its text elements saying the given texts, in order: the words of a picture
+// in the player's language. The picture as drawn when they are the ones it holds.
+QPixmap pixmapSaying(const QString &source, const QStringList &texts, const QSize &logicalSize,
+                     qreal devicePixelRatio);
 // The peg of a picture alone on transparency (its "peg" element), or the whole picture
 // when it has none: what a drag carries under the pointer.
 QPixmap pegPixmap(const QString &source, const QSize &logicalSize, qreal devicePixelRatio);

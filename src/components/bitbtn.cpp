@@ -28,7 +28,7 @@ void BitBtn::setFaceTexts(const QStringList &faceTexts)
 void BitBtn::updateAccessibleName()
 {
     const int part = isEnabled() ? 0 : 1;
-    if (part < texts.size())
+    if (part < texts.size() && accessibleName() != texts[part])
         setAccessibleName(texts[part]);
 }
 
@@ -52,11 +52,18 @@ void BitBtn::paintEvent(QPaintEvent *)
         return;
     const QSize whole = artwork::naturalSize(source);
     const qreal ratio = devicePixelRatioF();
-    const QPixmap strip = artwork::pixmap(source, whole, ratio);
+    // The picture holds the words; in another language they are the translated face texts.
+    const QPixmap strip = artwork::pixmapSaying(source, texts, whole, ratio);
     const int partWidth = whole.width() / 3;
     const int part = static_cast<int>(face());
     const QRectF from(part * partWidth * ratio, 0, partWidth * ratio, whole.height() * ratio);
     const QRectF to(0, height() - whole.height(), partWidth, whole.height());
     QPainter painter(this);
     painter.drawPixmap(to, strip, from);
+    // Only Tab gives it the focus; a click leaves the focus where it was.
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 255, 160), 1.5));
+        painter.drawRoundedRect(QRectF(to).adjusted(2.5, 2.5, -2.5, -2.5), 3, 3);
+    }
 }

@@ -5,12 +5,13 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QMetaObject>
 
 namespace {
 class SpokenLineAccessible : public QAccessibleWidget
 {
 public:
-    explicit SpokenLineAccessible(QWidget *widget) : QAccessibleWidget(widget, QAccessible::StaticText) {}
+    SpokenLineAccessible(QWidget *widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
@@ -22,16 +23,35 @@ public:
 
 QAccessibleInterface *spokenLineAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("SpokenLine") && object && object->isWidgetType())
-        return new SpokenLineAccessible(static_cast<QWidget *>(object));
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (className == QLatin1String("SpokenLine"))
+        return new SpokenLineAccessible(widget, QAccessible::StaticText);
+    if (className == QLatin1String("AnnouncerVoice"))
+        return new SpokenLineAccessible(widget, QAccessible::Notification);
     return nullptr;
+}
+
+void installFactory()
+{
+    static const bool installed = (QAccessible::installFactory(spokenLineAccessible), true);
+    Q_UNUSED(installed);
 }
 } // namespace
 
+// A voice of the announcer: a line whose role makes a screen reader speak it as it shows.
+class AnnouncerVoice : public SpokenLine
+{
+    Q_OBJECT
+
+public:
+    using SpokenLine::SpokenLine;
+};
+
 SpokenLine::SpokenLine(QWidget *parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(spokenLineAccessible), true);
-    Q_UNUSED(factoryInstalled);
+    installFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
 }
@@ -39,6 +59,8 @@ SpokenLine::SpokenLine(QWidget *parent) : QWidget(parent)
 void SpokenLine::setText(const QString &text)
 {
     const bool wasSilent = accessibleName().isEmpty();
+    if (text == accessibleName())
+        return;
     setAccessibleName(text);
     if (wasSilent == text.isEmpty())
         return;
@@ -47,3 +69,60 @@ void SpokenLine::setText(const QString &text)
     QAccessibleStateChangeEvent event(this, changed);
     QAccessible::updateAccessibility(&event);
 }
+
+Announcer::Announcer(QWidget *parent) : QWidget(parent)
+{
+    installFactory();
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    for (SpokenLine *&voice : voices) {
+        voice = new AnnouncerVoice(this);
+        voice->setGeometry(0, 0, 1, 1);
+    }
+}
+
+void Announcer::say(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    pending = pending.isEmpty() ? text : pending + QLatin1Char(' ') + text;
+    if (scheduled)
+        return;
+    scheduled = true;
+    QMetaObject::invokeMethod(this, &Announcer::flush, Qt::QueuedConnection);
+}
+
+QString Announcer::takePending()
+{
+    QString text;
+    text.swap(pending);
+    if (!text.isEmpty()) {
+        last = text;
+        emit announced(text);
+    }
+    return text;
+}
+
+void Announcer::flush()
+{
+    scheduled = false;
+    if (pending.isEmpty())
+        return;
+    const QString text = pending;
+    pending.clear();
+    last = text;
+    SpokenLine *voice = voices[next];
+    next = (next + 1) % voices.size();
+    voice->setText(text);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QAccessibleAnnouncementEvent event(voice, text);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+#else
+    // Before Qt had an announcement event, a notification shown was the one thing spoken.
+    QAccessibleEvent event(voice, QAccessible::ObjectShow);
+#endif
+    QAccessible::updateAccessibility(&event);
+    emit announced(text);
+}
+
+#include "spokenline.moc"

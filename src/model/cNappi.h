@@ -6,24 +6,29 @@
 #include <array>
 #include <string>
 
+// Marks a text for the translation tools; the model itself stays free of the GUI library.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(scope, x) x
+#endif
+
 // One of the six colours, everything the program knows of it in one place.
 struct Colour
 {
     const char *name;  // the colour name the model stores: "puna"
     int number;        // 1..6
     char digit;        // the number as one character
-    const char *shown; // what the player sees: "red"
+    const char *shown; // what the player sees, in English: "red"
     const char *image; // the game window's tray image of it: "punanappi"
 };
 
 // In colour number order: a name is tested against them in this order, the first equal one wins.
 inline constexpr std::array<Colour, 6> colours = {{
-    {"puna", 1, '1', "red", "punanappi"},
-    {"sini", 2, '2', "blue", "sininappi"},
-    {"vihr", 3, '3', "green", "vihrnappi"},
-    {"must", 4, '4', "black", "mustnappi"},
-    {"kelt", 5, '5', "yellow", "keltnappi"},
-    {"pink", 6, '6', "pink", "pinknappi"},
+    {"puna", 1, '1', QT_TRANSLATE_NOOP("Colour", "red"), "punanappi"},
+    {"sini", 2, '2', QT_TRANSLATE_NOOP("Colour", "blue"), "sininappi"},
+    {"vihr", 3, '3', QT_TRANSLATE_NOOP("Colour", "green"), "vihrnappi"},
+    {"must", 4, '4', QT_TRANSLATE_NOOP("Colour", "black"), "mustnappi"},
+    {"kelt", 5, '5', QT_TRANSLATE_NOOP("Colour", "yellow"), "keltnappi"},
+    {"pink", 6, '6', QT_TRANSLATE_NOOP("Colour", "pink"), "pinknappi"},
 }};
 
 // The colour name of an empty peg; any name that is not one of the six counts as it.

@@ -48,7 +48,7 @@ bool QuolipApplication::notify(QObject *receiver, QEvent *event)
     } catch (const std::exception &e) {
         errors::report(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        errors::report(QStringLiteral("Unknown error"));
+        errors::report(QCoreApplication::translate("Errors", "Unknown error"));
     }
     return false;
 }

@@ -53,7 +53,10 @@ void LoadedPrinter::print(const QTextDocument &document, const QString &jobTitle
         QString error;
         auto *create = resolve<CreatePrinter>("quolip-print", "quolipCreatePrinter", &error);
         if (!create)
-            throw PrintError("Printing is not available: " + error.toStdString());
+            throw PrintError(QCoreApplication::translate("Printing", "Printing is not available: %1",
+                                                         "%1 is why the printing module could not be loaded")
+                                 .arg(error)
+                                 .toStdString());
         printer.reset(create());
     }
     printer->print(document, jobTitle);

@@ -5,6 +5,7 @@
 
 #include "platform/inifile.h"
 
+#include <QCoreApplication>
 #include <QSettings>
 
 #include <stdexcept>
@@ -35,7 +36,10 @@ void write(const QString &key, bool on)
 {
     const IniFile file = settingsFile();
     if (!file.setValue(section, key, on ? QStringLiteral("1") : QStringLiteral("0")))
-        throw std::runtime_error("Unable to write to " + file.fileName().toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("Settings", "Unable to write to %1", "%1 is the settings file's path")
+                .arg(file.fileName())
+                .toStdString());
 }
 } // namespace
 

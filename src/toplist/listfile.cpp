@@ -7,10 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
@@ -143,9 +143,12 @@ void readPath(const QByteArray &path, toplist::Names &names, toplist::Levels &le
     parse(bytes, names, levels);
 }
 
-// The lock every game takes around its read and write of the list. Where the folder may be
-// written it is a lock file beside the list (a replaced list is a new file, so a lock on the
-// file itself would not hold); elsewhere the list is rewritten in place and locked itself.
+// The lock every game takes around its read and write of the list: a lock on a file beside the
+// list where the folder may be written (a replaced list is a new file, so a lock on the list
+// itself would not hold), else on the list, which is then rewritten in place. The system lets go
+// of such a lock when its holder ends in any way, so a killed game leaves none behind; a lock
+// file that only names its holder (as QLockFile's does) is left in place by a killed game, with
+// more such files beside it, and stops the next games for as long as it takes to call it stale.
 class ListLock
 {
 public:
@@ -156,24 +159,12 @@ public:
         NotNeeded // nothing can be written: reading needs no lock
     };
 
-    State take(const Target &target, int waitMs)
+    // takeOver: a holder that keeps the list past the wait is taken to be stuck, and the save
+    // goes ahead.
+    State take(const Target &target, int waitMs, bool takeOver)
     {
-        if (target.folderWritable && target.fileWritable) {
-            lockFile = std::make_unique<QLockFile>(QFile::decodeName(target.path + ".lock"));
-            lockFile->setStaleLockTime(staleLockMs);
-            // Tried often: QLockFile's own wait sleeps 100 ms and more between tries, which a
-            // game saving again and again would win every time.
-            QElapsedTimer waited;
-            waited.start();
-            while (!lockFile->tryLock(0)) {
-                if (lockFile->error() != QLockFile::LockFailedError)
-                    return NotNeeded;
-                if (waited.elapsed() >= waitMs)
-                    return Busy;
-                QThread::msleep(pollMs);
-            }
-            return Held;
-        }
+        if (target.folderWritable && target.fileWritable)
+            return takeLockFile(target.path + ".lock", waitMs, takeOver);
         if (target.kind != Target::Regular || !target.fileWritable)
             return NotNeeded;
         fd = openRegular(target.path, O_RDWR);
@@ -183,16 +174,7 @@ public:
         if (fd < 0 || ::fstat(fd, &opened) != 0 || opened.st_ino != target.status.st_ino ||
             opened.st_dev != target.status.st_dev)
             return NotNeeded;
-        QElapsedTimer waited;
-        waited.start();
-        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return NotNeeded;
-            if (waited.elapsed() >= waitMs)
-                return Busy;
-            QThread::msleep(pollMs);
-        }
-        return Held;
+        return waitFor(fd, waitMs, takeOver) ? Held : Busy;
     }
 
     // The locked list, for a rewrite in place; -1 when the lock is a lock file.
@@ -200,25 +182,71 @@ public:
 
     ~ListLock()
     {
+        if (lockFd >= 0) {
+            // Removed while still held, so whoever opens it next makes a new one.
+            if (held)
+                ::unlink(lockPath.constData());
+            ::close(lockFd);
+        }
         if (fd >= 0)
-            ::close(fd); // ends the flock too
+            ::close(fd); // ends its lock too
     }
 
 private:
-    std::unique_ptr<QLockFile> lockFile; // unlocks as it goes
-    int fd = -1;
-};
-
-void syncFolderOf(const QByteArray &path)
-{
-    const int slash = path.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
+    static bool waitFor(int descriptor, int waitMs, bool takeOver)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return takeOver;
+            if (waited.elapsed() >= waitMs)
+                return takeOver;
+            QThread::msleep(pollMs);
+        }
+        return true;
     }
-}
+
+    State takeLockFile(const QByteArray &path, int waitMs, bool takeOver)
+    {
+        lockPath = path;
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            // Read-only is enough for the lock: one left by another player's killed game in a
+            // shared folder may not be ours to write.
+            const int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+            lockFd = ::open(path.constData(), O_RDWR | flags, 0666);
+            if (lockFd < 0 && errno == EACCES)
+                lockFd = ::open(path.constData(), O_RDONLY | flags, 0666);
+            if (lockFd < 0)
+                return NotNeeded;
+            const int left = std::max(0, waitMs - int(waited.elapsed()));
+            if (!waitFor(lockFd, left, false)) {
+                ::close(lockFd);
+                lockFd = -1;
+                return takeOver ? Held : Busy;
+            }
+            // Locked; but the holder before may have removed the file as it let go, so the
+            // lock counts only when it is still on the file of that name.
+            struct stat opened
+            {
+            }, named{};
+            if (::fstat(lockFd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 &&
+                opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
+                held = true;
+                return Held;
+            }
+            ::close(lockFd);
+            lockFd = -1;
+        }
+    }
+
+    int fd = -1;
+    int lockFd = -1;
+    bool held = false;
+    QByteArray lockPath;
+};
 
 // A new file beside the list that then replaces it: the old list stays whole when anything fails.
 bool replace(const Target &target, const std::string &text)
@@ -229,8 +257,10 @@ bool replace(const Target &target, const std::string &text)
     if (target.kind == Target::Regular) {
         // The new file is the list the player had: same mode, and same owner where we may give it.
         ::fchmod(file.handle(), target.status.st_mode & 07777);
-        if (::fchown(file.handle(), target.status.st_uid, target.status.st_gid) != 0)
-            (void)::fchown(file.handle(), static_cast<uid_t>(-1), target.status.st_gid);
+        if (::fchown(file.handle(), target.status.st_uid, target.status.st_gid) != 0 &&
+            ::fchown(file.handle(), static_cast<uid_t>(-1), target.status.st_gid) != 0) {
+            // neither is ours to give: the new file keeps the player's owner and group
+        }
     }
     // Every step is checked before the new file replaces the old: commit() alone has been seen to
     // put an empty file in place when the disk was full.
@@ -241,10 +271,7 @@ bool replace(const Target &target, const std::string &text)
         file.cancelWriting();
         return false; // the temporary file goes with `file`
     }
-    if (!file.commit())
-        return false;
-    syncFolderOf(target.path);
-    return true;
+    return file.commit();
 }
 
 // Where no new file may be made: the whole list in one write from the start, then the file cut
@@ -258,7 +285,7 @@ bool rewriteInPlace(int fd, const std::string &text)
     if (::fstat(fd, &status) != 0)
         return false;
     const off_t length = static_cast<off_t>(text.size());
-    if (status.st_size < length && ::posix_fallocate(fd, 0, length) != 0)
+    if (status.st_size < length && ::posix_fallocate(fd, status.st_size, length - status.st_size) != 0)
         return false;
     size_t done = 0;
     while (done < text.size()) {
@@ -288,7 +315,8 @@ bool write(const Target &target, const ListLock &lock, const toplist::Names &nam
 }
 
 Outcome locked(toplist::Names &names, toplist::Levels &levels,
-               const std::function<void(toplist::Names &, toplist::Levels &)> &change, bool read, int waitMs)
+               const std::function<void(toplist::Names &, toplist::Levels &)> &change, bool read, int waitMs,
+               bool takeOver)
 {
     const Target target = resolve();
     if (target.kind == Target::Unusable) {
@@ -300,7 +328,7 @@ Outcome locked(toplist::Names &names, toplist::Levels &levels,
         return Outcome::NotWritten;
     }
     ListLock lock;
-    const ListLock::State state = lock.take(target, waitMs);
+    const ListLock::State state = lock.take(target, waitMs, takeOver);
     if (state == ListLock::Busy)
         return Outcome::Busy;
     if (read) {
@@ -332,9 +360,10 @@ void loadList(toplist::Names &names, toplist::Levels &levels)
 }
 
 Outcome update(toplist::Names &names, toplist::Levels &levels,
-               const std::function<void(toplist::Names &, toplist::Levels &)> &change, int waitMs)
+               const std::function<void(toplist::Names &, toplist::Levels &)> &change, int waitMs,
+               bool takeOver)
 {
-    return locked(names, levels, change, true, waitMs);
+    return locked(names, levels, change, true, waitMs, takeOver);
 }
 
 bool saveList(const toplist::Names &names, const toplist::Levels &levels)
@@ -342,7 +371,7 @@ bool saveList(const toplist::Names &names, const toplist::Levels &levels)
     toplist::Names n = names;
     toplist::Levels l = levels;
     return locked(
-               n, l, [](toplist::Names &, toplist::Levels &) {}, false, lockWaitMs) == Outcome::Saved;
+               n, l, [](toplist::Names &, toplist::Levels &) {}, false, lockWaitMs, false) == Outcome::Saved;
 }
 
 } // namespace listfile

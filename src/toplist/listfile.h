@@ -13,11 +13,13 @@
 namespace listfile {
 
 constexpr const char *fileName = "tulpex.dat";
-// Twenty lines take at most about 1.6 KB: past this much the rest of a file counts as its end.
-constexpr long long readLimit = 1 << 20;
-// How long a save waits for another game's save, and how old a lock is before it is taken over.
+// Twenty lines take at most about 1.6 KB; this leaves room for hundreds of comment lines, and past
+// it the rest of a file counts as its end, so a huge file costs no more to show than a small one.
+constexpr long long readLimit = 64 * 1024;
+// How long a save waits for another game's save, and how long another game may hold the list
+// before it is taken to be stuck and the save goes ahead without it.
 constexpr int lockWaitMs = 1000;
-constexpr int staleLockMs = 5000;
+constexpr int stuckLockMs = 3000;
 
 // Fills all slots from the file and puts them in order; a file that cannot be opened gives an
 // empty list. Never blocks on what the name stands for. Throws toplist::ConversionError.
@@ -33,10 +35,13 @@ enum class Outcome
 // One step under the list's lock: reads the file into names/levels, lets `change` alter them and
 // writes slots 0 to 19 back, so a save of another game in between is never undone. The file is
 // replaced (keeping its mode) where its folder may be written, else rewritten in place where the
-// file may be. Throws toplist::ConversionError from the read, with nothing written.
+// file may be. The lock is a lock file "<list>.lock" beside the list, removed as the save ends,
+// or a lock on the list itself where the folder may not be written. takeOver: a lock still held
+// after waitMs does not stop the save. Throws toplist::ConversionError from the read, with
+// nothing written.
 Outcome update(toplist::Names &names, toplist::Levels &levels,
                const std::function<void(toplist::Names &, toplist::Levels &)> &change,
-               int waitMs = lockWaitMs);
+               int waitMs = lockWaitMs, bool takeOver = false);
 
 // Writes slots 0 to 19 as they are, under the same lock and by the same ways.
 bool saveList(const toplist::Names &names, const toplist::Levels &levels);

@@ -10,7 +10,7 @@ E2E_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 GAME_TITLE="Quolip  v1.0"
 GAME_WIDTH=281 GAME_HEIGHT=380      # the game area below the menu bar
 # COLOUR_NAME, COLOUR_SHOWN (by colour digit) and ROW_SOUND (by score), built from the model
-: "${QUOLIP_FACTS:?QUOLIP_FACTS must name the test facts program}"
+: "${QUOLIP_FACTS:?QUOLIP_FACTS must name the test facts program, BUILD_DIR/tests/e2e/e2e_facts (HACKING.md: one real-window script)}"
 eval "$("$QUOLIP_FACTS")" || e2e_die "no facts from $QUOLIP_FACTS"
 # the tray's pegs: their tops by colour digit, 41 x 42 at x 8
 TRAY_TOP=(- 134 254 294 214 94 174)

@@ -192,6 +192,8 @@ while time.monotonic() - start < limit:
 sys.exit(f"no frame around a probe window within {limit:g}s")
 PY
         sed 's/^/    /' "$E2E_DIR/openbox.log" >&2
+        e2e_log "openbox: $(ps -o stat=,wchan:32=,time= -p "$pid" 2>/dev/null || echo gone);" \
+            "display answers: $(timeout 5 xdpyinfo >/dev/null 2>&1 && echo yes || echo no)"
         e2e_die "openbox is not ready: $(tail -1 "$E2E_DIR/wm-probe.log")"
     fi
     e2e_log "openbox up (pid $pid), $(cat "$E2E_DIR/wm-probe.log") after $((SECONDS - t0))s"

@@ -66,6 +66,14 @@ submitted() {
     until_screen 3 '[[ $SECRET =~ ^[1-6]{4}$ ]]'
 }
 
+# scored ROW WHAT: after a submit, checks that row ROW's key pegs (K) read as blacks then whites,
+# and adds the guess (GUESS) and its score to HIST
+scored() {
+    K=$(keys "$1")
+    check "$2 key pegs read as blacks then whites ($K)" keys_valid "$K"
+    HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
+}
+
 # type_row GUESS: the colour digits on the keyboard, then waits until ROW shows them
 type_row() {
     TYPED=$1
@@ -132,9 +140,7 @@ for attempt in 1 2 3; do
 
     click_submit
     submitted
-    K=$(keys 1)
-    check "row 1's key pegs read as blacks then whites ($K)" keys_valid "$K"
-    HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
+    scored 1 "row 1's"
     [ "$OUTCOME" = won ] || break
     e2e_log "row 1 found the secret by chance; new game"
     e2e_close_window "$YES"
@@ -158,9 +164,7 @@ check "the right-clicked row enables the submit button" test "$BUTTON" = "$ENABL
 check "row 1 is left as it was ($SLOTS1)" test "$SLOTS1" = "${HIST[0]%%:*}"
 click_submit
 submitted
-K=$(keys 2)
-check "row 2's key pegs read as blacks then whites ($K)" keys_valid "$K"
-HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
+scored 2 "row 2's"
 
 # ---- row 3 by the keyboard ----------------------------------------------------------------------
 ROW=3
@@ -169,10 +173,8 @@ type_row "$GUESS"
 check "colours ${GUESS:0:1} ${GUESS:1:1} ${GUESS:2:1} ${GUESS:3:1} typed fill row 3 ($SLOTS3)" test "$SLOTS3" = "$GUESS"
 xdo key Return
 submitted
-K=$(keys 3)
-check "Enter scores row 3: key pegs read as blacks then whites ($K)" keys_valid "$K"
+scored 3 "Enter scores row 3:"
 check "Enter leaves the button disabled for row 4" test "$BUTTON" = "$DISABLED"
-HIST+=("$GUESS:$(blacks "$K"):$(whites "$K")")
 e2e_log "scored: ${HIST[*]}"
 check "the secret stays hidden during the game ($SECRET)" test "$SECRET" = "????"
 

@@ -176,7 +176,7 @@ def main():
     check("after the dialog the level reads \"Level 2\"", wait("Level 2", lambda: shown(nodes(), "Level 2")))
     tree = nodes()
     check("row 8 is blocked at level 2", slot_names(tree, 8) == ["blocked"] * 4)
-    check("no scored row is left", not shown(tree, r"Row \d: .*"))
+    check("no scored row is left", not shown(tree, r"Row \d: .*; \d black, \d white"))
 
 
 if __name__ == "__main__":

@@ -63,6 +63,15 @@ exit_by_menu() {
 }
 popup_open() { [ "$(e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | wc -l)" -ge 2 ]; }
 
+# opens VAR TITLE WHAT: waits for the window titled TITLE, its id into VAR, and checks WHAT: that it opened
+opens() {
+    local -n window=$1
+    window=$(e2e_wait_window "$2" 20)
+    e2e_check "$3" test -n "$window"
+}
+# not_shown NAME_REGEX WHAT: checks that no visible window has such a name
+not_shown() { e2e_check "$2" test -z "$(e2e_search --onlyvisible --name "$1")"; }
+
 check_exit_code() {   # TAG
     e2e_check "$1 ends the program" e2e_wait_program 10
     e2e_check "$1: exit code 0 (got ${E2E_PROGRAM_RC:-none})" test "${E2E_PROGRAM_RC:-x}" = 0
@@ -73,10 +82,8 @@ FIRST=$E2E_DIR/first
 mkdir "$FIRST"
 e2e_run_program "$FIRST"
 
-help=$(e2e_wait_window "$HELP_TITLE" 20)
-e2e_check "first run opens the help window" test -n "$help"
-e2e_check "the game window is not shown while the help is open" \
-    test -z "$(e2e_search --onlyvisible --name '^Quolip  v1\.0$')"
+opens help "$HELP_TITLE" "first run opens the help window"
+not_shown '^Quolip  v1\.0$' "the game window is not shown while the help is open"
 if [ -n "$help" ]; then
     # Click OK, 65x25 at (104,7) in the 185 wide panel at the right of the 41 high bottom bar
     # (Enter would do as well: tests/e2e/hostile.sh).
@@ -85,8 +92,7 @@ if [ -n "$help" ]; then
     e2e_check "OK closes the help window" e2e_wait_until 10 e2e_window_gone "$help"
 fi
 
-game=$(e2e_wait_window "$GAME_TITLE" 20)
-e2e_check "the game window opens after the help" test -n "$game"
+opens game "$GAME_TITLE" "the game window opens after the help"
 if [ -n "$game" ]; then
     check_game_window "$game" 1 first-run
     exit_by_menu "$game" 1
@@ -98,10 +104,8 @@ AGAIN=$E2E_DIR/again
 mkdir "$AGAIN"
 : >"$AGAIN/tulpex.dat"
 e2e_run_program "$AGAIN"
-game=$(e2e_wait_window "$GAME_TITLE" 20)
-e2e_check "with tulpex.dat the game window opens directly" test -n "$game"
-e2e_check "with tulpex.dat no help window opens" \
-    test -z "$(e2e_search --onlyvisible --name '^Quolip - HELP!$')"
+opens game "$GAME_TITLE" "with tulpex.dat the game window opens directly"
+not_shown '^Quolip - HELP!$' "with tulpex.dat no help window opens"
 if [ -n "$game" ]; then
     check_game_window "$game" 1 start
     e2e_close_window "$game"     # WM_DELETE_WINDOW, as a window manager's close box sends
@@ -110,8 +114,7 @@ fi
 
 # ---- twice the scale --------------------------------------------------------------------------
 e2e_run_program "$AGAIN" QT_SCALE_FACTOR=2
-game=$(e2e_wait_window "$GAME_TITLE" 20)
-e2e_check "at scale 2 the game window opens" test -n "$game"
+opens game "$GAME_TITLE" "at scale 2 the game window opens"
 if [ -n "$game" ]; then
     check_game_window "$game" 2 scale2
     exit_by_menu "$game" 2

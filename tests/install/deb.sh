@@ -39,9 +39,12 @@ e2e_check "CPack builds quolip_<version>_<arch>.deb" test -n "$DEB"
 e2e_check "section games" test "$(dpkg-deb -f "$DEB" Section)" = games
 e2e_check "its dependencies name the Qt libraries" eval "dpkg-deb -f '$DEB' Depends | grep -q libqt6widgets6"
 e2e_check "a description" test -n "$(dpkg-deb -f "$DEB" Description | sed -n 2p)"
-lintian --fail-on error "$DEB" >"$E2E_DIR/lintian.log" 2>&1
-e2e_check "lintian finds no errors" test $? -eq 0
-grep '^[EW]:' "$E2E_DIR/lintian.log"
+lintian --pedantic --fail-on error,warning,pedantic "$DEB" >"$E2E_DIR/lintian.log" 2>&1
+e2e_check "lintian --pedantic finds nothing" test $? -eq 0
+grep '^[EWP]:' "$E2E_DIR/lintian.log"
+dpkg-deb -e "$DEB" "$E2E_DIR/control"
+e2e_check "no maintainer script (the private modules need no ldconfig)" \
+    eval "! ls '$E2E_DIR/control' | grep -qE '^(pre|post)(inst|rm)$'"
 
 INSTALLED=1
 ( cd "$(dirname "$DEB")" && apt install "./$(basename "$DEB")" ) >"$E2E_DIR/apt.log" 2>&1

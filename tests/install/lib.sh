@@ -47,6 +47,21 @@ check_layout() {
     e2e_check "the metainfo validates" appstreamcli validate --no-net "$metainfo"
     e2e_check "the metainfo has a screenshot and a release" \
         eval "grep -q '<screenshot' '$metainfo' && grep -q '<release ' '$metainfo'"
+    # Each language the help comes in has its menu entry texts and its software-centre text.
+    local code key untranslated=()
+    while read -r name; do
+        [[ $name =~ ^README\.(.+)\.RTF$ ]] || continue
+        code=${BASH_REMATCH[1]}
+        for key in GenericName Comment Keywords; do
+            grep -q "^$key\[$code\]=." "$desktop" || untranslated+=("$key[$code]")
+        done
+        grep -q "<summary xml:lang=\"$code\">" "$metainfo" || untranslated+=("summary[$code]")
+        grep -q "<p xml:lang=\"$code\">" "$metainfo" || untranslated+=("description[$code]")
+        [ "$(grep -c "<li xml:lang=\"$code\">" "$metainfo")" = "$(grep -c '<li>' "$metainfo")" ] ||
+            untranslated+=("list[$code]")
+    done < <(data_names)
+    e2e_check "the desktop entry and the metainfo in every language of the help (missing: ${untranslated[*]:-none})" \
+        test ${#untranslated[@]} -eq 0
     e2e_check "the scalable icon" test -s "$p/share/icons/hicolor/scalable/apps/quolip.svg"
     for size in 16 32 48 64 128 256; do
         e2e_check "the ${size} px icon is ${size}x${size}" \

@@ -15,6 +15,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextTable>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <algorithm>
@@ -41,6 +42,7 @@ struct Shape
     qreal leftMargin = 0;
     qreal textIndent = 0;
     QStringList runs; // sorted
+    int direction = Qt::LayoutDirectionAuto;
     QString text;
 
     bool operator==(const Shape &o) const
@@ -87,9 +89,13 @@ QList<Shape> shapesOf(const QTextDocument &doc)
         } else {
             s.place = "body";
         }
-        s.alignment = int(b.blockFormat().alignment());
-        s.leftMargin = b.blockFormat().leftMargin();
-        s.textIndent = b.blockFormat().textIndent();
+        s.alignment = int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
+        // The margin on the side the lines start from.
+        const QTextBlockFormat format = b.blockFormat();
+        s.leftMargin =
+            format.layoutDirection() == Qt::RightToLeft ? format.rightMargin() : format.leftMargin();
+        s.textIndent = format.textIndent();
+        s.direction = format.layoutDirection();
         s.text = b.text();
         // Runs of one kind, spaces between two runs of a kind joining them.
         QString last;
@@ -128,6 +134,45 @@ Read readDocument(const QByteArray &data, QTextDocument &doc)
     return r;
 }
 
+// The translations of a Qt Linguist file, by source text; plural forms left out.
+QMultiHash<QString, QString> translationsOf(const QString &tsPath)
+{
+    QMultiHash<QString, QString> found;
+    QFile f(tsPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return found;
+    QXmlStreamReader xml(&f);
+    QString source;
+    bool numerus = false;
+    while (xml.readNextStartElement() || !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"message") {
+            numerus = xml.attributes().value("numerus") == u"yes";
+            source.clear();
+        } else if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation" && !numerus) {
+            const QString text = xml.readElementText();
+            if (!text.isEmpty())
+                found.insert(source, text);
+        }
+    }
+    return found;
+}
+
+QString plainWords(QString text)
+{
+    return text.replace(QChar::Nbsp, ' ').remove('&');
+}
+
+// `text` standing alone: "Be" is not found in "Beállítások".
+QRegularExpression asWords(const QString &text)
+{
+    return QRegularExpression("(?<![\\p{L}\\p{N}])" + QRegularExpression::escape(text) +
+                              "(?![\\p{L}\\p{N}])");
+}
+
 } // namespace
 
 class TestHelpDocs : public QObject
@@ -137,6 +182,9 @@ class TestHelpDocs : public QObject
 private slots:
     void likeTheEnglish_data();
     void likeTheEnglish();
+    void quotesTheGame_data();
+    void quotesTheGame();
+    void everyLanguageHasItsHelp();
 };
 
 void TestHelpDocs::likeTheEnglish_data()
@@ -161,15 +209,24 @@ void TestHelpDocs::likeTheEnglish()
              qPrintable(QString("a byte above 127 at offset %1").arg(nonAscii - data.begin())));
 
     QTextDocument englishDoc;
-    const Read want = readDocument(english, englishDoc);
+    Read want = readDocument(english, englishDoc);
     QTextDocument doc;
-    const Read got = readDocument(data, doc);
+    Read got = readDocument(data, doc);
     QVERIFY(want.whole && !want.cut);
     QVERIFY2(got.whole, "the reader stopped early");
     QVERIFY2(!got.cut, "the help window would cut it");
     QVERIFY(!doc.toPlainText().contains(QRegularExpression("@[a-z0-9_]+@")));
     QVERIFY(!doc.toPlainText().contains(QChar::ReplacementCharacter));
 
+    // A script without italics (Arabic) sets the English italics in bold.
+    const bool noItalics = std::none_of(got.shapes.begin(), got.shapes.end(),
+                                        [](const Shape &s) { return s.runs.join(' ').contains("italic"); });
+    if (noItalics) {
+        for (Shape &s : want.shapes) {
+            s.runs.replaceInStrings(QRegularExpression("^(bold )?italic"), "bold");
+            std::sort(s.runs.begin(), s.runs.end());
+        }
+    }
     for (qsizetype i = 0; i < std::min(want.shapes.size(), got.shapes.size()); ++i) {
         const Shape &w = want.shapes[i];
         const Shape &g = got.shapes[i];
@@ -185,6 +242,11 @@ void TestHelpDocs::likeTheEnglish()
                 QString("paragraph %1: \"%2\" where the English has \"%3\"").arg(i).arg(g.text, w.text)));
     }
     QCOMPARE(got.shapes.size(), want.shapes.size());
+    // A right-to-left language runs so throughout, the key table included (an empty line, such as
+    // the one Qt keeps before a table, runs no way at all).
+    for (qsizetype i = 0; i < got.shapes.size(); ++i)
+        QVERIFY2(got.shapes[i].text.isEmpty() || got.shapes[i].direction == got.shapes.first().direction,
+                 qPrintable(QString("paragraph %1 runs the other way: ").arg(i) + got.shapes[i].describe()));
 
     QCOMPARE(got.tables.size(), want.tables.size());
     for (qsizetype i = 0; i < got.tables.size(); ++i) {
@@ -192,6 +254,67 @@ void TestHelpDocs::likeTheEnglish()
         QCOMPARE(got.tables[i]->columns(), want.tables[i]->columns());
     }
     QCOMPARE(got.images, want.images);
+}
+
+void TestHelpDocs::quotesTheGame_data()
+{
+    likeTheEnglish_data();
+    QTest::newRow("README.RTF") << QStringLiteral("README.RTF");
+}
+
+// The menu items and button faces the help names are the ones the game shows in that language.
+void TestHelpDocs::quotesTheGame()
+{
+    QFETCH(QString, file);
+    static const QRegularExpression named("^README\\.(.+)\\.RTF$");
+    const QString code = named.match(file).captured(1);
+    const QString tsPath = qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/translations/quolip_" + code + ".ts";
+    const QMultiHash<QString, QString> translations = translationsOf(tsPath);
+    if (!code.isEmpty() && translations.isEmpty())
+        QSKIP(qPrintable("no translations in " + tsPath));
+
+    QTextDocument doc;
+    QVERIFY(rtf::read(readFile(dataDir() + "/" + file), doc));
+    const QString text = plainWords(doc.toPlainText());
+    static const QStringList quoted = {"&File",
+                                       "&New Game",
+                                       "&Top 20",
+                                       "E&xit",
+                                       "&Options",
+                                       "&Sounds",
+                                       "ON",
+                                       "OFF",
+                                       "Peg symbols",
+                                       "&Help",
+                                       "Print",
+                                       "Place your buttons !",
+                                       "Let's try this one!",
+                                       "Press F2"};
+    QStringList missing;
+    for (const QString &source : quoted) {
+        const QStringList shown = code.isEmpty() ? QStringList{source} : translations.values(source);
+        QVERIFY2(!shown.isEmpty(),
+                 qPrintable(QString("%1 has no translation of \"%2\"").arg(tsPath, source)));
+        if (std::none_of(shown.begin(), shown.end(),
+                         [&](const QString &t) { return text.contains(asWords(plainWords(t))); }))
+            missing << QString("\"%1\" (%2)").arg(plainWords(shown.first()), source);
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("the help does not name the game's " + missing.join(", ")));
+}
+
+void TestHelpDocs::everyLanguageHasItsHelp()
+{
+    const QDir translations(qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/translations");
+    const QStringList ts = translations.entryList({"quolip_*.ts"}, QDir::Files, QDir::Name);
+    if (ts.isEmpty())
+        QSKIP(qPrintable("no translations in " + translations.path()));
+    QStringList missing;
+    for (QString name : ts) {
+        const QString help = "README." + name.remove("quolip_").remove(".ts") + ".RTF";
+        if (!QFile::exists(dataDir() + "/" + help))
+            missing << help;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable("no help document " + missing.join(", ")));
 }
 
 QTEST_MAIN(TestHelpDocs)

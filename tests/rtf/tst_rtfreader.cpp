@@ -89,6 +89,8 @@ QVariant blockProperty(const QTextBlockFormat &f, const QString &what)
         return f.topMargin();
     if (what == "bottom")
         return f.bottomMargin();
+    if (what == "direction")
+        return int(f.layoutDirection());
     if (what == "pagebreak")
         return int(f.pageBreakPolicy());
     return {};
@@ -162,6 +164,13 @@ QByteArray hugePngHex()
     return (QByteArray("\x89PNG\r\n\x1a\n", 8) + be32(13) + ihdr + be32(crc32(ihdr))).toHex();
 }
 
+// A row of formats_data: the word's character or paragraph property `what` is `expected`.
+void formatRow(const char *name, const QByteArray &rtf, const char *word, const char *what,
+               const QVariant &expected)
+{
+    QTest::newRow(name) << rtf << QString(word) << QString(what) << expected;
+}
+
 QByteArray rtfDoc(const QByteArray &body)
 {
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\froman Times New Roman;}{\\f1\\fmodern Courier New;}"
@@ -179,11 +188,9 @@ class TestRtfReader : public QObject
 private slots:
     void text_data();
     void text();
-    void charFormat_data();
-    void charFormat();
+    void formats_data();
+    void formats();
     void fontFacesBounded();
-    void blockFormat_data();
-    void blockFormat();
     void tables_data();
     void tables();
     void tableLimits();
@@ -289,71 +296,69 @@ void TestRtfReader::text()
     QCOMPARE(plainText(rtf), expected);
 }
 
-void TestRtfReader::charFormat_data()
+void TestRtfReader::formats_data()
 {
     QTest::addColumn<QByteArray>("rtf");
     QTest::addColumn<QString>("word");
     QTest::addColumn<QString>("what");
     QTest::addColumn<QVariant>("expected");
 
-    QTest::newRow("bold") << rtfDoc("{\\b bold}") << "bold"
-                          << "bold" << QVariant(true);
-    QTest::newRow("bold off") << rtfDoc("{\\b\\b0 x}") << "x"
-                              << "bold" << QVariant(false);
-    QTest::newRow("group restores") << rtfDoc("{\\b a}b") << "b"
-                                    << "bold" << QVariant(false);
-    QTest::newRow("plain resets") << rtfDoc("\\b\\i a\\plain b") << "b"
-                                  << "italic" << QVariant(false);
-    QTest::newRow("italic") << rtfDoc("{\\i x}") << "x"
-                            << "italic" << QVariant(true);
-    QTest::newRow("underline") << rtfDoc("{\\ul x}") << "x"
-                               << "underline" << QVariant(int(QTextCharFormat::SingleUnderline));
-    QTest::newRow("ulnone") << rtfDoc("{\\ul\\ulnone x}") << "x"
-                            << "underline" << QVariant(int(QTextCharFormat::NoUnderline));
-    QTest::newRow("ulwave") << rtfDoc("{\\ulwave x}") << "x"
-                            << "underline" << QVariant(int(QTextCharFormat::WaveUnderline));
-    QTest::newRow("strike") << rtfDoc("{\\strike x}") << "x"
-                            << "strike" << QVariant(true);
-    QTest::newRow("scaps") << rtfDoc("{\\scaps x}") << "x"
-                           << "caps" << QVariant(int(QFont::SmallCaps));
-    QTest::newRow("caps") << rtfDoc("{\\caps x}") << "x"
-                          << "caps" << QVariant(int(QFont::AllUppercase));
-    QTest::newRow("super") << rtfDoc("{\\super x}") << "x"
-                           << "valign" << QVariant(int(QTextCharFormat::AlignSuperScript));
-    QTest::newRow("sub") << rtfDoc("{\\sub x}") << "x"
-                         << "valign" << QVariant(int(QTextCharFormat::AlignSubScript));
-    QTest::newRow("nosupersub") << rtfDoc("{\\super\\nosupersub x}") << "x"
-                                << "valign" << QVariant(int(QTextCharFormat::AlignNormal));
-    QTest::newRow("up") << rtfDoc("{\\up6 x}") << "x"
-                        << "valign" << QVariant(int(QTextCharFormat::AlignSuperScript));
-    QTest::newRow("fs half-points") << rtfDoc("{\\fs30 x}") << "x"
-                                    << "size" << QVariant(15.0);
-    QTest::newRow("default size") << rtfDoc("x") << "x"
-                                  << "size" << QVariant(12.0);
-    QTest::newRow("huge fs clamped") << rtfDoc("{\\fs99999999 x}") << "x"
-                                     << "size" << QVariant(1638.0);
-    QTest::newRow("font") << rtfDoc("{\\f1 x}") << "x"
-                          << "families" << QVariant(QStringList{"Courier New", "monospace"});
-    QTest::newRow("default font") << rtfDoc("x") << "x"
-                                  << "families" << QVariant(QStringList{"Times New Roman", "serif"});
-    QTest::newRow("unknown font") << rtfDoc("{\\f9 x}") << "x"
-                                  << "families" << QVariant(QStringList{});
-    QTest::newRow("cocoa font table")
-        << QByteArray("{\\rtf1{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;}\\f0 x}") << "x"
-        << "families" << QVariant(QStringList{"Helvetica", "sans-serif"});
-    QTest::newRow("cf") << rtfDoc("{\\cf1 x}") << "x"
-                        << "fg" << QVariant(QColor(255, 0, 0));
-    QTest::newRow("cf0 automatic") << rtfDoc("{\\cf0 x}") << "x"
-                                   << "fg" << QVariant(QColor());
-    QTest::newRow("cb") << rtfDoc("{\\cb2 x}") << "x"
-                        << "bg" << QVariant(QColor(0, 0, 255));
-    QTest::newRow("highlight") << rtfDoc("{\\highlight1 x}") << "x"
-                               << "bg" << QVariant(QColor(255, 0, 0));
-    QTest::newRow("colour out of range") << rtfDoc("{\\cf99 x}") << "x"
-                                         << "fg" << QVariant(QColor());
+    // Character formats.
+    formatRow("bold", rtfDoc("{\\b bold}"), "bold", "bold", true);
+    formatRow("bold off", rtfDoc("{\\b\\b0 x}"), "x", "bold", false);
+    formatRow("group restores", rtfDoc("{\\b a}b"), "b", "bold", false);
+    formatRow("plain resets", rtfDoc("\\b\\i a\\plain b"), "b", "italic", false);
+    formatRow("italic", rtfDoc("{\\i x}"), "x", "italic", true);
+    formatRow("underline", rtfDoc("{\\ul x}"), "x", "underline", int(QTextCharFormat::SingleUnderline));
+    formatRow("ulnone", rtfDoc("{\\ul\\ulnone x}"), "x", "underline", int(QTextCharFormat::NoUnderline));
+    formatRow("ulwave", rtfDoc("{\\ulwave x}"), "x", "underline", int(QTextCharFormat::WaveUnderline));
+    formatRow("strike", rtfDoc("{\\strike x}"), "x", "strike", true);
+    formatRow("scaps", rtfDoc("{\\scaps x}"), "x", "caps", int(QFont::SmallCaps));
+    formatRow("caps", rtfDoc("{\\caps x}"), "x", "caps", int(QFont::AllUppercase));
+    formatRow("super", rtfDoc("{\\super x}"), "x", "valign", int(QTextCharFormat::AlignSuperScript));
+    formatRow("sub", rtfDoc("{\\sub x}"), "x", "valign", int(QTextCharFormat::AlignSubScript));
+    formatRow("nosupersub", rtfDoc("{\\super\\nosupersub x}"), "x", "valign",
+              int(QTextCharFormat::AlignNormal));
+    formatRow("up", rtfDoc("{\\up6 x}"), "x", "valign", int(QTextCharFormat::AlignSuperScript));
+    formatRow("fs half-points", rtfDoc("{\\fs30 x}"), "x", "size", 15.0);
+    formatRow("default size", rtfDoc("x"), "x", "size", 12.0);
+    formatRow("huge fs clamped", rtfDoc("{\\fs99999999 x}"), "x", "size", 1638.0);
+    formatRow("font", rtfDoc("{\\f1 x}"), "x", "families", QStringList{"Courier New", "monospace"});
+    formatRow("default font", rtfDoc("x"), "x", "families", QStringList{"Times New Roman", "serif"});
+    formatRow("unknown font", rtfDoc("{\\f9 x}"), "x", "families", QStringList{});
+    formatRow("cocoa font table", QByteArray("{\\rtf1{\\fonttbl\\f0\\fswiss\\fcharset0 Helvetica;}\\f0 x}"),
+              "x", "families", QStringList{"Helvetica", "sans-serif"});
+    formatRow("cf", rtfDoc("{\\cf1 x}"), "x", "fg", QVariant(QColor(255, 0, 0)));
+    formatRow("cf0 automatic", rtfDoc("{\\cf0 x}"), "x", "fg", QVariant(QColor()));
+    formatRow("cb", rtfDoc("{\\cb2 x}"), "x", "bg", QVariant(QColor(0, 0, 255)));
+    formatRow("highlight", rtfDoc("{\\highlight1 x}"), "x", "bg", QVariant(QColor(255, 0, 0)));
+    formatRow("colour out of range", rtfDoc("{\\cf99 x}"), "x", "fg", QVariant(QColor()));
+
+    // Paragraph formats.
+    formatRow("qc", rtfDoc("\\qc x\\par"), "x", "align", int(Qt::AlignHCenter));
+    formatRow("qr", rtfDoc("\\qr x\\par"), "x", "align", int(Qt::AlignRight));
+    formatRow("qj", rtfDoc("\\qj x\\par"), "x", "align", int(Qt::AlignJustify));
+    formatRow("ql", rtfDoc("\\qc\\ql x\\par"), "x", "align", int(Qt::AlignLeft));
+    formatRow("set after the text", rtfDoc("x\\qc\\par"), "x", "align", int(Qt::AlignHCenter));
+    formatRow("pard resets", rtfDoc("\\qc a\\par\\pard x\\par"), "x", "align", int(Qt::AlignLeft));
+    formatRow("last paragraph", rtfDoc("\\qr x"), "x", "align", int(Qt::AlignRight));
+    formatRow("li twips to px", rtfDoc("\\li1440 x\\par"), "x", "left", 96.0);
+    formatRow("ri", rtfDoc("\\ri720 x\\par"), "x", "right", 48.0);
+    formatRow("fi hanging", rtfDoc("\\li720\\fi-360 x\\par"), "x", "indent", -24.0);
+    formatRow("fi not past the edge", rtfDoc("\\fi-720 x\\par"), "x", "indent", 0.0);
+    formatRow("sb", rtfDoc("\\sb240 x\\par"), "x", "top", 16.0);
+    formatRow("sa", rtfDoc("\\sa120 x\\par"), "x", "bottom", 8.0);
+    formatRow("huge li clamped", rtfDoc("\\li99999999999 x\\par"), "x", "left", 2112.0);
+    formatRow("rtlpar", rtfDoc("\\rtlpar x\\par"), "x", "direction", int(Qt::RightToLeft));
+    formatRow("ltrpar", rtfDoc("\\rtlpar\\ltrpar x\\par"), "x", "direction", int(Qt::LeftToRight));
+    formatRow("pard leaves the direction to the text", rtfDoc("\\rtlpar a\\par\\pard x\\par"), "x",
+              "direction", int(Qt::LayoutDirectionAuto));
+    formatRow("rtl hanging from the right", rtfDoc("\\rtlpar\\ri720\\fi-360 x\\par"), "x", "indent", -24.0);
+    formatRow("rtl fi not past the edge", rtfDoc("\\rtlpar\\li720\\fi-360 x\\par"), "x", "indent", 0.0);
+    formatRow("page", rtfDoc("a\\page x"), "x", "pagebreak", int(QTextFormat::PageBreak_AlwaysBefore));
 }
 
-void TestRtfReader::charFormat()
+void TestRtfReader::formats()
 {
     QFETCH(QByteArray, rtf);
     QFETCH(QString, word);
@@ -361,7 +366,10 @@ void TestRtfReader::charFormat()
     QFETCH(QVariant, expected);
     QTextDocument doc;
     rtf::read(rtf, doc);
-    QCOMPARE(charProperty(formatOf(doc, word), what), expected);
+    const QTextCursor found = doc.find(word, 0, QTextDocument::FindCaseSensitively);
+    QVERIFY(!found.isNull());
+    const QVariant ofParagraph = blockProperty(found.blockFormat(), what);
+    QCOMPARE(ofParagraph.isValid() ? ofParagraph : charProperty(formatOf(doc, word), what), expected);
 }
 
 void TestRtfReader::fontFacesBounded()
@@ -381,58 +389,6 @@ void TestRtfReader::fontFacesBounded()
     QCOMPARE(sizes.size(), 64);
     QCOMPARE(doc.toPlainText(), QString(300, 'x') + 'y');
     QCOMPARE(formatOf(doc, "y").fontPointSize(), 11.0);
-}
-
-void TestRtfReader::blockFormat_data()
-{
-    QTest::addColumn<QByteArray>("rtf");
-    QTest::addColumn<QString>("word");
-    QTest::addColumn<QString>("what");
-    QTest::addColumn<QVariant>("expected");
-
-    QTest::newRow("qc") << rtfDoc("\\qc x\\par") << "x"
-                        << "align" << QVariant(int(Qt::AlignHCenter));
-    QTest::newRow("qr") << rtfDoc("\\qr x\\par") << "x"
-                        << "align" << QVariant(int(Qt::AlignRight));
-    QTest::newRow("qj") << rtfDoc("\\qj x\\par") << "x"
-                        << "align" << QVariant(int(Qt::AlignJustify));
-    QTest::newRow("ql") << rtfDoc("\\qc\\ql x\\par") << "x"
-                        << "align" << QVariant(int(Qt::AlignLeft));
-    QTest::newRow("set after the text") << rtfDoc("x\\qc\\par") << "x"
-                                        << "align" << QVariant(int(Qt::AlignHCenter));
-    QTest::newRow("pard resets") << rtfDoc("\\qc a\\par\\pard x\\par") << "x"
-                                 << "align" << QVariant(int(Qt::AlignLeft));
-    QTest::newRow("last paragraph") << rtfDoc("\\qr x") << "x"
-                                    << "align" << QVariant(int(Qt::AlignRight));
-    QTest::newRow("li twips to px") << rtfDoc("\\li1440 x\\par") << "x"
-                                    << "left" << QVariant(96.0);
-    QTest::newRow("ri") << rtfDoc("\\ri720 x\\par") << "x"
-                        << "right" << QVariant(48.0);
-    QTest::newRow("fi hanging") << rtfDoc("\\li720\\fi-360 x\\par") << "x"
-                                << "indent" << QVariant(-24.0);
-    QTest::newRow("fi not past the edge") << rtfDoc("\\fi-720 x\\par") << "x"
-                                          << "indent" << QVariant(0.0);
-    QTest::newRow("sb") << rtfDoc("\\sb240 x\\par") << "x"
-                        << "top" << QVariant(16.0);
-    QTest::newRow("sa") << rtfDoc("\\sa120 x\\par") << "x"
-                        << "bottom" << QVariant(8.0);
-    QTest::newRow("huge li clamped") << rtfDoc("\\li99999999999 x\\par") << "x"
-                                     << "left" << QVariant(2112.0);
-    QTest::newRow("page") << rtfDoc("a\\page x") << "x"
-                          << "pagebreak" << QVariant(int(QTextFormat::PageBreak_AlwaysBefore));
-}
-
-void TestRtfReader::blockFormat()
-{
-    QFETCH(QByteArray, rtf);
-    QFETCH(QString, word);
-    QFETCH(QString, what);
-    QFETCH(QVariant, expected);
-    QTextDocument doc;
-    rtf::read(rtf, doc);
-    const QTextCursor found = doc.find(word, 0, QTextDocument::FindCaseSensitively);
-    QVERIFY(!found.isNull());
-    QCOMPARE(blockProperty(found.blockFormat(), what), expected);
 }
 
 void TestRtfReader::tables_data()

@@ -36,23 +36,46 @@ public:
     AccessFixture() { QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly); }
     ~AccessFixture() { artwork::setSymbols(false); }
 
-    // Keys typed as a script: digits, B(ackspace), E(nter), D<column> drops red there, L loses the game.
+    // Keys typed as a script: digits, B(ackspace), E(nter), F(2), Up, Dn, Lf, Rt, Tab, D<column>
+    // drops red there, L loses the game. What each key announces is said before the next one.
     void type(const QString &script)
     {
+        static const QHash<QString, Qt::Key> named = {{"F", Qt::Key_F2},     {"Up", Qt::Key_Up},
+                                                      {"Dn", Qt::Key_Down},  {"Lf", Qt::Key_Left},
+                                                      {"Rt", Qt::Key_Right}, {"Tab", Qt::Key_Tab}};
         for (const QString &token : script.split(' ', Qt::SkipEmptyParts)) {
-            if (token == "B")
+            if (named.contains(token))
+                reactivate(closingModals([&] { press(form.get(), named[token]); }));
+            else if (token == "B")
                 press(form.get(), Qt::Key_Backspace);
             else if (token == "E")
-                closingModals([this] { press(form.get(), Qt::Key_Return); });
+                reactivate(closingModals([this] { press(form.get(), Qt::Key_Return); }));
             else if (token == "L")
                 while (widget("f2panel")->isHidden())
-                    playRow(wrong);
+                    reactivate(playRow(wrong));
             else if (token.startsWith('D'))
                 form->r1p1DragDrop(slot(form->getBoard().getCurrentRow(), token.mid(1).toInt()),
                                    colour("punanappi"));
             else
                 press(form.get(), Qt::Key(Qt::Key_0 + token.toInt()));
+            QCoreApplication::processEvents();
         }
+    }
+
+    // A window manager gives the focus back to the game window as a dialog closes; here it is asked for.
+    void reactivate(const QStringList &modals)
+    {
+        if (modals.isEmpty() || !form->isVisible())
+            return;
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    // Shown and active, so the keyboard reaches the board as a player's would.
+    void showActive()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
     QString currentDigits() const
@@ -127,6 +150,8 @@ private slots:
     void screenReaderTreeAfterScoredRow();
     void announcements_data();
     void announcements();
+    void boardTakesTheFocus();
+    void readingCursorFrame();
     void symbolSetting_data();
     void symbolSetting();
     void symbolsTellPegsApartByShape();
@@ -314,32 +339,175 @@ void TestAccess::screenReaderTreeAfterScoredRow()
 
 void TestAccess::announcements_data()
 {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QStringList>("expected");
-    QTest::newRow("a row scored") << "1 2 3 4 E"
-                                  << QStringList{"Row 1: yellow, red, pink, black; 1 black, 1 white"};
-    QTest::newRow("a level won") << "2 5 6 4 E"
-                                 << QStringList{"Row 1: red, blue, green, black; 4 black, 0 white",
-                                                "Level 1 won. The code was red, blue, green, black.",
-                                                "Level 2"};
-    QTest::newRow("a game lost")
-        << "1 1 1 1 E 1 1 1 1 E 1 1 1 1 E 1 1 1 1 E 1 1 1 1 E 1 1 1 1 E 1 1 1 1 E 1 1 1 1 E"
-        << QStringList{"Row 8: yellow, yellow, yellow, yellow; 0 black, 0 white",
-                       "Game over. The code was red, blue, green, black. Press F2 for a new game."};
+    QTest::addColumn<QString>("before"); // keys that set the board up
+    QTest::addColumn<QString>("keys");   // the action
+    QTest::addColumn<QString>("said");   // all it announces
+    const QString lost = QString("1 1 1 1 E ").repeated(7) + "1 1 1 1";
+    const QString gameOver = "Game over. The code was red, blue, green, black. Press F2 for a new game.";
+    // Keys 1 to 6: yellow, red, pink, black, blue, green; the secret is red, blue, green, black.
+    QTest::newRow("a peg by key") << ""
+                                  << "2"
+                                  << "red, row 1, column 1";
+    QTest::newRow("a peg by a drop") << "1"
+                                     << "D3"
+                                     << "red, row 1, column 3";
+    QTest::newRow("a peg taken back") << "2 5"
+                                      << "B"
+                                      << "Taken back: blue, row 1, column 2";
+    QTest::newRow("nothing to take back") << ""
+                                          << "B"
+                                          << "Row 1, in play: empty, empty, empty, empty.";
+    QTest::newRow("a peg with no room") << "1 1 1 1"
+                                        << "2"
+                                        << "Row 1, in play: yellow, yellow, yellow, yellow.";
+    QTest::newRow("Enter on a row not full") << "1"
+                                             << "E"
+                                             << "Row 1, in play: yellow, empty, empty, empty.";
+    QTest::newRow("a row scored") << "1 2 3 4"
+                                  << "E"
+                                  << "Row 1: 1 black, 1 white. yellow, red, pink, black.";
+    QTest::newRow("a level won") << "2 5 6 4"
+                                 << "E"
+                                 << "Row 1: 4 black, 0 white. red, blue, green, black. "
+                                    "Level 1 won. The code was red, blue, green, black.";
+    QTest::newRow("a game lost") << lost << "E"
+                                 << "Row 8: 0 black, 0 white. yellow, yellow, yellow, yellow. " + gameOver;
+    QTest::newRow("a key after game over") << lost + " E"
+                                           << "2" << gameOver;
+    QTest::newRow("Backspace after game over") << lost + " E"
+                                               << "B" << gameOver;
+    QTest::newRow("F2") << "1 2"
+                        << "F"
+                        << "New game. Level 1, 8 rows.";
+    QTest::newRow("F2 after game over") << lost + " E"
+                                        << "F"
+                                        << "New game. Level 1, 8 rows.";
+    // The reading cursor.
+    QTest::newRow("Down to a scored row") << "1 2 3 4 E"
+                                          << "Dn"
+                                          << "Row 1: 1 black, 1 white. yellow, red, pink, black.";
+    QTest::newRow("Up to a row not played") << ""
+                                            << "Up"
+                                            << "Row 2: not played yet.";
+    QTest::newRow("Up stops at the last row in play") << "Up Up Up Up Up Up Up"
+                                                      << "Up"
+                                                      << "Row 8: not played yet.";
+    QTest::newRow("Down stops at row 1") << "2"
+                                         << "Dn"
+                                         << "Row 1, in play: red, empty, empty, empty.";
+    QTest::newRow("Right reads a slot") << "2"
+                                        << "Rt"
+                                        << "Row 1, column 1: red";
+    QTest::newRow("Right stops at column 4") << "Rt Rt Rt Rt"
+                                             << "Rt"
+                                             << "Row 1, column 4: empty";
+    QTest::newRow("Left stops at column 1") << "Rt Rt Lf"
+                                            << "Lf"
+                                            << "Row 1, column 1: empty";
+    QTest::newRow("a slot of an earlier row") << "1 2 3 4 E Dn Rt"
+                                              << "Rt"
+                                              << "Row 1, column 2: red";
+    QTest::newRow("placing from an earlier row") << "1 2 3 4 E Dn"
+                                                 << "5"
+                                                 << "blue, row 2, column 1";
+    QTest::newRow("Enter from an earlier row") << "1 2 3 4 E 1 1 1 1 Dn"
+                                               << "E"
+                                               << "Row 2: 0 black, 0 white. yellow, yellow, yellow, yellow.";
+    QTest::newRow("after placing, the cursor is back") << "1 2 3 4 E Dn Dn 5"
+                                                       << "Up"
+                                                       << "Row 3: not played yet.";
+    QTest::newRow("arrows after game over") << lost + " E"
+                                            << "Dn"
+                                            << "Row 7: 0 black, 0 white. yellow, yellow, yellow, yellow.";
+    const QString toLevel8 = QString("2 5 6 4 E ").repeated(7);
+    QTest::newRow("level 8 has one row: Up") << toLevel8 << "Up"
+                                             << "Row 1, in play: empty, empty, empty, empty.";
+    QTest::newRow("level 8 has one row: Down") << toLevel8 + "1"
+                                               << "Dn"
+                                               << "Row 1, in play: yellow, empty, empty, empty.";
 }
 
 void TestAccess::announcements()
 {
-    QFETCH(QString, script);
-    QFETCH(QStringList, expected);
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QString, said);
     AccessFixture f;
-    f.form->show();
+    f.showActive();
+    f.type(before);
     QStringList announced;
     QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
-    f.type(script);
-    QCOMPARE(f.widget<SpokenLine>("announcer")->text(), expected.last());
-    QCOMPARE(announced.mid(announced.size() - expected.size()), expected);
+    f.type(keys);
+    QCOMPARE(announced, QStringList{said});
     QCOMPARE(f.widget("Level")->accessibleName(), QString("Level %1").arg(f.form->getLevel()));
+}
+
+void TestAccess::boardTakesTheFocus()
+{
+    AccessFixture f;
+    f.showActive();
+    auto *board = f.widget("board");
+    QCOMPARE(QApplication::focusWidget(), board);
+    QCOMPARE(board->accessibleName(),
+             QString("Board, level 1, row 1 of 8. Keys 1 to 6: yellow, red, pink, black, blue, green."));
+    // Tab goes to the submit button once it can be pressed, and back.
+    f.type("Tab");
+    QCOMPARE(QApplication::focusWidget(), board);
+    f.type("1 2 3 4 Tab");
+    QCOMPARE(QApplication::focusWidget(), f.widget("BitBtn1"));
+    // Pressed there, the row is scored and the focus comes back with its result first.
+    QStringList announced;
+    QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
+    QTest::keyClick(f.widget("BitBtn1"), Qt::Key_Space);
+    QCOMPARE(QApplication::focusWidget(), board);
+    QCOMPARE(board->accessibleName(), QString("Row 1: 1 black, 1 white. yellow, red, pink, black. "
+                                              "Board, level 1, row 2 of 8."));
+    QCOMPARE(announced, QStringList{"Row 1: 1 black, 1 white. yellow, red, pink, black."});
+    // After the level-up dialog the board has the focus and names the new level.
+    f.type("2 5 6 4 E");
+    QCOMPARE(QApplication::focusWidget(), board);
+    QCOMPARE(board->accessibleName(), QString("Board, level 2, row 1 of 7."));
+    // After a game over and the Top 20.
+    f.type("L");
+    QTRY_COMPARE(QApplication::focusWidget(), board);
+    QCOMPARE(f.widget("BitBtn1")->hasFocus(), false);
+}
+
+// With no arrow key pressed the window looks as it always did; the cursor's frame shows where it is.
+void TestAccess::readingCursorFrame()
+{
+    AccessFixture f;
+    f.showActive();
+    QWidget *area = f.form->centralWidget();
+    auto *board = f.widget("board");
+    const auto withoutBoard = [&] {
+        board->hide();
+        const QImage image = area->grab().toImage();
+        board->show();
+        return image;
+    };
+    f.type("1 2 3 4 E 5");
+    const QImage plain = withoutBoard();
+    QCOMPARE(area->grab().toImage(), plain);
+    f.type("Dn");
+    const QImage framed = area->grab().toImage();
+    QVERIFY(framed != plain);
+    // Only around row 1: its slots and key pegs.
+    const QRect row1 = f.slot(1, 1)->geometry() | f.keyPeg(1, 4)->geometry();
+    for (int y = 0; y < plain.height(); ++y) {
+        for (int x = 0; x < plain.width(); ++x) {
+            if (framed.pixel(x, y) != plain.pixel(x, y))
+                QVERIFY2(row1.adjusted(-3, -3, 3, 3).contains(x, y),
+                         qPrintable(QString("%1,%2").arg(x).arg(y)));
+        }
+    }
+    f.type("Rt");
+    QVERIFY(area->grab().toImage() != framed);
+    // Placing takes the cursor back to the current row, and the frame goes.
+    f.type("6");
+    QCOMPARE(area->grab().toImage(), withoutBoard());
+    f.type("Up B");
+    QCOMPARE(area->grab().toImage(), withoutBoard());
 }
 
 void TestAccess::symbolSetting_data()

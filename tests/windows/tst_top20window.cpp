@@ -9,12 +9,15 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLockFile>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
@@ -177,6 +180,7 @@ private slots:
     void nameDialogKeepsLinesReadable();
     void anotherGameSavesWhileTheNameIsAsked_data();
     void anotherGameSavesWhileTheNameIsAsked();
+    void entryWaitsForABusyList_data();
     void entryWaitsForABusyList();
     void namesStayInTheirRows();
 };
@@ -464,20 +468,37 @@ void TestTop20Window::anotherGameSavesWhileTheNameIsAsked()
     QCOMPARE(fileBytes(), written);
 }
 
-// A game that holds the list past the wait: the entry is shown at once and saved when it lets go.
+// A game that holds the list past the wait: the entry is shown at once and saved when that game
+// lets go, or, when it never does, once it has held the list long enough to count as stuck.
+void TestTop20Window::entryWaitsForABusyList_data()
+{
+    QTest::addColumn<bool>("stuck");
+    QTest::newRow("lets go") << false;
+    QTest::newRow("stuck") << true;
+}
+
 void TestTop20Window::entryWaitsForABusyList()
 {
+    QFETCH(bool, stuck);
     Top20Fixture f;
     writeList("3|C|\r\n");
-    QLockFile other(QStringLiteral("tulpex.dat.lock"));
-    QVERIFY(other.tryLock(0));
+    // Another game in the middle of its save holds the lock.
+    const int other = open("tulpex.dat.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(other >= 0);
+    QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
     f.answerName("Anna");
     f.gameOverAt(5);
     QCOMPARE(f.shown.rows, expectedRows({"Anna|5", "C|3"}));
     QCOMPARE(f.shown.aqua, QList<int>{1});
     QCOMPARE(fileBytes(), QByteArray("3|C|\r\n"));
-    other.unlock();
-    QTRY_COMPARE(fileBytes(), QByteArray("5|Anna|\r\n3|C|\r\n") + linesOf(18, "0||\r\n"));
+    if (!stuck) {
+        unlink("tulpex.dat.lock");
+        close(other);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(), QByteArray("5|Anna|\r\n3|C|\r\n") + linesOf(18, "0||\r\n"),
+                              listfile::stuckLockMs + 3000);
+    if (stuck)
+        close(other);
     QVERIFY(f.reporter.messages.isEmpty());
 }
 

@@ -108,6 +108,8 @@ Table makeTable()
         {"sa", Cw::SpaceAfter},
         {"intbl", Cw::InTable},
         {"itap", Cw::TableLevel},
+        {"rtlpar", Cw::RightToLeftPar},
+        {"ltrpar", Cw::LeftToRightPar},
 
         {"par", Cw::Par},
         {"sect", Cw::Par},

@@ -96,6 +96,8 @@ enum class Cw : std::uint8_t
     SpaceAfter,
     InTable,
     TableLevel, // \itap
+    RightToLeftPar,
+    LeftToRightPar,
 
     // Breaks and special characters.
     Par,

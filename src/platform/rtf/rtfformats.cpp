@@ -215,15 +215,20 @@ QTextBlockFormat Formats::blockFormat(const ParaState &p)
         f.setAlignment(Qt::AlignJustify);
         break;
     }
+    if (p.direction != Direction::Auto) {
+        f.setLayoutDirection(p.direction == Direction::RightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    }
     const qreal left = std::max(0.0, twipsToPixels(p.left));
     if (left > 0) {
         f.setLeftMargin(left);
     }
-    if (p.right > 0) {
-        f.setRightMargin(twipsToPixels(p.right));
+    const qreal right = std::max(0.0, twipsToPixels(p.right));
+    if (right > 0) {
+        f.setRightMargin(right);
     }
-    // A hanging indent may not reach left of the page.
-    const qreal indent = std::max(-left, twipsToPixels(p.firstLine));
+    // A hanging indent may not reach past the page's edge on the side the lines start from.
+    const qreal start = p.direction == Direction::RightToLeft ? right : left;
+    const qreal indent = std::max(-start, twipsToPixels(p.firstLine));
     if (indent != 0) {
         f.setTextIndent(indent);
     }

@@ -142,6 +142,12 @@ bool applyParaWord(ParaState &s, Cw id, bool hasParam, int param)
     case Cw::TableLevel:
         s.nesting = hasParam ? std::clamp(param, 0, 1000) : 1;
         break;
+    case Cw::RightToLeftPar:
+        s.direction = Direction::RightToLeft;
+        break;
+    case Cw::LeftToRightPar:
+        s.direction = Direction::LeftToRight;
+        break;
     default:
         return false;
     }

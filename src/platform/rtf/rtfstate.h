@@ -23,6 +23,13 @@ enum class UnderlineStyle : std::uint8_t
     Dashed,
     Wave
 };
+enum class Direction : std::uint8_t
+{
+    Auto,
+    LeftToRight,
+    RightToLeft,
+};
+
 enum class Align : std::uint8_t
 {
     Left,
@@ -67,6 +74,8 @@ struct ParaState
     int after = 0;
     int nesting = 0; // \itap
     Align align = Align::Left;
+    // \rtlpar, \ltrpar; unset, the paragraph runs the way its first letters do
+    Direction direction = Direction::Auto;
     bool inTable = false;
 
     // 0 = body text, 1 = a cell of a table, 2 = a cell of a table inside a cell, ...

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QRect>
+#include <QWidget>
+
+#include <functional>
+
+// The board as the keyboard and a screen reader meet it: it takes the focus, says where the
+// game stands when it gets it, and hands the arrow keys to the window. It draws nothing but a
+// thin frame where the reading cursor is, and only when asked; clicks and drops pass through.
+class BoardFocus : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit BoardFocus(QWidget *parent = nullptr);
+
+    // What a screen reader says as the focus arrives, asked for at that moment.
+    void onFocusText(std::function<QString()> text) { focusText = std::move(text); }
+    // The frame, in this widget's coordinates; an empty rectangle draws none.
+    void setFrame(const QRect &frame);
+    QRect frame() const { return shownFrame; }
+
+signals:
+    void cursorMoved(int rows, int columns);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+
+private:
+    std::function<QString()> focusText;
+    QRect shownFrame;
+};

@@ -1,0 +1,138 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+#include "platform/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+constexpr QLatin1String prefix("quolip_");
+constexpr QLatin1String suffix(".qm");
+
+// What install() did, to be taken back.
+struct Installed
+{
+    std::unique_ptr<QTranslator> own;
+    std::unique_ptr<QTranslator> qt;
+    QString code;
+};
+
+Installed &installed()
+{
+    static Installed state;
+    return state;
+}
+
+// "de-AT", "de_AT.UTF-8" or "sr_RS@latin" as "de_AT", "sr_RS".
+QString normalised(QString name)
+{
+    name.replace(QLatin1Char('-'), QLatin1Char('_'));
+    static const QRegularExpression codesetOrModifier(QStringLiteral("[.@]"));
+    const qsizetype end = name.indexOf(codesetOrModifier);
+    return end < 0 ? name : name.left(end);
+}
+
+// The names to try for one of the player's languages, the full one first; {"en"} for English.
+QStringList candidatesOf(const QString &uiLanguage)
+{
+    const QString name = normalised(uiLanguage);
+    const QString lang = name.section(QLatin1Char('_'), 0, 0).toLower();
+    if (lang.isEmpty())
+        return {};
+    if (lang == QLatin1String("en") || lang == QLatin1String("c") || lang == QLatin1String("posix"))
+        return {QStringLiteral("en")};
+    QStringList names{name};
+    if (name != lang)
+        names << lang;
+    return names;
+}
+
+// Every name to try, in order, up to English, which ends the list.
+QStringList candidates(const QStringList &uiLanguages, const QStringList &have)
+{
+    QStringList names;
+    for (const QString &uiLanguage : uiLanguages) {
+        for (const QString &name : candidatesOf(uiLanguage)) {
+            if (name == QLatin1String("en"))
+                return names;
+            for (const QString &code : have) {
+                if (code.compare(name, Qt::CaseInsensitive) == 0 && !names.contains(code))
+                    names << code;
+            }
+        }
+    }
+    return names;
+}
+} // namespace
+
+namespace language {
+
+QStringList available(const QString &folder)
+{
+    QStringList codes;
+    const QStringList files =
+        QDir(folder).entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        codes << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    return codes;
+}
+
+QString choose(const QStringList &uiLanguages, const QString &folder)
+{
+    return candidates(uiLanguages, available(folder)).value(0);
+}
+
+QString install(const QStringList &uiLanguages, const QString &folder)
+{
+    uninstall();
+    Installed &state = installed();
+    for (const QString &code : candidates(uiLanguages, available(folder))) {
+        auto translator = std::make_unique<QTranslator>();
+        // A file that is empty or unreadable does not load: the next language is tried.
+        if (!translator->load(prefix + code, folder) || translator->isEmpty())
+            continue;
+        QCoreApplication::installTranslator(translator.get());
+        state.own = std::move(translator);
+        state.code = code;
+        // Qt's own texts (dialog buttons, the print dialog), where Qt has the language.
+        auto qt = std::make_unique<QTranslator>();
+        if (qt->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt.get());
+            state.qt = std::move(qt);
+        }
+        QGuiApplication::setLayoutDirection(QLocale(code).textDirection());
+        break;
+    }
+    return state.code;
+}
+
+QString installForSystem()
+{
+    return install(QLocale::system().uiLanguages());
+}
+
+QString current()
+{
+    return installed().code;
+}
+
+void uninstall()
+{
+    Installed &state = installed();
+    if (state.qt)
+        QCoreApplication::removeTranslator(state.qt.get());
+    if (state.own) {
+        QCoreApplication::removeTranslator(state.own.get());
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+    state = Installed();
+}
+
+} // namespace language

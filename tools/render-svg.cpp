@@ -1,0 +1,121 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+// Renders the SVG pictures at build time. Usage:
+//   render-svg artwork OUTDIR QRC SVGDIR name.svg[=WxH] ...
+//       the game window's pictures as raw pixels at 1x and 2x, and a resource list of them, so the
+//       game need not rasterise gradients while it starts;
+//   render-svg icon SVG OUTDIR NAME SIZE ...   -> OUTDIR/<SIZE>x<SIZE>/apps/NAME.png
+//       the program icon at the sizes a desktop's icon theme holds.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+QImage rasterise(QSvgRenderer &renderer, QSize pixels, QPainter::RenderHints hints = {})
+{
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHints(hints);
+    renderer.render(&painter);
+    return image;
+}
+
+// Raw premultiplied pixels after a width and height: decoding even an uncompressed PNG
+// costs the game more at start-up than the rendering it saves.
+bool writeRaw(const QImage &image, const QString &out)
+{
+    QFile file(out);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const quint32 header[2] = {quint32(image.width()), quint32(image.height())};
+    file.write(reinterpret_cast<const char *>(header), sizeof header);
+    for (int y = 0; y < image.height(); ++y)
+        file.write(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
+    return file.error() == QFile::NoError;
+}
+
+int artwork(const QStringList &args)
+{
+    const QDir out(args[0]);
+    QDir().mkpath(out.path());
+    const QDir svgs(args[2]);
+    QFile qrc(args[1]);
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text))
+        return 1;
+    QTextStream list(&qrc);
+    list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/artwork\">\n";
+    for (const QString &item : args.mid(3)) {
+        const QString file = item.section('=', 0, 0);
+        const QStringList wh = item.section('=', 1).split('x', Qt::SkipEmptyParts);
+        QSvgRenderer renderer(svgs.filePath(file));
+        QSize size = wh.size() == 2 ? QSize(wh[0].toInt(), wh[1].toInt()) : QSize();
+        if (size.isEmpty())
+            size = renderer.defaultSize();
+        for (int ratio : {1, 2}) {
+            const QString name = QStringLiteral("%1-%2x%3@%4x.argb")
+                                     .arg(QFileInfo(file).completeBaseName())
+                                     .arg(size.width())
+                                     .arg(size.height())
+                                     .arg(ratio);
+            if (!renderer.isValid() || !writeRaw(rasterise(renderer, size * ratio), out.filePath(name))) {
+                std::fprintf(stderr, "render-svg: cannot render %s\n", qPrintable(file));
+                return 1;
+            }
+            list << "    <file compression-algorithm=\"none\" alias=\"" << name << "\">" << out.filePath(name)
+                 << "</file>\n";
+        }
+    }
+    list << "  </qresource>\n</RCC>\n";
+    return 0;
+}
+
+int icon(const QStringList &args)
+{
+    QSvgRenderer renderer(args[0]);
+    if (!renderer.isValid()) {
+        std::fprintf(stderr, "render-svg: cannot read %s\n", qPrintable(args[0]));
+        return 1;
+    }
+    for (const QString &arg : args.mid(3)) {
+        const int size = arg.toInt();
+        if (size <= 0) {
+            std::fprintf(stderr, "render-svg: bad size %s\n", qPrintable(arg));
+            return 2;
+        }
+        const QImage image = rasterise(renderer, QSize(size, size), QPainter::Antialiasing);
+        const QDir dir(QStringLiteral("%1/%2x%2/apps").arg(args[1]).arg(size));
+        QDir().mkpath(dir.path());
+        if (!image.save(dir.filePath(args[2] + QStringLiteral(".png")))) {
+            std::fprintf(stderr, "render-svg: cannot write size %d\n", size);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen"); // a build step has no display
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    const QString mode = args.value(1);
+    if (mode == QLatin1String("artwork") && args.size() >= 6)
+        return artwork(args.mid(2));
+    if (mode == QLatin1String("icon") && args.size() >= 6)
+        return icon(args.mid(2));
+    std::fprintf(stderr, "usage: render-svg artwork OUTDIR QRC SVGDIR name.svg[=WxH] ...\n"
+                         "       render-svg icon SVG OUTDIR NAME SIZE ...\n");
+    return 2;
+}

@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI">
+<context>
+    <name>Colour</name>
+    <message>
+        <source>red</source>
+        <translation>punainen</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>sininen</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vihreä</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>musta</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>keltainen</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>pinkki</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Tuntematon virhe</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available: %1</source>
+        <comment>%1 is why the printing module could not be loaded</comment>
+        <translation>Tulostus ei ole käytettävissä: %1</translation>
+    </message>
+    <message>
+        <source>There is no printer to print on. Set up a printer and make it the default one.</source>
+        <translation>Tulostinta ei ole. Lisää tulostin ja aseta se oletukseksi.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the print job: %1</source>
+        <comment>%1 is the print service&apos;s own reason</comment>
+        <translation>Tulostin ei ottanut tulostustyötä vastaan: %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the print job</source>
+        <translation>Tulostin ei ottanut tulostustyötä vastaan</translation>
+    </message>
+    <message>
+        <source>The print job could not be made.</source>
+        <translation>Tulostustyötä ei voitu luoda.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <comment>%1 is the settings file&apos;s path</comment>
+        <translation>Tiedostoon %1 ei voi kirjoittaa</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>level:</source>
+        <extracomment>Above the level number; room for about 39 pixels of bold text.</extracomment>
+        <translation>taso:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try this one!</source>
+        <translation>Kokeillaan tätä!</translation>
+    </message>
+    <message>
+        <source>Place your buttons !</source>
+        <translation>Aseta nappisi!</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Kiitos!</translation>
+    </message>
+    <message>
+        <source>Uusi peli!</source>
+        <extracomment>A hidden button; the text means &quot;New game!&quot;.</extracomment>
+        <translation>Uusi peli!</translation>
+    </message>
+    <message>
+        <source>Press F2</source>
+        <extracomment>Covers the submit button when the game is over: F2 starts a new game.</extracomment>
+        <translation>Paina F2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Tiedosto</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Asetukset</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Äänet</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Uusi peli</translation>
+    </message>
+    <message>
+        <source>&amp;Top 20</source>
+        <translation>&amp;Top 20</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Lopeta</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>Sounds on.</extracomment>
+        <translation>Päällä</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>Sounds off.</extracomment>
+        <translation>Pois</translation>
+    </message>
+    <message>
+        <source>Peg symbols</source>
+        <extracomment>Draws a symbol on each peg, so colours can be told apart without colour vision.</extracomment>
+        <translation>Nappien symbolit</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ohje</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <comment>%1 is the level number</comment>
+        <translation>Taso %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>a slot with no peg</comment>
+        <translation>tyhjä</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <comment>a slot of a row taken out of play</comment>
+        <translation>estetty</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <comment>a peg of the secret not yet shown</comment>
+        <translation>piilossa</translation>
+    </message>
+    <message>
+        <source>black key peg</source>
+        <translation>musta tulosnappi</translation>
+    </message>
+    <message>
+        <source>white key peg</source>
+        <translation>valkoinen tulosnappi</translation>
+    </message>
+    <message>
+        <source>Secret, column %1: %2</source>
+        <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
+        <translation>Koodi, sarake %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
+        <translation>Rivi %1, sarake %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1: %2; %3, %4</source>
+        <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
+        <translation>Rivi %1: %2; %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n black</source>
+        <comment>black key pegs of a row&apos;s result</comment>
+        <translation>
+            <numerusform>%n musta</numerusform>
+            <numerusform>%n mustaa</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n white</source>
+        <comment>white key pegs of a row&apos;s result</comment>
+        <translation>
+            <numerusform>%n valkoinen</numerusform>
+            <numerusform>%n valkoista</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current row: %1</source>
+        <comment>%1 is the row 1 to 8</comment>
+        <translation>Nykyinen rivi: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a spoken row or code</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Level %1 won. The code was %2.</source>
+        <comment>spoken; %1 is the level, %2 the four colours of the code</comment>
+        <translation>Taso %1 läpäisty. Koodi oli %2.</translation>
+    </message>
+    <message>
+        <source>Game over. The code was %1. Press F2 for a new game.</source>
+        <comment>spoken; %1 is the four colours of the code</comment>
+        <translation>Peli päättyi. Koodi oli %1. Paina F2 aloittaaksesi uuden pelin.</translation>
+    </message>
+    <message>
+        <source>%1 peg</source>
+        <comment>a peg of the tray; %1 is its colour</comment>
+        <translation>%1 nappi</translation>
+    </message>
+    <message>
+        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
+        <translation>%1 nappi, näppäin %2: napsauta hiiren oikealla tai paina %2, niin nappi menee rivin seuraavaan tyhjään reikään, tai vedä se reikään</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3. %4.</source>
+        <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
+        <translation>Rivi %1: %2, %3. %4.</translation>
+    </message>
+    <message>
+        <source>Row %1, in play: %2.</source>
+        <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Rivi %1, pelissä: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: not played yet.</source>
+        <comment>spoken; %1 is the row</comment>
+        <translation>Rivi %1: ei vielä pelattu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1, %n rows.</source>
+        <comment>spoken; %1 is the level, %n its rows in play</comment>
+        <translation>
+            <numerusform>Taso %1, %n rivi.</numerusform>
+            <numerusform>Taso %1, %n riviä.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board.</source>
+        <comment>spoken as the board gets the keyboard focus</comment>
+        <translation>Pelilauta.</translation>
+    </message>
+    <message>
+        <source>Board, level %1, row %2 of %3.</source>
+        <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
+        <translation>Pelilauta, taso %1, rivi %2 / %3.</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 6: %1.</source>
+        <comment>spoken; %1 the six colours in the order of their keys</comment>
+        <translation>Näppäimet 1–6: %1.</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <comment>spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>%1, rivi %2, sarake %3</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <comment>spoken</comment>
+        <translation>Uusi peli.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1, row %2, column %3</source>
+        <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>Otettu pois: %1, rivi %2, sarake %3</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Top 20</source>
+        <translation>Top 20</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Taso</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3</source>
+        <comment>a line of the list: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, taso %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <comment>%1 is a level read from the list file</comment>
+        <translation>”%1” ei ole kelvollinen kokonaisluku</translation>
+    </message>
+    <message>
+        <source>entry %1 empty</source>
+        <comment>spoken; %1 is the place</comment>
+        <translation>sija %1 tyhjä</translation>
+    </message>
+    <message>
+        <source>entries %1 to %2 empty</source>
+        <comment>spoken; %1 to %2 are places</comment>
+        <translation>sijat %1–%2 tyhjiä</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Quolip - HELP!</source>
+        <translation>Quolip - OHJE!</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Tulosta</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help file not founded!</source>
+        <translation>Ohjetiedostoa ei löytynyt!</translation>
+    </message>
+    <message>
+        <source>The help file is too large to show.</source>
+        <translation>Ohjetiedosto on liian suuri näytettäväksi.</translation>
+    </message>
+    <message>
+        <source>The rest of the help file is left out: it is too long to show.</source>
+        <translation>Loput ohjetiedostosta jätettiin pois: se on liian pitkä näytettäväksi.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormNimi</name>
+    <message>
+        <source>Congratulations !</source>
+        <translation>Onneksi olkoon!</translation>
+    </message>
+    <message>
+        <source>Please enter your name...</source>
+        <translation>Kirjoita nimesi...</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>TTasoForm</name>
+    <message>
+        <source>Yes!</source>
+        <translation>Jes!</translation>
+    </message>
+    <message>
+        <source>You made it to the next level !</source>
+        <translation>Pääsit seuraavalle tasolle!</translation>
+    </message>
+    <message>
+        <source>Damn, I&apos;m good!</source>
+        <translation>Olenpa hyvä!</translation>
+    </message>
+</context>
+</TS>

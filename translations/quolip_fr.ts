@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>Colour</name>
+    <message>
+        <source>red</source>
+        <translation>rouge</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>bleu</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>vert</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>noir</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>jaune</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rose</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available: %1</source>
+        <comment>%1 is why the printing module could not be loaded</comment>
+        <translation>Impression impossible&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>There is no printer to print on. Set up a printer and make it the default one.</source>
+        <translation>Aucune imprimante disponible. Installez une imprimante et choisissez-la par défaut.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the print job: %1</source>
+        <comment>%1 is the print service&apos;s own reason</comment>
+        <translation>L&apos;imprimante a refusé la tâche d&apos;impression&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the print job</source>
+        <translation>L&apos;imprimante a refusé la tâche d&apos;impression</translation>
+    </message>
+    <message>
+        <source>The print job could not be made.</source>
+        <translation>La tâche d&apos;impression n&apos;a pas pu être créée.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <comment>%1 is the settings file&apos;s path</comment>
+        <translation>Impossible d&apos;écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>level:</source>
+        <extracomment>Above the level number; room for about 39 pixels of bold text.</extracomment>
+        <translation>niv.&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try this one!</source>
+        <translation>Essayons celle-là&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Place your buttons !</source>
+        <translation>Placez vos pions&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Merci&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Uusi peli!</source>
+        <extracomment>A hidden button; the text means &quot;New game!&quot;.</extracomment>
+        <translation>Nouvelle partie&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Press F2</source>
+        <extracomment>Covers the submit button when the game is over: F2 starts a new game.</extracomment>
+        <translation>Appuyez sur F2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Sons</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nouvelle partie</translation>
+    </message>
+    <message>
+        <source>&amp;Top 20</source>
+        <translation>&amp;Top 20</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>Sounds on.</extracomment>
+        <translation>Activés</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>Sounds off.</extracomment>
+        <translation>Désactivés</translation>
+    </message>
+    <message>
+        <source>Peg symbols</source>
+        <extracomment>Draws a symbol on each peg, so colours can be told apart without colour vision.</extracomment>
+        <translation>Symboles sur les pions</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <comment>%1 is the level number</comment>
+        <translation>Niveau %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>a slot with no peg</comment>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <comment>a slot of a row taken out of play</comment>
+        <translation>bloquée</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <comment>a peg of the secret not yet shown</comment>
+        <translation>cachée</translation>
+    </message>
+    <message>
+        <source>black key peg</source>
+        <translation>marqueur noir</translation>
+    </message>
+    <message>
+        <source>white key peg</source>
+        <translation>marqueur blanc</translation>
+    </message>
+    <message>
+        <source>Secret, column %1: %2</source>
+        <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
+        <translation>Code, colonne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
+        <translation>Rangée %1, colonne %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Row %1: %2; %3, %4</source>
+        <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
+        <translation>Rangée %1&#xa0;: %2&#xa0;; %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n black</source>
+        <comment>black key pegs of a row&apos;s result</comment>
+        <translation>
+            <numerusform>%n noir</numerusform>
+            <numerusform>%n noirs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n white</source>
+        <comment>white key pegs of a row&apos;s result</comment>
+        <translation>
+            <numerusform>%n blanc</numerusform>
+            <numerusform>%n blancs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current row: %1</source>
+        <comment>%1 is the row 1 to 8</comment>
+        <translation>Rangée en cours&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a spoken row or code</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Level %1 won. The code was %2.</source>
+        <comment>spoken; %1 is the level, %2 the four colours of the code</comment>
+        <translation>Niveau %1 réussi. Le code était %2.</translation>
+    </message>
+    <message>
+        <source>Game over. The code was %1. Press F2 for a new game.</source>
+        <comment>spoken; %1 is the four colours of the code</comment>
+        <translation>Partie terminée. Le code était %1. Appuyez sur F2 pour une nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>%1 peg</source>
+        <comment>a peg of the tray; %1 is its colour</comment>
+        <translation>pion %1</translation>
+    </message>
+    <message>
+        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
+        <translation>pion %1, touche %2&#xa0;: clic droit ou touche %2 pour le poser dans la prochaine case vide de la rangée, ou faites-le glisser sur une case</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3. %4.</source>
+        <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
+        <translation>Rangée %1 : %2, %3. %4.</translation>
+    </message>
+    <message>
+        <source>Row %1, in play: %2.</source>
+        <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Rangée %1, en jeu : %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: not played yet.</source>
+        <comment>spoken; %1 is the row</comment>
+        <translation>Rangée %1 : pas encore jouée.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1, %n rows.</source>
+        <comment>spoken; %1 is the level, %n its rows in play</comment>
+        <translation>
+            <numerusform>Niveau %1, %n rangée.</numerusform>
+            <numerusform>Niveau %1, %n rangées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board.</source>
+        <comment>spoken as the board gets the keyboard focus</comment>
+        <translation>Plateau.</translation>
+    </message>
+    <message>
+        <source>Board, level %1, row %2 of %3.</source>
+        <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
+        <translation>Plateau, niveau %1, rangée %2 sur %3.</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 6: %1.</source>
+        <comment>spoken; %1 the six colours in the order of their keys</comment>
+        <translation>Touches 1 à 6 : %1.</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <comment>spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>%1, rangée %2, colonne %3</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <comment>spoken</comment>
+        <translation>Nouvelle partie.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1, row %2, column %3</source>
+        <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>Retiré : %1, rangée %2, colonne %3</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Top 20</source>
+        <translation>Top 20</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Niveau</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3</source>
+        <comment>a line of the list: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, niveau %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <comment>%1 is a level read from the list file</comment>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre entier valide</translation>
+    </message>
+    <message>
+        <source>entry %1 empty</source>
+        <comment>spoken; %1 is the place</comment>
+        <translation>place %1 vide</translation>
+    </message>
+    <message>
+        <source>entries %1 to %2 empty</source>
+        <comment>spoken; %1 to %2 are places</comment>
+        <translation>places %1 à %2 vides</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Quolip - HELP!</source>
+        <translation>Quolip - AIDE&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help file not founded!</source>
+        <translation>Fichier d&apos;aide introuvable&#xa0;!</translation>
+    </message>
+    <message>
+        <source>The help file is too large to show.</source>
+        <translation>Le fichier d&apos;aide est trop gros pour être affiché.</translation>
+    </message>
+    <message>
+        <source>The rest of the help file is left out: it is too long to show.</source>
+        <translation>La suite du fichier d&apos;aide n&apos;est pas affichée&#xa0;: il est trop long.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormNimi</name>
+    <message>
+        <source>Congratulations !</source>
+        <translation>Félicitations&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please enter your name...</source>
+        <translation>Entrez votre nom...</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>TTasoForm</name>
+    <message>
+        <source>Yes!</source>
+        <translation>Oui&#xa0;!</translation>
+    </message>
+    <message>
+        <source>You made it to the next level !</source>
+        <translation>Vous passez au niveau suivant&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Damn, I&apos;m good!</source>
+        <translation>Trop fort, moi&#xa0;!</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,375 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="id_ID">
+<context>
+    <name>Colour</name>
+    <message>
+        <source>red</source>
+        <translation>merah</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>biru</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>hijau</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>hitam</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>kuning</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>merah muda</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Kesalahan tidak dikenal</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available: %1</source>
+        <comment>%1 is why the printing module could not be loaded</comment>
+        <translation>Tidak dapat mencetak: %1</translation>
+    </message>
+    <message>
+        <source>There is no printer to print on. Set up a printer and make it the default one.</source>
+        <translation>Tidak ada printer. Siapkan printer dan jadikan printer bawaan.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the print job: %1</source>
+        <comment>%1 is the print service&apos;s own reason</comment>
+        <translation>Printer tidak menerima tugas cetak: %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the print job</source>
+        <translation>Printer tidak menerima tugas cetak</translation>
+    </message>
+    <message>
+        <source>The print job could not be made.</source>
+        <translation>Tugas cetak tidak dapat dibuat.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <comment>%1 is the settings file&apos;s path</comment>
+        <translation>Tidak dapat menulis ke %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>level:</source>
+        <extracomment>Above the level number; room for about 39 pixels of bold text.</extracomment>
+        <translation>level:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try this one!</source>
+        <translation>Coba yang ini!</translation>
+    </message>
+    <message>
+        <source>Place your buttons !</source>
+        <translation>Pasang pin-mu!</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Terima kasih!</translation>
+    </message>
+    <message>
+        <source>Uusi peli!</source>
+        <extracomment>A hidden button; the text means &quot;New game!&quot;.</extracomment>
+        <translation>Permainan baru!</translation>
+    </message>
+    <message>
+        <source>Press F2</source>
+        <extracomment>Covers the submit button when the game is over: F2 starts a new game.</extracomment>
+        <translation>Tekan F2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Berkas</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opsi</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Suara</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Permainan Baru</translation>
+    </message>
+    <message>
+        <source>&amp;Top 20</source>
+        <translation>&amp;Top 20</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Keluar</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>Sounds on.</extracomment>
+        <translation>Nyala</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>Sounds off.</extracomment>
+        <translation>Mati</translation>
+    </message>
+    <message>
+        <source>Peg symbols</source>
+        <extracomment>Draws a symbol on each peg, so colours can be told apart without colour vision.</extracomment>
+        <translation>Simbol pin</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ban&amp;tuan</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <comment>%1 is the level number</comment>
+        <translation>Level %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>a slot with no peg</comment>
+        <translation>kosong</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <comment>a slot of a row taken out of play</comment>
+        <translation>diblokir</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <comment>a peg of the secret not yet shown</comment>
+        <translation>tersembunyi</translation>
+    </message>
+    <message>
+        <source>black key peg</source>
+        <translation>penanda hitam</translation>
+    </message>
+    <message>
+        <source>white key peg</source>
+        <translation>penanda putih</translation>
+    </message>
+    <message>
+        <source>Secret, column %1: %2</source>
+        <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
+        <translation>Kode, kolom %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
+        <translation>Baris %1, kolom %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1: %2; %3, %4</source>
+        <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
+        <translation>Baris %1: %2; %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n black</source>
+        <comment>black key pegs of a row&apos;s result</comment>
+        <translation>
+            <numerusform>%n hitam</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n white</source>
+        <comment>white key pegs of a row&apos;s result</comment>
+        <translation>
+            <numerusform>%n putih</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current row: %1</source>
+        <comment>%1 is the row 1 to 8</comment>
+        <translation>Baris saat ini: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a spoken row or code</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Level %1 won. The code was %2.</source>
+        <comment>spoken; %1 is the level, %2 the four colours of the code</comment>
+        <translation>Level %1 selesai. Kodenya %2.</translation>
+    </message>
+    <message>
+        <source>Game over. The code was %1. Press F2 for a new game.</source>
+        <comment>spoken; %1 is the four colours of the code</comment>
+        <translation>Permainan berakhir. Kodenya %1. Tekan F2 untuk permainan baru.</translation>
+    </message>
+    <message>
+        <source>%1 peg</source>
+        <comment>a peg of the tray; %1 is its colour</comment>
+        <translation>pin %1</translation>
+    </message>
+    <message>
+        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
+        <translation>pin %1, tombol %2: klik kanan atau tekan %2 untuk menaruhnya di lubang kosong berikutnya pada baris, atau seret ke sebuah lubang</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3. %4.</source>
+        <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
+        <translation>Baris %1: %2, %3. %4.</translation>
+    </message>
+    <message>
+        <source>Row %1, in play: %2.</source>
+        <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Baris %1, sedang dimainkan: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: not played yet.</source>
+        <comment>spoken; %1 is the row</comment>
+        <translation>Baris %1: belum dimainkan.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1, %n rows.</source>
+        <comment>spoken; %1 is the level, %n its rows in play</comment>
+        <translation>
+            <numerusform>Level %1, %n baris.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board.</source>
+        <comment>spoken as the board gets the keyboard focus</comment>
+        <translation>Papan.</translation>
+    </message>
+    <message>
+        <source>Board, level %1, row %2 of %3.</source>
+        <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
+        <translation>Papan, level %1, baris %2 dari %3.</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 6: %1.</source>
+        <comment>spoken; %1 the six colours in the order of their keys</comment>
+        <translation>Tombol 1 sampai 6: %1.</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <comment>spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>%1, baris %2, kolom %3</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <comment>spoken</comment>
+        <translation>Permainan baru.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1, row %2, column %3</source>
+        <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>Diambil kembali: %1, baris %2, kolom %3</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Top 20</source>
+        <translation>Top 20</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nama</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3</source>
+        <comment>a line of the list: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, level %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <comment>%1 is a level read from the list file</comment>
+        <translation>&apos;%1&apos; bukan bilangan bulat yang sah</translation>
+    </message>
+    <message>
+        <source>entry %1 empty</source>
+        <comment>spoken; %1 is the place</comment>
+        <translation>entri %1 kosong</translation>
+    </message>
+    <message>
+        <source>entries %1 to %2 empty</source>
+        <comment>spoken; %1 to %2 are places</comment>
+        <translation>entri %1 sampai %2 kosong</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Quolip - HELP!</source>
+        <translation>Quolip - BANTUAN!</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Cetak</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help file not founded!</source>
+        <translation>Berkas bantuan tidak ditemukan!</translation>
+    </message>
+    <message>
+        <source>The help file is too large to show.</source>
+        <translation>Berkas bantuan terlalu besar untuk ditampilkan.</translation>
+    </message>
+    <message>
+        <source>The rest of the help file is left out: it is too long to show.</source>
+        <translation>Sisa berkas bantuan tidak ditampilkan: terlalu panjang.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormNimi</name>
+    <message>
+        <source>Congratulations !</source>
+        <translation>Selamat!</translation>
+    </message>
+    <message>
+        <source>Please enter your name...</source>
+        <translation>Masukkan namamu...</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>TTasoForm</name>
+    <message>
+        <source>Yes!</source>
+        <translation>Ya!</translation>
+    </message>
+    <message>
+        <source>You made it to the next level !</source>
+        <translation>Kamu naik ke level berikutnya!</translation>
+    </message>
+    <message>
+        <source>Damn, I&apos;m good!</source>
+        <translation>Wah, aku hebat!</translation>
+    </message>
+</context>
+</TS>

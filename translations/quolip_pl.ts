@@ -1,0 +1,381 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Colour</name>
+    <message>
+        <source>red</source>
+        <translation>czerwony</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>niebieski</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>zielony</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>czarny</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>żółty</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>różowy</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Nieznany błąd</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available: %1</source>
+        <comment>%1 is why the printing module could not be loaded</comment>
+        <translation>Drukowanie jest niedostępne: %1</translation>
+    </message>
+    <message>
+        <source>There is no printer to print on. Set up a printer and make it the default one.</source>
+        <translation>Brak drukarki. Skonfiguruj drukarkę i ustaw ją jako domyślną.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the print job: %1</source>
+        <comment>%1 is the print service&apos;s own reason</comment>
+        <translation>Drukarka nie przyjęła zadania drukowania: %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the print job</source>
+        <translation>Drukarka nie przyjęła zadania drukowania</translation>
+    </message>
+    <message>
+        <source>The print job could not be made.</source>
+        <translation>Nie udało się utworzyć zadania drukowania.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <comment>%1 is the settings file&apos;s path</comment>
+        <translation>Nie można zapisać do %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>level:</source>
+        <extracomment>Above the level number; room for about 39 pixels of bold text.</extracomment>
+        <translation>etap:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try this one!</source>
+        <translation>Spróbujmy tego!</translation>
+    </message>
+    <message>
+        <source>Place your buttons !</source>
+        <translation>Ustaw pionki!</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Dzięki!</translation>
+    </message>
+    <message>
+        <source>Uusi peli!</source>
+        <extracomment>A hidden button; the text means &quot;New game!&quot;.</extracomment>
+        <translation>Nowa gra!</translation>
+    </message>
+    <message>
+        <source>Press F2</source>
+        <extracomment>Covers the submit button when the game is over: F2 starts a new game.</extracomment>
+        <translation>Naciśnij F2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Dźwięki</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nowa gra</translation>
+    </message>
+    <message>
+        <source>&amp;Top 20</source>
+        <translation>&amp;Top 20</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>Sounds on.</extracomment>
+        <translation>Włączone</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>Sounds off.</extracomment>
+        <translation>Wyłączone</translation>
+    </message>
+    <message>
+        <source>Peg symbols</source>
+        <extracomment>Draws a symbol on each peg, so colours can be told apart without colour vision.</extracomment>
+        <translation>Symbole na pionkach</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <comment>%1 is the level number</comment>
+        <translation>Etap %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>a slot with no peg</comment>
+        <translation>puste</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <comment>a slot of a row taken out of play</comment>
+        <translation>zablokowane</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <comment>a peg of the secret not yet shown</comment>
+        <translation>ukryte</translation>
+    </message>
+    <message>
+        <source>black key peg</source>
+        <translation>czarny znacznik</translation>
+    </message>
+    <message>
+        <source>white key peg</source>
+        <translation>biały znacznik</translation>
+    </message>
+    <message>
+        <source>Secret, column %1: %2</source>
+        <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
+        <translation>Kod, kolumna %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
+        <translation>Rząd %1, kolumna %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1: %2; %3, %4</source>
+        <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
+        <translation>Rząd %1: %2; %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n black</source>
+        <comment>black key pegs of a row&apos;s result</comment>
+        <translation>
+            <numerusform>%n czarny</numerusform>
+            <numerusform>%n czarne</numerusform>
+            <numerusform>%n czarnych</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n white</source>
+        <comment>white key pegs of a row&apos;s result</comment>
+        <translation>
+            <numerusform>%n biały</numerusform>
+            <numerusform>%n białe</numerusform>
+            <numerusform>%n białych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current row: %1</source>
+        <comment>%1 is the row 1 to 8</comment>
+        <translation>Bieżący rząd: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a spoken row or code</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Level %1 won. The code was %2.</source>
+        <comment>spoken; %1 is the level, %2 the four colours of the code</comment>
+        <translation>Etap %1 zaliczony. Kod to %2.</translation>
+    </message>
+    <message>
+        <source>Game over. The code was %1. Press F2 for a new game.</source>
+        <comment>spoken; %1 is the four colours of the code</comment>
+        <translation>Koniec gry. Kod to %1. Naciśnij F2, aby zacząć nową grę.</translation>
+    </message>
+    <message>
+        <source>%1 peg</source>
+        <comment>a peg of the tray; %1 is its colour</comment>
+        <translation>%1 pionek</translation>
+    </message>
+    <message>
+        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
+        <translation>%1 pionek, klawisz %2: kliknij prawym przyciskiem lub naciśnij %2, aby wstawić go w następne wolne pole rzędu, albo przeciągnij go na pole</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3. %4.</source>
+        <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
+        <translation>Rząd %1: %2, %3. %4.</translation>
+    </message>
+    <message>
+        <source>Row %1, in play: %2.</source>
+        <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Rząd %1, w grze: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: not played yet.</source>
+        <comment>spoken; %1 is the row</comment>
+        <translation>Rząd %1: jeszcze nierozegrany.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1, %n rows.</source>
+        <comment>spoken; %1 is the level, %n its rows in play</comment>
+        <translation>
+            <numerusform>Etap %1, %n rząd.</numerusform>
+            <numerusform>Etap %1, %n rzędy.</numerusform>
+            <numerusform>Etap %1, %n rzędów.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board.</source>
+        <comment>spoken as the board gets the keyboard focus</comment>
+        <translation>Plansza.</translation>
+    </message>
+    <message>
+        <source>Board, level %1, row %2 of %3.</source>
+        <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
+        <translation>Plansza, etap %1, rząd %2 z %3.</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 6: %1.</source>
+        <comment>spoken; %1 the six colours in the order of their keys</comment>
+        <translation>Klawisze od 1 do 6: %1.</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <comment>spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>%1, rząd %2, kolumna %3</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <comment>spoken</comment>
+        <translation>Nowa gra.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1, row %2, column %3</source>
+        <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>Cofnięto: %1, rząd %2, kolumna %3</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Top 20</source>
+        <translation>Top 20</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Imię</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Etap</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3</source>
+        <comment>a line of the list: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, etap %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <comment>%1 is a level read from the list file</comment>
+        <translation>„%1” nie jest prawidłową liczbą całkowitą</translation>
+    </message>
+    <message>
+        <source>entry %1 empty</source>
+        <comment>spoken; %1 is the place</comment>
+        <translation>miejsce %1 puste</translation>
+    </message>
+    <message>
+        <source>entries %1 to %2 empty</source>
+        <comment>spoken; %1 to %2 are places</comment>
+        <translation>miejsca od %1 do %2 puste</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Quolip - HELP!</source>
+        <translation>Quolip - POMOC!</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help file not founded!</source>
+        <translation>Nie znaleziono pliku pomocy!</translation>
+    </message>
+    <message>
+        <source>The help file is too large to show.</source>
+        <translation>Plik pomocy jest za duży, by go wyświetlić.</translation>
+    </message>
+    <message>
+        <source>The rest of the help file is left out: it is too long to show.</source>
+        <translation>Reszta pliku pomocy została pominięta: jest za długi.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormNimi</name>
+    <message>
+        <source>Congratulations !</source>
+        <translation>Gratulacje!</translation>
+    </message>
+    <message>
+        <source>Please enter your name...</source>
+        <translation>Wpisz swoje imię...</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>TTasoForm</name>
+    <message>
+        <source>Yes!</source>
+        <translation>Tak!</translation>
+    </message>
+    <message>
+        <source>You made it to the next level !</source>
+        <translation>Przechodzisz do kolejnego etapu!</translation>
+    </message>
+    <message>
+        <source>Damn, I&apos;m good!</source>
+        <translation>Ale jestem dobry!</translation>
+    </message>
+</context>
+</TS>

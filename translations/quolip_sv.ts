@@ -1,0 +1,378 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="sv_SE">
+<context>
+    <name>Colour</name>
+    <message>
+        <source>red</source>
+        <translation>röd</translation>
+    </message>
+    <message>
+        <source>blue</source>
+        <translation>blå</translation>
+    </message>
+    <message>
+        <source>green</source>
+        <translation>grön</translation>
+    </message>
+    <message>
+        <source>black</source>
+        <translation>svart</translation>
+    </message>
+    <message>
+        <source>yellow</source>
+        <translation>gul</translation>
+    </message>
+    <message>
+        <source>pink</source>
+        <translation>rosa</translation>
+    </message>
+</context>
+<context>
+    <name>Errors</name>
+    <message>
+        <source>Unknown error</source>
+        <translation>Okänt fel</translation>
+    </message>
+</context>
+<context>
+    <name>Printing</name>
+    <message>
+        <source>Printing is not available: %1</source>
+        <comment>%1 is why the printing module could not be loaded</comment>
+        <translation>Det går inte att skriva ut: %1</translation>
+    </message>
+    <message>
+        <source>There is no printer to print on. Set up a printer and make it the default one.</source>
+        <translation>Det finns ingen skrivare. Lägg till en skrivare och gör den till standardskrivare.</translation>
+    </message>
+    <message>
+        <source>The printer did not take the print job: %1</source>
+        <comment>%1 is the print service&apos;s own reason</comment>
+        <translation>Skrivaren tog inte emot utskriften: %1</translation>
+    </message>
+    <message>
+        <source>The printer did not take the print job</source>
+        <translation>Skrivaren tog inte emot utskriften</translation>
+    </message>
+    <message>
+        <source>The print job could not be made.</source>
+        <translation>Utskriften kunde inte skapas.</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Unable to write to %1</source>
+        <comment>%1 is the settings file&apos;s path</comment>
+        <translation>Det går inte att skriva till %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>level:</source>
+        <extracomment>Above the level number; room for about 39 pixels of bold text.</extracomment>
+        <translation>nivå:</translation>
+    </message>
+    <message>
+        <source>Let&apos;s try this one!</source>
+        <translation>Den här provar vi!</translation>
+    </message>
+    <message>
+        <source>Place your buttons !</source>
+        <translation>Sätt ut dina piggar!</translation>
+    </message>
+    <message>
+        <source>Thank you!</source>
+        <translation>Tack!</translation>
+    </message>
+    <message>
+        <source>Uusi peli!</source>
+        <extracomment>A hidden button; the text means &quot;New game!&quot;.</extracomment>
+        <translation>Nytt spel!</translation>
+    </message>
+    <message>
+        <source>Press F2</source>
+        <extracomment>Covers the submit button when the game is over: F2 starts a new game.</extracomment>
+        <translation>Tryck F2</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arkiv</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Inställningar</translation>
+    </message>
+    <message>
+        <source>&amp;Sounds</source>
+        <translation>&amp;Ljud</translation>
+    </message>
+    <message>
+        <source>&amp;New Game</source>
+        <translation>&amp;Nytt spel</translation>
+    </message>
+    <message>
+        <source>&amp;Top 20</source>
+        <translation>&amp;Topp 20</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Avsluta</translation>
+    </message>
+    <message>
+        <source>ON</source>
+        <extracomment>Sounds on.</extracomment>
+        <translation>På</translation>
+    </message>
+    <message>
+        <source>OFF</source>
+        <extracomment>Sounds off.</extracomment>
+        <translation>Av</translation>
+    </message>
+    <message>
+        <source>Peg symbols</source>
+        <extracomment>Draws a symbol on each peg, so colours can be told apart without colour vision.</extracomment>
+        <translation>Piggsymboler</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hjälp</translation>
+    </message>
+    <message>
+        <source>Level %1</source>
+        <comment>%1 is the level number</comment>
+        <translation>Nivå %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <comment>a slot with no peg</comment>
+        <translation>tomt</translation>
+    </message>
+    <message>
+        <source>blocked</source>
+        <comment>a slot of a row taken out of play</comment>
+        <translation>spärrat</translation>
+    </message>
+    <message>
+        <source>hidden</source>
+        <comment>a peg of the secret not yet shown</comment>
+        <translation>dolt</translation>
+    </message>
+    <message>
+        <source>black key peg</source>
+        <translation>svart svarspigg</translation>
+    </message>
+    <message>
+        <source>white key peg</source>
+        <translation>vit svarspigg</translation>
+    </message>
+    <message>
+        <source>Secret, column %1: %2</source>
+        <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
+        <translation>Koden, kolumn %1: %2</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
+        <translation>Rad %1, kolumn %2: %3</translation>
+    </message>
+    <message>
+        <source>Row %1: %2; %3, %4</source>
+        <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
+        <translation>Rad %1: %2; %3, %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n black</source>
+        <comment>black key pegs of a row&apos;s result</comment>
+        <translation>
+            <numerusform>%n svart</numerusform>
+            <numerusform>%n svarta</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n white</source>
+        <comment>white key pegs of a row&apos;s result</comment>
+        <translation>
+            <numerusform>%n vit</numerusform>
+            <numerusform>%n vita</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Current row: %1</source>
+        <comment>%1 is the row 1 to 8</comment>
+        <translation>Aktuell rad: %1</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>between the colours of a spoken row or code</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>Level %1 won. The code was %2.</source>
+        <comment>spoken; %1 is the level, %2 the four colours of the code</comment>
+        <translation>Nivå %1 klarad. Koden var %2.</translation>
+    </message>
+    <message>
+        <source>Game over. The code was %1. Press F2 for a new game.</source>
+        <comment>spoken; %1 is the four colours of the code</comment>
+        <translation>Spelet är slut. Koden var %1. Tryck F2 för ett nytt spel.</translation>
+    </message>
+    <message>
+        <source>%1 peg</source>
+        <comment>a peg of the tray; %1 is its colour</comment>
+        <translation>%1 pigg</translation>
+    </message>
+    <message>
+        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
+        <translation>%1 pigg, tangent %2: högerklicka eller tryck %2 för att sätta den i nästa tomma hål i raden, eller dra den till ett hål</translation>
+    </message>
+    <message>
+        <source>Row %1: %2, %3. %4.</source>
+        <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
+        <translation>Rad %1: %2, %3. %4.</translation>
+    </message>
+    <message>
+        <source>Row %1, in play: %2.</source>
+        <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Rad %1, i spel: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1: not played yet.</source>
+        <comment>spoken; %1 is the row</comment>
+        <translation>Rad %1: inte spelad än.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Level %1, %n rows.</source>
+        <comment>spoken; %1 is the level, %n its rows in play</comment>
+        <translation>
+            <numerusform>Nivå %1, %n rad.</numerusform>
+            <numerusform>Nivå %1, %n rader.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Board.</source>
+        <comment>spoken as the board gets the keyboard focus</comment>
+        <translation>Spelbräde.</translation>
+    </message>
+    <message>
+        <source>Board, level %1, row %2 of %3.</source>
+        <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
+        <translation>Spelbräde, nivå %1, rad %2 av %3.</translation>
+    </message>
+    <message>
+        <source>Keys 1 to 6: %1.</source>
+        <comment>spoken; %1 the six colours in the order of their keys</comment>
+        <translation>Tangenterna 1 till 6: %1.</translation>
+    </message>
+    <message>
+        <source>%1, row %2, column %3</source>
+        <comment>spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>%1, rad %2, kolumn %3</translation>
+    </message>
+    <message>
+        <source>New game.</source>
+        <comment>spoken</comment>
+        <translation>Nytt spel.</translation>
+    </message>
+    <message>
+        <source>Taken back: %1, row %2, column %3</source>
+        <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
+        <translation>Tillbakatagen: %1, rad %2, kolumn %3</translation>
+    </message>
+</context>
+<context>
+    <name>TForm2</name>
+    <message>
+        <source>Top 20</source>
+        <translation>Topp 20</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Namn</translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation>Nivå</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3</source>
+        <comment>a line of the list: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, nivå %3</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <comment>%1 is a level read from the list file</comment>
+        <translation>”%1” är inte ett giltigt heltal</translation>
+    </message>
+    <message>
+        <source>entry %1 empty</source>
+        <comment>spoken; %1 is the place</comment>
+        <translation>plats %1 tom</translation>
+    </message>
+    <message>
+        <source>entries %1 to %2 empty</source>
+        <comment>spoken; %1 to %2 are places</comment>
+        <translation>platserna %1 till %2 tomma</translation>
+    </message>
+</context>
+<context>
+    <name>TForm4</name>
+    <message>
+        <source>Quolip - HELP!</source>
+        <translation>Quolip - HJÄLP!</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Skriv ut</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Help file not founded!</source>
+        <translation>Hjälpfilen hittades inte!</translation>
+    </message>
+    <message>
+        <source>The help file is too large to show.</source>
+        <translation>Hjälpfilen är för stor för att visas.</translation>
+    </message>
+    <message>
+        <source>The rest of the help file is left out: it is too long to show.</source>
+        <translation>Resten av hjälpfilen visas inte: den är för lång.</translation>
+    </message>
+</context>
+<context>
+    <name>TFormNimi</name>
+    <message>
+        <source>Congratulations !</source>
+        <translation>Grattis!</translation>
+    </message>
+    <message>
+        <source>Please enter your name...</source>
+        <translation>Skriv ditt namn...</translation>
+    </message>
+    <message>
+        <source>OK !</source>
+        <translation>OK!</translation>
+    </message>
+</context>
+<context>
+    <name>TTasoForm</name>
+    <message>
+        <source>Yes!</source>
+        <translation>Ja!</translation>
+    </message>
+    <message>
+        <source>You made it to the next level !</source>
+        <translation>Du klarade nivån!</translation>
+    </message>
+    <message>
+        <source>Damn, I&apos;m good!</source>
+        <translation>Vad bra jag är!</translation>
+    </message>
+</context>
+</TS>
