@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 """Finds windows in a screenshot of a compositor's output, where no window system says where they are.
 
-  windows SHOT.ppm RRGGBB        "X Y W H" of what is not the desktop's colour RRGGBB
-                                 (the top-left 32 x 32, where the pointer is parked, left out)
+  windows SHOT.ppm RRGGBB W H    "X Y W H" of what is not the desktop's colour RRGGBB in the
+                                 desktop's W x H at the top left of the picture, but for its
+                                 top-left and bottom-right 32 x 32, where the pointer may be
   block SHOT.ppm RRGGBB MINRUN [TOL]
                                  "X Y W H" around every run of at least MINRUN pixels within TOL
                                  (default 24) of colour RRGGBB (a dialog's own colour); status 1
@@ -28,16 +29,21 @@ def near(px, i, colour, tol=TOL):
     return all(abs(px[i + k] - colour[k]) <= tol for k in range(3))
 
 
-def windows(path, desktop):
-    w, h, px = load_ppm(path)
+def windows(path, desktop, width, height):
+    full_w, full_h, px = load_ppm(path)
+    w, h = min(width, full_w), min(height, full_h)
     bg = rgb(desktop)
     x0, y0, x1, y1 = w, h, -1, -1
     plain = bytes(bg) * w
     for y in range(h):
-        line = px[3 * w * y:3 * w * (y + 1)]
+        line = px[3 * full_w * y:3 * (full_w * y + w)]
+        if y < 32:
+            line = bytes(bg) * 32 + line[3 * 32:]
+        if y >= h - 32:
+            line = line[:3 * (w - 32)] + bytes(bg) * 32
         if line == plain:
             continue
-        for x in range(32 if y < 32 else 0, w):
+        for x in range(w):
             if not near(line, 3 * x, bg):
                 x0, x1 = min(x0, x), max(x1, x)
                 y0, y1 = min(y0, y), max(y1, y)
@@ -81,7 +87,7 @@ def block(path, colour, minrun, tol=TOL):
 def main(argv):
     cmd = argv[1]
     if cmd == "windows":
-        return windows(argv[2], argv[3])
+        return windows(argv[2], argv[3], int(argv[4]), int(argv[5]))
     if cmd == "block":
         return block(argv[2], argv[3], int(argv[4]), *(int(t) for t in argv[5:6]))
     print(__doc__, file=sys.stderr)

@@ -17,18 +17,15 @@ trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); finish; exit 1' INT
 finish() { [ "$E2E_FAILED" -eq 0 ] || E2E_KEEP=1; e2e_finish; }
 fatal() { check "$1" false; finish; exit 1; }
 
-# No window system tells where a window is: the pointer rests in the corner the screen readers
-# leave out, and keys go where the compositor sends them.
-rest() { xdo mousemove 3 3; }
+# The pointer rests off the compositor's output, and keys go where the compositor sends them.
+rest() { pointer_out; }
 focus_game() { :; }
-# weston's X back end now and then misses a single jump of the pointer: it comes in two steps
-to() { xdo mousemove $(($1 + 4)) $(($2 + 4)) sleep 0.03 mousemove "$1" "$2" sleep 0.03; }
 drag() {
-    to "$(gx 28)" "$(tray_y "$1")"
+    pointer_to "$(gx 28)" "$(tray_y "$1")"
     xdo mousedown 1 sleep 0.03 mousemove "$(gx 50)" "$(tray_y "$1")" sleep 0.03 \
         mousemove "$(slot_x "$3")" "$(slot_y "$2")" sleep 0.03 mouseup 1
 }
-right_click() { to "$(gx 28)" "$(tray_y "$1")" && xdo click 3; }
+right_click() { pointer_to "$(gx 28)" "$(tray_y "$1")" && xdo click 3; }
 
 # the game window from the box around it: the game area is 281 x 380 at the bottom of the
 # client area; the frame is Qt's own (weston draws none): 3 pixels around, a 30-pixel title bar
@@ -48,7 +45,6 @@ locate_game() {
 
 blue_dialog() { coloured_block 0000ff 100; }     # the level-up dialog's own colour
 black_dialog() { coloured_block 000000 200; }    # the name dialog's and the Top 20's
-no_black_dialog() { ! black_dialog >/dev/null; }
 no_blue_dialog() { ! blue_dialog >/dev/null; }
 
 # type_guess: GUESS typed into row ROW
@@ -58,9 +54,10 @@ type_guess() {
     xdo key "${keys[@]}"
     until_screen 5 '[ "$(slots $ROW)" = "$GUESS" ]'
 }
-# scored_or_won: after Enter, until row ROW shows its key pegs or the level-up dialog shows
+# scored_or_won: after Enter, until the button shows its disabled face again (a row that matches
+# nothing has no key pegs to show) or the level-up dialog shows
 scored_or_won() {
-    e2e_wait_until 8 eval '[ -n "$(blue_dialog)" ] || { shoot && [ "$(keys $ROW)" != "...." ]; }'
+    e2e_wait_until 8 eval '[ -n "$(blue_dialog)" ] || { shoot && [ "$BUTTON" = "$DISABLED" ]; }'
 }
 # remember: the scored row in HIST, as the solver takes it
 remember() {
@@ -88,17 +85,19 @@ xdo key Return
 BOX=$(wait_settled 10 eval 'b=$(shown_windows) && [ "$b" != "$HELP" ] && echo "$b"') ||
     fatal "Enter closes the help and the game window shows"
 locate_game "$BOX" || fatal "the game window is 281 wide above a 380 high game area ($BOX)"
+until_screen 5 '[ "$SLOTS1" = "...." ]' || fatal "the board shows"
+DISABLED=$BUTTON
 
 # ---- keys, a drag, a right-click ------------------------------------------------------------------
 ROW=1
 xdo key "$(colour_key 5)"
 checked "a key right after the help closed places its colour" '[ "$SLOTS1" = "5..." ]'
 # a tray peg's tooltip, on the tooltip's own colour: a few lines, on the screen
-to "$(gx 28)" "$(tray_y 1)"
+pointer_to "$(gx 28)" "$(tray_y 1)"
 if TIP=$(wait_settled 5 coloured_block ffffdc 60 3); then
     read -r ux uy uw uh <<<"$TIP"
     check "the tray peg's tooltip is wrapped to a few lines (${uw}x$uh)" test "$uw" -le 300 -a "$uh" -ge 30
-    check "the tooltip is on the screen (at $ux,$uy)" test $((ux + uw)) -le 1280 -a $((uy + uh)) -le 1024
+    check "the tooltip is on the screen (at $ux,$uy)" test $((ux + uw)) -le "$WESTON_W" -a $((uy + uh)) -le "$WESTON_H"
 else
     check "hovering a tray peg shows its tooltip" false
 fi
@@ -121,7 +120,7 @@ xdo key Return
 scored_or_won
 HIST=()
 if [ -z "$(blue_dialog)" ]; then
-    check "Enter scores the row ($KEYS1)" test "$KEYS1" != "...."
+    check "Enter scores the row" test "$BUTTON" = "$DISABLED"
     remember
 fi
 
@@ -175,13 +174,13 @@ TOP=$(wait_settled 10 eval 'b=$(black_dialog) && [ "$b" != "$NAME" ] && echo "$b
 read -r _ _ tw th <<<"$TOP"
 check "the Top 20 shows the whole list's width, its Level column too (${tw} of 222 pixels)" test "$tw" -ge 222
 xdo key Return
-check "Return closes the Top 20" e2e_wait_until 5 no_black_dialog
+check "Return closes the Top 20" e2e_wait_until 5 eval '[ "$(black_dialog)" != "$TOP" ]'
 check "the typed name is saved in the list at level $LEVEL_NOW" grep -q "^$LEVEL_NOW|Wayla|" "$RUN/tulpex.dat"
 
 # ---- the app id, and File > Exit ------------------------------------------------------------------------
 check "the compositor is told the menu entry's id as the app id" \
     grep -q 'set_app_id("org.quolip.quolip")' "$WESTON_LOG"
-to "$(gx 15)" $((Y + MB / 2)) && xdo click 1
+pointer_to "$(gx 15)" $((Y + MB / 2)) && xdo click 1
 xdo key x
 check "File > Exit ends the game with 0" eval 'e2e_wait_program 10 && [ "$E2E_PROGRAM_RC" = 0 ]'
 finish

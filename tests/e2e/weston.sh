@@ -9,6 +9,10 @@
 
 WESTON_DESKTOP=204060
 WESTON_SOCKET=
+# The compositor's output, at the top left of the X screen: smaller than it, so the pointer can
+# leave it (and come back in at a place it is told, not one it has worked out from motions: weston's
+# X back end adds up relative motions, and now and then loses its place)
+WESTON_W=1200 WESTON_H=960
 
 # weston_start [xwayland]: the compositor on a private socket, WAYLAND_DISPLAY set for the game;
 # with "xwayland" also its X server, whose display is then in WESTON_X.
@@ -32,7 +36,7 @@ INI
     [ "${1:-}" != xwayland ] || extra=(--xwayland)
     WESTON_SOCKET=quolip-test-$$
     WESTON_LOG=$E2E_DIR/weston.log
-    weston --backend=x11-backend.so --socket="$WESTON_SOCKET" --width=1280 --height=1024 --use-pixman \
+    weston --backend=x11-backend.so --socket="$WESTON_SOCKET" --width=$WESTON_W --height=$WESTON_H --use-pixman \
         -c "$conf" -l log,proto --log="$WESTON_LOG" "${extra[@]}" >"$E2E_DIR/weston.out" 2>&1 &
     local pid=$!
     e2e_track "$pid"
@@ -44,16 +48,34 @@ INI
         WESTON_X=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$WESTON_LOG" | head -1)
     fi
     export WAYLAND_DISPLAY=$WESTON_SOCKET
-    # the pointer rests in the corner screen.py leaves out; the desktop has faded in (until
-    # then the fade takes the pointer's input)
-    xdotool mousemove 3 3
+    # the keys go to the compositor's window wherever the pointer is
+    local win
+    win=$(timeout 10 xdotool search --sync --classname '^weston-' | head -1)
+    [ -n "$win" ] || e2e_die "weston shows no window on X"
+    timeout 5 xdotool windowfocus --sync "$win" || e2e_die "the keyboard does not go to weston"
+    # the pointer rests outside the output; the desktop has faded in (until then the fade takes
+    # the pointer's input)
+    pointer_out
     e2e_wait_until 15 desktop_shown || e2e_die "weston shows no desktop"
     e2e_log "weston on $WESTON_SOCKET (pid $pid)${WESTON_X:+, X on $WESTON_X}"
 }
 
 desktop_shown() {
     on_screen "$E2E_DIR/desktop.ppm" &&
-        [ "$(convert "$E2E_DIR/desktop.ppm" -format '%[hex:p{640,512}]' info: | cut -c1-6)" = "$(tr a-f A-F <<<"$WESTON_DESKTOP")" ]
+        [ "$(convert "$E2E_DIR/desktop.ppm" -format "%[hex:p{$((WESTON_W / 2)),$((WESTON_H / 2))}]" info: |
+            cut -c1-6)" = "$(tr a-f A-F <<<"$WESTON_DESKTOP")" ]
+}
+
+# pointer_out: the pointer off the compositor's output, through its bottom-right corner, where
+# the compositor goes on drawing it (mostly past the edge)
+pointer_out() {
+    timeout 5 xdotool mousemove $((WESTON_W - 1)) $((WESTON_H - 1)) sleep 0.03 \
+        mousemove $((WESTON_W + 40)) $((WESTON_H + 40))
+}
+# pointer_to X Y: from outside the output straight to X, Y, where the compositor is told it is,
+# and a pixel's move there as a hand makes
+pointer_to() {
+    pointer_out && timeout 5 xdotool sleep 0.03 mousemove $(($1 + 1)) "$2" sleep 0.03 mousemove "$1" "$2" sleep 0.03
 }
 
 # on_screen SHOT: a screenshot of the compositor's output (uncompressed, as screen.py reads it)
@@ -63,7 +85,7 @@ screen() { python3 -B -I -S "$E2E_HERE/screen.py" "$@"; }
 # shown_windows: "X Y W H" around everything shown on the desktop
 shown_windows() {
     local shot=$E2E_DIR/screen.ppm
-    on_screen "$shot" && screen windows "$shot" "$WESTON_DESKTOP"
+    on_screen "$shot" && screen windows "$shot" "$WESTON_DESKTOP" "$WESTON_W" "$WESTON_H"
 }
 
 # wait_settled SECONDS COMMAND...: until COMMAND prints the same non-empty line twice in a row;
