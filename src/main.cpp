@@ -102,6 +102,10 @@ void TForm1::setLevelText(const QString &text)
 
 TForm1::~TForm1()
 {
+    // The board outlives this part of the window by a little: a window closing meanwhile may give
+    // it the focus back.
+    boardFocus->onFocusText({});
+    disconnect(boardFocus, nullptr, this, nullptr);
     FormDestroy();
 }
 
