@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Announcer;
@@ -120,6 +121,7 @@ private:
     void leaveMenuBar();
     QString secretText() const;
     QString pegsText(int row) const;
+    std::pair<int, int> keyPegCounts(int row) const;
     QString resultLine(int row) const;
     QString levelText(int level) const;
     QString gameOverText() const;

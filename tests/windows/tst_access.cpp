@@ -376,12 +376,13 @@ void TestAccess::announcements_data()
                                            << "2" << gameOver;
     QTest::newRow("Backspace after game over") << lost + " E"
                                                << "B" << gameOver;
+    const QString newGame = "New game. Level 1, 8 rows.";
     QTest::newRow("F2") << "1 2"
-                        << "F"
-                        << "New game. Level 1, 8 rows.";
+                        << "F" << newGame;
+    QTest::newRow("F2 again") << "F"
+                              << "F" << newGame;
     QTest::newRow("F2 after game over") << lost + " E"
-                                        << "F"
-                                        << "New game. Level 1, 8 rows.";
+                                        << "F" << newGame;
     // The reading cursor.
     QTest::newRow("Down to a scored row") << "1 2 3 4 E"
                                           << "Dn"
