@@ -102,8 +102,8 @@ void TForm1::setLevelText(const QString &text)
 
 TForm1::~TForm1()
 {
-    // The board outlives this part of the window by a little: a window closing meanwhile may give
-    // it the focus back.
+    // The window's children outlive this part of it: focus moving among them as they close
+    // must not ask the half-destroyed window for its texts.
     boardFocus->onFocusText({});
     disconnect(boardFocus, nullptr, this, nullptr);
     FormDestroy();
