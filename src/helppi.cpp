@@ -12,10 +12,15 @@
 #include "platform/messages.h"
 #include "platform/printing.h"
 #include "platform/rtf/docbound.h"
+#include "platform/rtf/picturefit.h"
 #include "platform/rtf/rtfreader.h"
 
+#include <QResizeEvent>
 #include <QShowEvent>
 #include <QTextDocument>
+#include <QTextFormat>
+
+#include <algorithm>
 
 namespace {
 constexpr QLatin1String englishHelpFile("README.RTF");
@@ -33,11 +38,21 @@ QString helpFile()
 }
 // Far above any help text a person writes; a file past it is refused before it is read.
 constexpr qint64 kMaxHelpBytes = 16 << 20;
+// A tall picture may take a little more than the view's height; scrolled, it can be read whole.
+constexpr qreal kPictureHeightFactor = 2;
+
+bool hasPictures(const QTextDocument &document)
+{
+    const QList<QTextFormat> formats = document.allFormats();
+    return std::any_of(formats.cbegin(), formats.cend(),
+                       [](const QTextFormat &f) { return f.isImageFormat(); });
+}
 } // namespace
 
 TForm4 *Form4 = nullptr;
 
-TForm4::TForm4(DocumentPrinter &printer, QWidget *parent) : QDialog(parent), printer(printer)
+TForm4::TForm4(DocumentPrinter &printer, QWidget *parent)
+    : QDialog(parent), printer(printer), pictures(new PictureFit(this))
 {
     setObjectName(QStringLiteral("Form4"));
     // Where it was designed; moving also keeps the dialog from centring itself on its parent.
@@ -51,6 +66,7 @@ Ui::TForm4 &TForm4::components()
     return controlsAtFirstShow(ui, this, [this](Ui::TForm4 &made) {
         move(230, 167);
         connect(made.PrintButton, &QPushButton::clicked, this, &TForm4::PrintButtonClick);
+        made.RichEdit1->viewport()->installEventFilter(this);
     });
 }
 
@@ -71,6 +87,22 @@ void TForm4::showEvent(QShowEvent *event)
         FormShow();
 }
 
+// Pictures follow the view: as wide as its lines at most (the layout sees the width itself) and as
+// tall as the factor allows, which only a new layout takes in.
+bool TForm4::eventFilter(QObject *watched, QEvent *event)
+{
+    if (ui && watched == ui->RichEdit1->viewport() && event->type() == QEvent::Resize) {
+        const qreal height = kPictureHeightFactor * static_cast<QResizeEvent *>(event)->size().height();
+        if (height != pictures->maxHeight()) {
+            pictures->setMaxHeight(height);
+            QTextDocument *document = ui->RichEdit1->document();
+            if (hasPictures(*document))
+                document->markContentsDirty(0, document->characterCount());
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 // A fresh document for every show, so nothing of the last file's formatting (fonts, margins,
 // the cursor's format) carries over.
 QTextDocument *TForm4::newDocument()
@@ -83,6 +115,9 @@ QTextDocument *TForm4::newDocument()
 
 void TForm4::showDocument(QTextDocument *document)
 {
+    // Only now: a layout present while the document is built would follow every edit.
+    pictures->setMaxHeight(kPictureHeightFactor * ui->RichEdit1->viewport()->height());
+    pictures->install(*document);
     // The editor deletes only the document it made itself; ours would pile up, one per show.
     QTextDocument *previous = ui->RichEdit1->document();
     const bool ours = previous->parent() == ui->RichEdit1;

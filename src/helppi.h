@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class DocumentPrinter;
+class PictureFit;
 class QTextDocument;
 namespace Ui {
 class TForm4;
@@ -27,6 +28,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     Ui::TForm4 &components();
@@ -35,6 +37,7 @@ private:
 
     Ui::TForm4 *ui = nullptr; // made at the first show
     DocumentPrinter &printer;
+    PictureFit *pictures;
 };
 
 extern TForm4 *Form4;

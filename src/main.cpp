@@ -102,6 +102,10 @@ void TForm1::setLevelText(const QString &text)
 
 TForm1::~TForm1()
 {
+    // The window's children outlive this part of it: focus moving among them as they close
+    // must not ask the half-destroyed window for its texts.
+    boardFocus->onFocusText({});
+    disconnect(boardFocus, nullptr, this, nullptr);
     FormDestroy();
 }
 
@@ -272,11 +276,16 @@ void TForm1::clearKeyPegs()
 // Read off the pictures, so it says what the player sees.
 QString TForm1::rowSummary(int row) const
 {
-    QStringList seen;
-    for (int column = 1; column <= cRivi::pegCount; ++column) {
-        const Colour *colour = colourShownBy(image(slotNameOf(row, column)));
-        seen << (colour ? shownName(*colour) : tr("empty", "a slot with no peg"));
-    }
+    const auto [black, white] = keyPegCounts(row);
+    return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
+                                    "%3 the black and %4 the white key pegs")
+        .arg(QString::number(row), pegsText(row), tr("%n black", "black key pegs of a row's result", black),
+             tr("%n white", "white key pegs of a row's result", white));
+}
+
+// Counted off the pictures, so it says what the player sees.
+std::pair<int, int> TForm1::keyPegCounts(int row) const
+{
     int black = 0;
     int white = 0;
     for (int k = 1; k <= 4; ++k) {
@@ -284,11 +293,7 @@ QString TForm1::rowSummary(int row) const
         black += peg == ui.pienvalk->picture() ? 1 : 0;
         white += peg == ui.pienmust->picture() ? 1 : 0;
     }
-    return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
-                                    "%3 the black and %4 the white key pegs")
-        .arg(QString::number(row), seen.join(listSeparator()),
-             tr("%n black", "black key pegs of a row's result", black),
-             tr("%n white", "white key pegs of a row's result", white));
+    return {black, white};
 }
 
 void TForm1::updateRowSummary(int row)
@@ -333,13 +338,7 @@ QString TForm1::pegsText(int row) const
 // The result first: the next key cuts off the rest.
 QString TForm1::resultLine(int row) const
 {
-    int black = 0;
-    int white = 0;
-    for (int k = 1; k <= 4; ++k) {
-        const QString peg = image(keyPegNameOf(row, k))->picture();
-        black += peg == ui.pienvalk->picture() ? 1 : 0;
-        white += peg == ui.pienmust->picture() ? 1 : 0;
-    }
+    const auto [black, white] = keyPegCounts(row);
     return tr("Row %1: %2, %3. %4.", "spoken, result first: %1 is the row, %2 the black and %3 the white "
                                      "key pegs, %4 its four colours")
         .arg(QString::number(row), tr("%n black", "black key pegs of a row's result", black),
@@ -592,11 +591,6 @@ void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
 
 void TForm1::Button1Click()
 {
-    // Said ahead of the changes to every row. The first start says so as the board first gets the focus.
-    if (shown) {
-        announce(tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1));
-        announcer->flush();
-    }
     ui.f2panel->hide();
     board.newSecret();
     clearKeyPegs();
@@ -609,6 +603,11 @@ void TForm1::Button1Click()
     placedColumns.clear();
     updateRowMarker();
     resetCursor();
+    // Said after the changes to every row: a screen reader that falls behind drops a
+    // notification with more changes waiting behind it. The first start says so as the board
+    // first gets the focus.
+    if (shown)
+        announce(tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1));
     focusBoard();
 }
 

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class Announcer;
@@ -121,6 +122,7 @@ private:
     void backFromDialog();
     QString secretText() const;
     QString pegsText(int row) const;
+    std::pair<int, int> keyPegCounts(int row) const;
     QString resultLine(int row) const;
     QString levelText(int level) const;
     QString gameOverText() const;

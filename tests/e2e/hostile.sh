@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 
 # What a hostile or unlucky working directory does to the real program. README.RTF as a document
-# that once froze the layout, 15 MB of paragraphs, a link to /dev/zero, a named pipe, a 50 MB file, a folder or nothing:
+# that once froze the layout (at scale 1 and 2 for those with long runs beside pictures), 15 MB of
+# paragraphs, a link to /dev/zero, a named pipe, a 50 MB file, a folder or nothing:
 # the help opens at the first run and from the menu within 1 s of the key, Enter closes it, the game
 # answers the next key, and File > Exit ends the program. A named pipe as a sound file does not
 # keep the program alive after File > Exit. Junk in quolip.ini gives no error at exit. No display:
@@ -65,7 +66,7 @@ help_case() {
     local dir=$E2E_DIR/case-$tag
     mkdir "$dir"
     (cd "$dir" && "$@") || { e2e_check "$tag: set up" false; return; }
-    e2e_run_program "$dir"
+    e2e_run_program "$dir" QT_SCALE_FACTOR="${SCALE:-1}"
     if ! wait_for "$HELP_TITLE" 10; then
         e2e_check "$tag: the first run opens the help" false
         return
@@ -96,6 +97,14 @@ help_case() {
 
 help_case big-font cp "$HOSTILE/big-font.rtf" README.RTF
 help_case many-pictures cp "$HOSTILE/many-pictures.rtf" readme.rtf
+# Runs of letters too long for a line beside pictures, alone and in tables nested as deep as read
+for SCALE in 1 2; do
+    for doc in runs-before-pictures run-before-picture-in-cell letters-before-picture \
+        nested-runs-before-pictures nested-runs-after-pictures nested-runs-between-pictures; do
+        help_case "$doc-at-scale-$SCALE" cp "$HOSTILE/$doc.rtf" README.RTF
+    done
+done
+SCALE=1
 # 15 MB of short paragraphs: within the size limit, far past what is shown
 paragraphs() { { printf '{\\rtf1\\ansi '; yes 'Drag a peg.\par' | head -c 15000000; printf '}'; } >README.RTF; }
 help_case 15mb-paragraphs paragraphs

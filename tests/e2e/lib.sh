@@ -118,19 +118,48 @@ e2e_nothing_within() {
 
 # ---- X ------------------------------------------------------------------------------
 
-e2e_start_x() {
-    local f=$E2E_DIR/x-display
-    : >"$f"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$f" \
-        >"$E2E_DIR/xvfb.log" 2>&1 &
-    local pid=$!
-    e2e_track "$pid"
-    local deadline=$((SECONDS + 15))
-    until [ -s "$f" ] && grep -q '^[0-9]' "$f"; do
-        kill -0 "$pid" 2>/dev/null || { cat "$E2E_DIR/xvfb.log" >&2; e2e_die "Xvfb exited"; }
-        [ "$SECONDS" -lt "$deadline" ] || e2e_die "Xvfb gave no display"
-        sleep 0.05
+# A display number of our own: no lock file here, and no socket of that name on this machine's
+# network, where X servers of other roots (chroots, containers) list their abstract sockets. Xvfb's
+# own choice (-displayfd) looks only at this root's lock files, and a client reaches whichever server
+# holds the abstract socket, so two roots could each end up talking to the other's server.
+e2e__free_display() {
+    local n taken
+    taken=$(awk '$NF ~ /X11-unix\/X[0-9]+$/ { sub(/.*X11-unix\/X/, "", $NF); print $NF }' /proc/net/unix 2>/dev/null | sort -un)
+    for ((n = ${1:-20}; n < 1000; n++)); do
+        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+        grep -qx "$n" <<<"$taken" && continue
+        echo "$n"
+        return 0
     done
+    return 1
+}
+
+e2e_start_x() {
+    # runs side by side start at different numbers, so they seldom race for one
+    local f=$E2E_DIR/x-display n=$((20 + $$ % 400)) pid tries
+    for tries in $(seq 20); do
+        n=$(e2e__free_display "$n") || e2e_die "no free display number"
+        : >"$f"
+        Xvfb ":$n" -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$f" \
+            >"$E2E_DIR/xvfb.log" 2>&1 &
+        pid=$!
+        local deadline=$((SECONDS + 15))
+        until [ -s "$f" ] && grep -q '^[0-9]' "$f"; do
+            kill -0 "$pid" 2>/dev/null || break
+            [ "$SECONDS" -lt "$deadline" ] || e2e_die "Xvfb gave no display"
+            sleep 0.05
+        done
+        if kill -0 "$pid" 2>/dev/null; then
+            e2e_track "$pid"
+            break
+        fi
+        # taken in the meantime by another run: the next number
+        wait "$pid" 2>/dev/null
+        grep -q 'already active\|Cannot establish' "$E2E_DIR/xvfb.log" ||
+            { cat "$E2E_DIR/xvfb.log" >&2; e2e_die "Xvfb exited"; }
+        n=$((n + 1))
+    done
+    [ -s "$f" ] || { cat "$E2E_DIR/xvfb.log" >&2; e2e_die "Xvfb did not start"; }
     export DISPLAY=:$(head -1 "$f" | tr -dc 0-9)
     export QT_QPA_PLATFORM=xcb
     e2e_wait_until 10 xdpyinfo || e2e_die "display $DISPLAY does not answer"
@@ -405,7 +434,7 @@ e2e_windows() {
 # (of the running program, if any), lets its geometry settle, echoes its id. On a timeout it says
 # what it waited for, what xdotool last said and which windows there were.
 e2e_wait_window() {
-    local title=$1 t=${2:-20} re id= cur prev i
+    local title=$1 t=${2:-20} re id='' cur prev i
     re="^$(printf '%s' "$title" | sed 's/[][\.*^$(){}?+|/]/\\&/g')\$"
     # only the program started last: a window of an earlier run may linger
     local only=() of=

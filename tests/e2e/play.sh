@@ -182,8 +182,11 @@ check "the secret stays hidden during the game ($SECRET)" test "$SECRET" = "????
 R3=$SLOTS3
 other=$(( ${R3:0:1} % 6 + 1 ))
 drag 6 5 2
+# the peg under the pointer is a window of its own, and may linger a moment after the drop
+e2e_wait_until 3 eval '[ -z "$(other_windows)" ]'
 check "a drag onto row 5, above the current row, shows nothing" nothing_within 150 '[ "$SLOTS5" != "...." ]'
 drag "$other" 3 1
+e2e_wait_until 3 eval '[ -z "$(other_windows)" ]'
 check "a drag onto the scored row 3 changes nothing" nothing_within 150 '[ "$SLOTS3" != "$R3" ]'
 drag 2 4 3
 until_screen 3 '[ "$SLOTS4" = "..2." ]'

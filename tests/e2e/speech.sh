@@ -6,8 +6,11 @@
 # player who only hears that file and only presses keys wins level 1 and loses the next game
 # (speech.py does the listening and the playing).
 set -uo pipefail
+# Orca will not start while another Orca of the same user runs anywhere: one such test at a time on a
+# machine, whoever runs it; a test that cannot get its turn is skipped.
 if [ -z "${E2E_SESSION_BUS:-}" ]; then
-    exec dbus-run-session -- env E2E_SESSION_BUS=1 bash "$0" "$@"
+    exec flock -w 200 -E 77 "${TMPDIR:-/tmp}/quolip-e2e-speech.lock" \
+        dbus-run-session -- env E2E_SESSION_BUS=1 bash "$0" "$@"
 fi
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
@@ -16,6 +19,8 @@ e2e_init 240
 for tool in orca speech-dispatcher openbox; do
     command -v "$tool" >/dev/null || e2e_die "$tool is not installed (tools/install-deps installs it)"
 done
+e2e_wait_until 60 eval '! pgrep -u "$(id -u)" -x orca' ||
+    e2e_skip_all "an Orca of this user runs outside the test, and Orca runs once per user"
 e2e_start_x
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &

@@ -50,7 +50,7 @@ play() {
     until_screen 8 '[ "$BUTTON" = "$DISABLED" ] || [ -n "$(other_windows)" ]' || return 1
     local yes
     yes=$(window_named "Yes!")
-    [ -z "$yes" ] || { uncover "$yes" && shoot; }
+    [ -z "$yes" ] || { uncover "$yes" && until_screen 3 '[[ "$(keys $ROW)" != *"?"* ]]'; }
     K=$(keys $ROW)
 }
 

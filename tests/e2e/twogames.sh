@@ -59,7 +59,7 @@ play() {
     until_screen 8 '[ "$BUTTON" = "$DISABLED" ] || [ -n "$(other_windows)" ]' || return 1
     local yes
     yes=$(e2e_search --onlyvisible --all --pid "$E2E_PROGRAM_PID" --name '^Yes!$' | head -1)
-    [ -z "$yes" ] || { uncover "$yes" && shoot; }   # the centred dialog may cover the winning row
+    [ -z "$yes" ] || { uncover "$yes" && until_screen 3 '[[ "$(keys $ROW)" != *"?"* ]]'; }   # the centred dialog may cover the winning row
     K=$(keys $ROW)
 }
 

@@ -9,7 +9,9 @@
 #include "platform/printing.h"
 #include "platform/systemprinter.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
@@ -18,6 +20,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTextTable>
 #include <QTimer>
 #include <QtTest>
@@ -61,6 +64,49 @@ bool hasForeground(const QTextDocument &document)
             if (it.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush))
                 return true;
     return false;
+}
+
+// A help file of one paragraph: a red picture shown at `size` (in pixels, as twips in the file).
+QByteArray pictureRtf(QSize size)
+{
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QBuffer png;
+    png.open(QIODevice::WriteOnly);
+    red.save(&png, "PNG");
+    return "{\\rtf1\\ansi {\\pict\\pngblip\\picwgoal" + QByteArray::number(size.width() * 15) + "\\pichgoal" +
+           QByteArray::number(size.height() * 15) + " " + png.data().toHex() + "}\\par}";
+}
+
+// Where the view shows the document's only picture.
+QRectF pictureRect(const QTextEdit &edit)
+{
+    const QTextDocument *document = edit.document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            if (!it.fragment().charFormat().isImageFormat())
+                continue;
+            const QTextLine line =
+                block.layout()->lineForTextPosition(it.fragment().position() - block.position());
+            const QRectF blockRect = document->documentLayout()->blockBoundingRect(block);
+            const qreal x = line.cursorToX(it.fragment().position() - block.position());
+            const qreal width = line.cursorToX(it.fragment().position() - block.position() + 1) - x;
+            return {blockRect.left() + line.x() + x, blockRect.top() + line.y(), width, line.ascent()};
+        }
+    }
+    return {};
+}
+
+// The red pixels the view shows.
+QRect redOnScreen(QTextEdit &edit)
+{
+    const QImage shot = edit.viewport()->grab().toImage();
+    QRect red;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y) == Qt::red)
+                red |= QRect(x, y, 1, 1);
+    return red;
 }
 
 // Runs `whileOpen` inside the dialog's modal loop once it is the active window; gives the
@@ -289,13 +335,22 @@ private slots:
     void hostileDocumentIsCut_data()
     {
         QTest::addColumn<QByteArray>("rtf");
-        QTest::newRow("17,000 letters at 400 pt") << hostile::bigFontParagraph();
-        QTest::newRow("1,030 pictures of 8192 px") << hostile::manyPictures();
+        QTest::addColumn<bool>("textBefore"); // a table cut in its first row goes whole
+        QTest::newRow("17,000 letters at 400 pt") << hostile::bigFontParagraph() << true;
+        QTest::newRow("1,030 pictures of 8192 px") << hostile::manyPictures() << true;
+        QTest::newRow("100 runs, each before a picture") << hostile::runsBeforePictures() << true;
+        QTest::newRow("2,601 letters before a picture") << hostile::lettersBeforePicture() << true;
+        QTest::newRow("a run before a picture in a cell") << hostile::runBeforePictureInCell() << false;
+        using hostile::Arrangement;
+        for (const Arrangement a : {Arrangement::RunBefore, Arrangement::RunAfter, Arrangement::RunsBetween})
+            QTest::addRow("runs and pictures 16 tables deep, arrangement %d", int(a))
+                << hostile::runsAndPictures(a, 16, 100) << false;
     }
 
     void hostileDocumentIsCut()
     {
         QFETCH(QByteArray, rtf);
+        QFETCH(bool, textBefore);
         writeFile("README.RTF", rtf);
         TForm4 window(printer);
         window.show();
@@ -303,8 +358,48 @@ private slots:
         const QTextDocument *document = part<QTextEdit>(window, "RichEdit1")->document();
         QCOMPARE(document->lastBlock().text(),
                  QStringLiteral("The rest of the help file is left out: it is too long to show."));
-        QVERIFY(document->characterCount() > 100);
+        QCOMPARE(document->characterCount() > 100, textBefore);
         QCOMPARE(QApplication::focusWidget(), part<QPushButton>(window, "OKButton"));
+    }
+
+    // A picture is shown at the size the file gives it while it fits the view; past the view's
+    // width it is shown as wide as the lines, past twice the view's height as tall as that, its
+    // shape kept, and it follows the window when it is resized.
+    void picturesFitTheView_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("fits") << QSize(96, 48);
+        QTest::newRow("wider than the view") << QSize(4000, 2000);
+        QTest::newRow("taller than twice the view") << QSize(50, 5000);
+    }
+
+    void picturesFitTheView()
+    {
+        QFETCH(QSize, size);
+        writeFile("README.RTF", pictureRtf(size));
+        TForm4 window(printer);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *edit = part<QTextEdit>(window, "RichEdit1");
+        for (const QSize windowSize : {QSize(394, 331), QSize(640, 480), QSize(300, 600), QSize(300, 331)}) {
+            window.resize(windowSize);
+            QTRY_COMPARE(edit->document()->textWidth(), qreal(edit->viewport()->width()));
+            const qreal lineWidth = edit->viewport()->width() - 2 * edit->document()->documentMargin();
+            const qreal scale =
+                std::min({1.0, lineWidth / size.width(), 2.0 * edit->viewport()->height() / size.height()});
+            const QRectF shown = pictureRect(*edit);
+            const QString sizes = QStringLiteral("%1 x %2 in a %3 x %4 view")
+                                      .arg(shown.width())
+                                      .arg(shown.height())
+                                      .arg(edit->viewport()->width())
+                                      .arg(edit->viewport()->height());
+            QVERIFY2(qAbs(shown.width() - size.width() * scale) <= 1, qPrintable(sizes));
+            QVERIFY2(qAbs(shown.height() - size.height() * scale) <= 1, qPrintable(sizes));
+            // What the player sees: the picture as wide as the view lets it be, from its left edge.
+            const QRect red = redOnScreen(*edit);
+            QVERIFY2(qAbs(red.width() - shown.width()) <= 1, qPrintable(sizes));
+            QCOMPARE(red.left(), qRound(shown.left()));
+        }
     }
 
     // Every show reads the file again; once it is gone, Print does nothing though the old text

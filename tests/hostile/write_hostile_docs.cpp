@@ -27,8 +27,25 @@ int main(int argc, char **argv)
         return 2;
     }
     const std::string dir = argv[1];
-    if (!write(dir + "/big-font.rtf", hostile::bigFontParagraph()) ||
-        !write(dir + "/many-pictures.rtf", hostile::manyPictures())) {
+    using hostile::Arrangement;
+    const struct
+    {
+        const char *name;
+        QByteArray rtf;
+    } docs[] = {
+        {"big-font.rtf", hostile::bigFontParagraph()},
+        {"many-pictures.rtf", hostile::manyPictures()},
+        {"runs-before-pictures.rtf", hostile::runsBeforePictures()},
+        {"run-before-picture-in-cell.rtf", hostile::runBeforePictureInCell()},
+        {"letters-before-picture.rtf", hostile::lettersBeforePicture()},
+        {"nested-runs-before-pictures.rtf", hostile::runsAndPictures(Arrangement::RunBefore, 16, 100)},
+        {"nested-runs-after-pictures.rtf", hostile::runsAndPictures(Arrangement::RunAfter, 16, 100)},
+        {"nested-runs-between-pictures.rtf", hostile::runsAndPictures(Arrangement::RunsBetween, 16, 100)},
+    };
+    bool written = true;
+    for (const auto &doc : docs)
+        written = written && write(dir + "/" + doc.name, doc.rtf);
+    if (!written) {
         std::perror(argv[1]);
         return 1;
     }

@@ -23,7 +23,7 @@ e2e_init 560
 PLAYER=quolip-player
 CREATED=
 INSTALLED=
-apt() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=120 -y -q "$@"; }
+apt() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q "$@"; }
 undo() {
     [ -z "$INSTALLED" ] || apt purge quolip >>"$E2E_DIR/apt.log" 2>&1
     [ -z "$CREATED" ] || userdel -r "$PLAYER" >/dev/null 2>&1
@@ -48,7 +48,12 @@ e2e_check "no maintainer script (the private modules need no ldconfig)" \
 
 INSTALLED=1
 ( cd "$(dirname "$DEB")" && apt install "./$(basename "$DEB")" ) >"$E2E_DIR/apt.log" 2>&1
-e2e_check "apt-get installs the package" eval "dpkg-query -W quolip >/dev/null" || { cat "$E2E_DIR/apt.log"; e2e_die "not installed"; }
+if ! dpkg-query -W quolip >/dev/null 2>&1; then
+    tail -20 "$E2E_DIR/apt.log"
+    e2e_check "apt-get installs the package" false
+    e2e_die "not installed"
+fi
+e2e_check "apt-get installs the package" true
 check_layout /usr
 
 if ! id "$PLAYER" >/dev/null 2>&1; then

@@ -5,15 +5,20 @@
 // the ones that froze the game are cut where the bound is reached, with one plain line after.
 #include "hostiledocs.h"
 #include "platform/rtf/docbound.h"
+#include "platform/rtf/picturefit.h"
 #include "platform/rtf/rtfreader.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
 #include <QFile>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextTable>
 #include <QtTest>
+
+#include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -41,6 +46,14 @@ QList<QTextTable *> tablesOf(const QTextDocument &document)
     return tables;
 }
 
+int tableDepth(QTextFrame *frame)
+{
+    int deepest = 0;
+    for (QTextFrame *child : frame->childFrames())
+        deepest = std::max(deepest, tableDepth(child));
+    return deepest + (qobject_cast<QTextTable *>(frame) ? 1 : 0);
+}
+
 } // namespace
 
 class TestDocBound : public QObject
@@ -50,6 +63,8 @@ class TestDocBound : public QObject
 private slots:
     void bound_data();
     void bound();
+    void ceilingHoldsAtAnyWidth_data();
+    void ceilingHoldsAtAnyWidth();
     void shippedHelpIsWhole();
     void tableIsCutAtARow();
     void readingStopsPastTheBound_data();
@@ -111,15 +126,69 @@ void TestDocBound::bound()
     }
 }
 
+// Whatever the document, what fit() keeps lays out within the height it promises, with pictures
+// at their own size (as printed) or fitted to the view, from a window one letter wide to the help's.
+void TestDocBound::ceilingHoldsAtAnyWidth_data()
+{
+    using hostile::Arrangement;
+    QTest::addColumn<QByteArray>("rtf");
+    QTest::addColumn<int>("depth"); // of the tables the document makes
+    QTest::newRow("100 runs, each before a picture") << hostile::runsBeforePictures() << 0;
+    QTest::newRow("a run before a picture in a cell") << hostile::runBeforePictureInCell() << 1;
+    QTest::newRow("2,601 letters before a picture") << hostile::lettersBeforePicture() << 0;
+    const struct
+    {
+        const char *name;
+        Arrangement arrangement;
+    } arrangements[] = {{"runs before pictures", Arrangement::RunBefore},
+                        {"runs after pictures", Arrangement::RunAfter},
+                        {"runs between pictures", Arrangement::RunsBetween}};
+    for (const auto &a : arrangements) {
+        for (const int depth : {0, 1, 16}) {
+            QTest::addRow("%s, %d tables deep", a.name, depth)
+                << hostile::runsAndPictures(a.arrangement, depth, depth > 1 ? 100 : 2000) << depth;
+        }
+    }
+}
+
+void TestDocBound::ceilingHoldsAtAnyWidth()
+{
+    QFETCH(QByteArray, rtf);
+    QFETCH(int, depth);
+    QTextDocument document;
+    const bool whole = rtf::read(rtf, document);
+    QCOMPARE(tableDepth(document.rootFrame()), depth);
+    docbound::fit(document, note, !whole);
+    PictureFit fitted;
+    fitted.setMaxHeight(600);
+    for (const bool fitPictures : {false, true}) {
+        std::unique_ptr<QTextDocument> copy(document.clone());
+        if (fitPictures)
+            fitted.install(*copy);
+        for (const qreal width : {40.0, 100.0, 200.0, 360.0}) {
+            copy->setTextWidth(width);
+            const qreal height = copy->documentLayout()->documentSize().height();
+            QVERIFY2(height <= docbound::Limits().height,
+                     qPrintable(QStringLiteral("%1 px at width %2").arg(height).arg(width)));
+        }
+    }
+}
+
+// The help documents that come with the game, in every language, pass whole.
 void TestDocBound::shippedHelpIsWhole()
 {
-    QFile file(qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/data/README.RTF");
-    QVERIFY(file.open(QIODevice::ReadOnly));
-    QTextDocument document;
-    rtf::read(file.readAll(), document);
-    const QString before = document.toHtml();
-    QVERIFY(!docbound::fit(document, note));
-    QCOMPARE(document.toHtml(), before);
+    const QDir data(qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/data");
+    const QStringList names = data.entryList({QStringLiteral("README*.RTF")}, QDir::Files);
+    QVERIFY(names.contains(QStringLiteral("README.RTF")));
+    for (const QString &name : names) {
+        QFile file(data.filePath(name));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QTextDocument document;
+        rtf::read(file.readAll(), document);
+        const QString before = document.toHtml();
+        QVERIFY2(!docbound::fit(document, note), qPrintable(name));
+        QCOMPARE(document.toHtml(), before);
+    }
 }
 
 // The rows that fit stay, the table stays whole around them, and the note comes after it.

@@ -89,9 +89,9 @@ QList<Shape> shapesOf(const QTextDocument &doc)
         } else {
             s.place = "body";
         }
-        s.alignment = int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask);
-        // The margin on the side the lines start from.
         const QTextBlockFormat format = b.blockFormat();
+        s.alignment = int(format.alignment() & Qt::AlignHorizontal_Mask);
+        // The margin on the side the lines start from.
         s.leftMargin =
             format.layoutDirection() == Qt::RightToLeft ? format.rightMargin() : format.leftMargin();
         s.textIndent = format.textIndent();
@@ -144,8 +144,8 @@ QMultiHash<QString, QString> translationsOf(const QString &tsPath)
     QXmlStreamReader xml(&f);
     QString source;
     bool numerus = false;
-    while (xml.readNextStartElement() || !xml.atEnd()) {
-        if (!xml.isStartElement())
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
         if (xml.name() == u"message") {
             numerus = xml.attributes().value("numerus") == u"yes";

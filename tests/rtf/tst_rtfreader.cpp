@@ -483,6 +483,8 @@ void TestRtfReader::images_data()
     QTest::newRow("jpeg natural size") << rtfDoc("{\\pict\\jpegblip\n" + jpeg + "}") << 1 << QSizeF(4, 3);
     QTest::newRow("scaled") << rtfDoc("{\\pict\\pngblip\\picwgoal1440\\pichgoal720\\picscalex50 " + png + "}")
                             << 1 << QSizeF(48, 48);
+    QTest::newRow("too large, shape kept")
+        << rtfDoc("{\\pict\\pngblip\\picwgoal245760\\pichgoal61440 " + png + "}") << 1 << QSizeF(8192, 2048);
     QTest::newRow("bin data") << rtfDoc("{\\pict\\pngblip\\bin" +
                                         QByteArray::number(imageBytes("PNG").size()) + " " +
                                         imageBytes("PNG") + "}")

@@ -151,6 +151,7 @@ private slots:
     void announcements_data();
     void announcements();
     void boardTakesTheFocus();
+    void quickAnnouncementsKeepTheirTexts();
     void readingCursorFrame();
     void symbolSetting_data();
     void symbolSetting();
@@ -376,12 +377,13 @@ void TestAccess::announcements_data()
                                            << "2" << gameOver;
     QTest::newRow("Backspace after game over") << lost + " E"
                                                << "B" << gameOver;
+    const QString newGame = "New game. Level 1, 8 rows.";
     QTest::newRow("F2") << "1 2"
-                        << "F"
-                        << "New game. Level 1, 8 rows.";
+                        << "F" << newGame;
+    QTest::newRow("F2 again") << "F"
+                              << "F" << newGame;
     QTest::newRow("F2 after game over") << lost + " E"
-                                        << "F"
-                                        << "New game. Level 1, 8 rows.";
+                                        << "F" << newGame;
     // The reading cursor.
     QTest::newRow("Down to a scored row") << "1 2 3 4 E"
                                           << "Dn"
@@ -471,6 +473,20 @@ void TestAccess::boardTakesTheFocus()
     f.type("L");
     QTRY_COMPARE(QApplication::focusWidget(), board);
     QCOMPARE(f.widget("BitBtn1")->hasFocus(), false);
+}
+
+// A screen reader reads a notification's text only when it comes to it: the one before must
+// still say its own.
+void TestAccess::quickAnnouncementsKeepTheirTexts()
+{
+    AccessFixture f;
+    f.showActive();
+    f.type("2 5 6");
+    QStringList held;
+    for (SpokenLine *voice : f.widget("announcer")->findChildren<SpokenLine *>())
+        held << voice->text();
+    held.sort();
+    QCOMPARE(held, QStringList({"blue, row 1, column 2", "green, row 1, column 3", "red, row 1, column 1"}));
 }
 
 // With no arrow key pressed the window looks as it always did; the cursor's frame shows where it is.

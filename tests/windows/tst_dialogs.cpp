@@ -7,6 +7,7 @@
 #include "taso.h"
 #include "toplista2.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -95,6 +96,9 @@ void TestDialogs::nameDialog()
     auto *edit = dialog.findChild<QLineEdit *>("Edit1");
     QCOMPARE(edit->geometry(), QRect(37, 24, 177, 21));
     QCOMPARE(edit->maxLength(), 32767); // no limit of its own
+    // A screen reader reads the field by its label.
+    QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name),
+             QString("Please enter your name..."));
     QCOMPARE(dialog.findChild<QPushButton *>("Button1")->text(), QString("OK !"));
     dialog.setName("Anna");
     // Shown, the edit has the focus with its text selected, and Enter confirms.

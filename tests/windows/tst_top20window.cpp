@@ -6,6 +6,7 @@
 #include "nimiform.h"
 #include "toplist/listfile.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -183,6 +184,8 @@ private slots:
     void entryWaitsForABusyList_data();
     void entryWaitsForABusyList();
     void namesStayInTheirRows();
+    void screenReaderReadsEachGameAndEmptyRunsOnce_data();
+    void screenReaderReadsEachGameAndEmptyRunsOnce();
 };
 
 void TestTop20Window::gameOverAtLevelOneOnlyShows()
@@ -543,6 +546,41 @@ void TestTop20Window::namesStayInTheirRows()
         }
     }
     QVERIFY(changedInside > 0); // the hostile names were drawn
+}
+
+void TestTop20Window::screenReaderReadsEachGameAndEmptyRunsOnce_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QStringList>("spoken"); // the names' accessible names that are not empty, by row
+    QTest::newRow("no list") << QByteArray() << QStringList{"1: entries 1 to 20 empty"};
+    QTest::newRow("two games") << QByteArray("5|Anna|\r\n3|Ben|\r\n")
+                               << QStringList{"1: 1, Anna, level 5", "2: 2, Ben, level 3",
+                                              "3: entries 3 to 20 empty"};
+    QTest::newRow("one empty entry left") << linesOf(19, "2|C|\r\n") << [] {
+        QStringList rows;
+        for (int i = 1; i <= 19; ++i)
+            rows << QString("%1: %1, C, level 2").arg(i);
+        return rows << "20: entry 20 empty";
+    }();
+}
+
+void TestTop20Window::screenReaderReadsEachGameAndEmptyRunsOnce()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, spoken);
+    Top20Fixture f;
+    if (!file.isNull())
+        writeList(file);
+    f.modals.run([&] { f.form->TopMenuClick(); });
+    QStringList got;
+    for (int row = 1; row <= 20; ++row) {
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(
+            f.top->findChild<QLabel *>(QStringLiteral("lista%1").arg(row)));
+        const QString name = label->text(QAccessible::Name);
+        if (!name.trimmed().isEmpty())
+            got << QString("%1: %2").arg(row).arg(name);
+    }
+    QCOMPARE(got.join(" | "), spoken.join(" | "));
 }
 
 QTEST_MAIN(TestTop20Window)

@@ -23,25 +23,47 @@ namespace {
 // Raised and lowered text and the fonts' own rounding can make a line a little taller than
 // the font's line spacing.
 constexpr double kLineSlack = 1.5;
-// Measured: text in a table costs Qt's layout about ten times as much as in a paragraph.
+// Measured: text in a table costs Qt's layout about ten times as much as in a paragraph, and each
+// table inside a cell lays out what it holds about 2.2 times as often again (a cell 16 tables deep
+// took 4.6 s with four letters in it), so a level costs threefold.
 constexpr long long kTableWeight = 5;
-constexpr long long kMaxWeight = 5 * 5 * 5 * 5;
+constexpr long long kNestedTableWeight = 3;
+constexpr long long kMaxWeight = 1LL << 40;
 
 class Meter
 {
 public:
-    Meter(QTextDocument &document, const Limits &limits) : document_(document), limits_(limits) {}
+    Meter(QTextDocument &document, const Limits &limits, const QString &note)
+        : document_(document), limits_(limits)
+    {
+        // The note's paragraph is reserved first, so the document it ends stays within the height.
+        const QTextFrameFormat root = document.rootFrame()->frameFormat();
+        height_ = 2 * (root.border() + root.padding()) + root.topMargin() + root.bottomMargin() +
+                  (note.size() + 1.0) * lineHeight(QTextCharFormat());
+        characters_ = note.size() + 1;
+        runCost_ = double(note.size()) * note.size();
+    }
 
     // The first position whose character passes a bound, or -1 when the whole document fits.
+    //
+    // The height holds by construction, at any width: a paragraph has at most one line per
+    // character plus one (Qt puts at least one character on each line), and no line is taller
+    // than the tallest character or picture of its paragraph. It can be that tall away from it:
+    // every line of a run too long for the line is given the height of what follows the run
+    // (measured, even across a space before a picture), so the paragraph's tallest item is charged
+    // to each of its characters. A table's row is no taller than its cells together, and frames
+    // and cells add their borders, padding and spacing once each.
     int firstPositionPastBounds()
     {
         for (QTextBlock block = document_.begin(); block.isValid(); block = block.next()) {
             const long long weight = enterFrames(block.position());
             const QTextBlockFormat format = block.blockFormat();
-            const double spacing = lineFactor(format);
             height_ += std::max(0.0, format.topMargin()) + std::max(0.0, format.bottomMargin());
-            // An empty block still takes a line.
-            height_ += lineHeight(block.charFormat()) * spacing;
+            const double linesBefore = height_;
+            // An empty paragraph still takes a line.
+            double tallest = lineOf(format, lineHeight(block.charFormat()));
+            double items = 1;
+            height_ = linesBefore + tallest;
             characters_ += weight; // the paragraph's end
             run_ = 0;
             if (over())
@@ -49,18 +71,17 @@ public:
             for (auto it = block.begin(); !it.atEnd(); ++it) {
                 const QTextFragment fragment = it.fragment();
                 const QTextCharFormat charFormat = fragment.charFormat();
-                // A picture stands on the baseline, so its line is the picture and the text's
-                // descent; a picture too wide for the line also makes the line before it as tall
-                // (measured), so it counts twice.
-                const double perCharacter =
-                    (charFormat.isImageFormat() ? 2 * imageHeight(charFormat.toImageFormat()) : 0.0) +
-                    lineHeight(charFormat) * spacing;
+                // A picture stands on the baseline: its line is the picture and the text below.
+                const double itemHeight = lineOf(
+                    format, lineHeight(charFormat) +
+                                (charFormat.isImageFormat() ? imageHeight(charFormat.toImageFormat()) : 0.0));
                 const QString text = fragment.text();
                 for (int i = 0; i < text.size(); ++i) {
-                    const QChar c = text.at(i);
+                    tallest = std::max(tallest, itemHeight);
+                    ++items;
+                    height_ = linesBefore + items * tallest;
                     characters_ += weight;
-                    height_ += perCharacter;
-                    if (breaksRun(c)) {
+                    if (breaksRun(text.at(i))) {
                         run_ = 0;
                     } else {
                         // (n + 1)^2 - n^2: the run's squared length grows by 2n + 1.
@@ -82,8 +103,16 @@ private:
     }
 
     // Spaces break a line, and so does ideographic text between any two characters. Anything
-    // else counts as unbreakable, which overestimates words with hyphens or slashes.
-    static bool breaksRun(QChar c) { return c.isSpace() || c.unicode() >= 0x2e80; }
+    // else counts as unbreakable, pictures included, which overestimates words with hyphens or
+    // slashes.
+    static bool breaksRun(QChar c)
+    {
+        const char16_t u = c.unicode();
+        if (u == QChar::ObjectReplacementCharacter)
+            return false;
+        return c.isSpace() || (u >= 0x2e80 && u <= 0xa4cf) || (u >= 0xf900 && u <= 0xfaff) ||
+               (u >= 0xff00 && u <= 0xffef);
+    }
 
     double lineHeight(const QTextCharFormat &format)
     {
@@ -95,13 +124,20 @@ private:
         return *lineHeights_.insert(key, QFontMetricsF(font).lineSpacing() * kLineSlack);
     }
 
-    static double lineFactor(const QTextBlockFormat &format)
+    // The height a line of `content` takes under the paragraph's line spacing.
+    static double lineOf(const QTextBlockFormat &format, double content)
     {
+        const double value = std::max(0.0, format.lineHeight());
         switch (format.lineHeightType()) {
         case QTextBlockFormat::ProportionalHeight:
-            return std::max(1.0, format.lineHeight() / 100.0);
+            return content * std::max(1.0, value / 100.0);
+        case QTextBlockFormat::FixedHeight:
+        case QTextBlockFormat::MinimumHeight:
+            return std::max(content, value);
+        case QTextBlockFormat::LineDistanceHeight:
+            return content + value;
         default:
-            return 1.0;
+            return content;
         }
     }
 
@@ -133,11 +169,13 @@ private:
                 height_ += 2 * (f.border() + f.padding()) + f.topMargin() + f.bottomMargin();
             }
             if (auto *table = qobject_cast<QTextTable *>(frame)) {
-                weight = std::min(weight * kTableWeight, kMaxWeight);
+                weight = std::min(weight * (weight == 1 ? kTableWeight : kNestedTableWeight), kMaxWeight);
                 const QTextTableCell cell = table->cellAt(position);
                 if (cell.isValid() && cell.firstPosition() == position) {
                     const QTextTableFormat f = table->format();
-                    height_ += 2 * (f.cellPadding() + f.border()) + f.cellSpacing();
+                    const QTextTableCellFormat c = cell.format().toTableCellFormat();
+                    height_ += std::max(2 * f.cellPadding(), c.topPadding() + c.bottomPadding()) +
+                               2 * f.border() + c.topBorder() + c.bottomBorder() + f.cellSpacing();
                 }
             }
         }
@@ -185,7 +223,7 @@ void cutFrom(QTextDocument &document, int position)
 
 bool fit(QTextDocument &document, const QString &note, bool incomplete, const Limits &limits)
 {
-    const int position = Meter(document, limits).firstPositionPastBounds();
+    const int position = Meter(document, limits, note).firstPositionPastBounds();
     if (position < 0 && !incomplete)
         return false;
     const bool undo = document.isUndoRedoEnabled();

@@ -90,8 +90,11 @@ QSizeF Picture::displaySize(QSize natural) const
 {
     const qreal w = widthGoal_ > 0 ? twipsToPixels(widthGoal_) : natural.width();
     const qreal h = heightGoal_ > 0 ? twipsToPixels(heightGoal_) : natural.height();
-    return {std::clamp(scaled(w, scaleX_), 1.0, kMaxDisplaySide),
-            std::clamp(scaled(h, scaleY_), 1.0, kMaxDisplaySide)};
+    QSizeF size(std::max(scaled(w, scaleX_), 1.0), std::max(scaled(h, scaleY_), 1.0));
+    // Shrunk as a whole, so a picture too large keeps its shape.
+    if (size.width() > kMaxDisplaySide || size.height() > kMaxDisplaySide)
+        size.scale(kMaxDisplaySide, kMaxDisplaySide, Qt::KeepAspectRatio);
+    return {std::max(size.width(), 1.0), std::max(size.height(), 1.0)};
 }
 
 } // namespace rtf::detail
