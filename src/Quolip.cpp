@@ -11,6 +11,7 @@
 #include "platform/language.h"
 #include "platform/messages.h"
 #include "platform/services.h"
+#include "platform/xwindows.h"
 #include "taso.h"
 #include "toplista2.h"
 
@@ -18,6 +19,7 @@
 
 #include <exception>
 #include <memory>
+#include <vector>
 
 namespace {
 // The small icon is drawn for its size; the larger one is the full picture.
@@ -58,10 +60,19 @@ int run(QuolipApplication &app)
 int main(int argc, char *argv[])
 {
     messages::install();
-    QuolipApplication app(argc, argv);
+    // X tells a window's program by its WM_CLASS, whose instance Qt takes from "-name": the
+    // menu entry's id, as the Wayland app id is below.
+    char nameOption[] = "-name";
+    char appId[] = QUOLIP_APP_ID;
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, {nameOption, appId});
+    arguments.push_back(nullptr);
+    int count = argc + 2;
+    QuolipApplication app(count, arguments.data());
     messages::started();
+    xwindows::keepPositionsTrue();
     QApplication::setApplicationName(QStringLiteral("Quolip"));
-    // The menu entry's id: a shell matches the window (Wayland app id, X WM_CLASS) to its icon.
+    // The menu entry's id: a shell matches the window to its icon and launcher.
     QGuiApplication::setDesktopFileName(QStringLiteral(QUOLIP_APP_ID));
     language::installForSystem();
     QApplication::setWindowIcon(programIcon());

@@ -105,6 +105,7 @@ TForm1::~TForm1()
     // The window's children outlive this part of it: focus moving among them as they close
     // must not ask the half-destroyed window for its texts.
     boardFocus->onFocusText({});
+    disconnect(boardFocus, nullptr, this, nullptr);
     FormDestroy();
 }
 
@@ -647,6 +648,7 @@ void TForm1::levelWon()
         // A fresh dialog for each win, freed once it has closed.
         TTasoForm dialog(this);
         dialog.exec();
+        backFromDialog();
     }
     const int L = board.nextLevel();
     setUpLevel(L);
@@ -678,10 +680,18 @@ void TForm1::gameOver()
     announcer->flush();
     if (Form2)
         Form2->exec();
+    backFromDialog();
     focusBoard();
 }
 
 // ---- Window events and menu ----
+
+// The keys typed the moment a dialog is gone are the game's: the window asks to be active again
+// at once rather than waiting for the window system to hand it the keyboard.
+void TForm1::backFromDialog()
+{
+    activateWindow();
+}
 
 void TForm1::showEvent(QShowEvent *event)
 {
@@ -718,6 +728,7 @@ void TForm1::Help2Click()
 {
     if (Form4)
         Form4->exec();
+    backFromDialog();
 }
 
 void TForm1::TopMenuClick()
@@ -725,6 +736,7 @@ void TForm1::TopMenuClick()
     scorePending = 0;
     if (Form2)
         Form2->exec();
+    backFromDialog();
 }
 
 // Keys 1..6 act as a right-click on the tray's pegs from the top down; Backspace takes back the

@@ -119,6 +119,7 @@ private:
     void updateRowMarker();
     void announce(const QString &text);
     void leaveMenuBar();
+    void backFromDialog();
     QString secretText() const;
     QString pegsText(int row) const;
     std::pair<int, int> keyPegCounts(int row) const;

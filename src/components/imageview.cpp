@@ -14,6 +14,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace {
 const char imageMimeType[] = "application/x-quolip-image";
@@ -64,6 +65,19 @@ void ImageView::setStretch(bool on)
 {
     stretched = on;
     update();
+}
+
+bool ImageView::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTip && !toolTip().isEmpty()) {
+        // Qt shows a plain tip on one line however long it is; rich text it wraps to a few
+        // lines, and it keeps the tip on the screen.
+        const auto *help = static_cast<QHelpEvent *>(event);
+        QToolTip::showText(help->globalPos(), QStringLiteral("<p>%1</p>").arg(toolTip().toHtmlEscaped()),
+                           this, rect());
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void ImageView::onDragOver(DragOverHandler handler)

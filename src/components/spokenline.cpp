@@ -96,10 +96,8 @@ QString Announcer::takePending()
 {
     QString text;
     text.swap(pending);
-    if (!text.isEmpty()) {
-        last = text;
+    if (!text.isEmpty())
         emit announced(text);
-    }
     return text;
 }
 
@@ -110,7 +108,6 @@ void Announcer::flush()
         return;
     const QString text = pending;
     pending.clear();
-    last = text;
     SpokenLine *voice = voices[next];
     next = (next + 1) % voices.size();
     voice->setText(text);

@@ -41,7 +41,6 @@ public:
     // What has not been said yet, no longer to be said here: for a widget that takes the focus
     // in the same action, whose own speech would cut it off.
     QString takePending();
-    QString lastText() const { return last; }
 
 signals:
     void announced(const QString &text);
@@ -50,6 +49,5 @@ private:
     std::array<SpokenLine *, 3> voices{};
     std::size_t next = 0;
     QString pending;
-    QString last;
     bool scheduled = false;
 };

@@ -151,6 +151,7 @@ private slots:
     void announcements_data();
     void announcements();
     void boardTakesTheFocus();
+    void quickAnnouncementsKeepTheirTexts();
     void readingCursorFrame();
     void symbolSetting_data();
     void symbolSetting();
@@ -472,6 +473,20 @@ void TestAccess::boardTakesTheFocus()
     f.type("L");
     QTRY_COMPARE(QApplication::focusWidget(), board);
     QCOMPARE(f.widget("BitBtn1")->hasFocus(), false);
+}
+
+// A screen reader reads a notification's text only when it comes to it: the one before must
+// still say its own.
+void TestAccess::quickAnnouncementsKeepTheirTexts()
+{
+    AccessFixture f;
+    f.showActive();
+    f.type("2 5 6");
+    QStringList held;
+    for (SpokenLine *voice : f.widget("announcer")->findChildren<SpokenLine *>())
+        held << voice->text();
+    held.sort();
+    QCOMPARE(held, QStringList({"blue, row 1, column 2", "green, row 1, column 3", "red, row 1, column 1"}));
 }
 
 // With no arrow key pressed the window looks as it always did; the cursor's frame shows where it is.

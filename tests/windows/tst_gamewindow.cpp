@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolTip>
 
 class TestGameWindow : public QObject
 {
@@ -38,6 +39,8 @@ private slots:
     void soundSettingSurvivesRestart();
     void escapingExceptionIsReported();
     void picturesRenderAtDevicePixelRatio();
+    void trayTipsWrappedAndOnScreen_data();
+    void trayTipsWrappedAndOnScreen();
 };
 
 void TestGameWindow::windowFrame()
@@ -412,6 +415,51 @@ void TestGameWindow::picturesRenderAtDevicePixelRatio()
     QVERIFY2(qAbs(question.red() - 95) < 50 && qAbs(question.green() - 140) < 50,
              qPrintable(question.name()));
     QCOMPARE(pixel(14, 360), QColor(128, 64, 0));
+}
+
+void TestGameWindow::trayTipsWrappedAndOnScreen_data()
+{
+    QTest::addColumn<Qt::Corner>("corner"); // where on the screen the tray peg is
+    QTest::newRow("middle of the screen") << Qt::Corner(-1);
+    QTest::newRow("at the right edge") << Qt::TopRightCorner;
+    QTest::newRow("at the bottom right") << Qt::BottomRightCorner;
+}
+
+void TestGameWindow::trayTipsWrappedAndOnScreen()
+{
+    QFETCH(Qt::Corner, corner);
+    GameFixture f;
+    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
+    const QRect screen = f.form->screen()->availableGeometry();
+    ImageView *peg = f.colour("keltnappi");
+    if (corner != Qt::Corner(-1)) {
+        // the peg's top left at the screen's edge, however far the window has to go
+        const QPoint at(screen.right() - 2,
+                        corner == Qt::TopRightCorner ? screen.top() + 2 : screen.bottom() - 2);
+        f.form->move(f.form->pos() + at - peg->mapToGlobal(QPoint(0, 0)));
+    }
+    const QPoint pointer = peg->mapToGlobal(QPoint(2, 2));
+    QHelpEvent hover(QEvent::ToolTip, peg->mapFromGlobal(pointer), pointer);
+    QApplication::sendEvent(peg, &hover);
+    const auto shownTip = []() -> QWidget * {
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible())
+                return w;
+        return nullptr;
+    };
+    QTRY_VERIFY(shownTip());
+    QWidget *tip = shownTip();
+    const int line = tip->fontMetrics().lineSpacing();
+    QVERIFY2(tip->width() <= 40 * tip->fontMetrics().averageCharWidth(),
+             qPrintable(QString::number(tip->width())));
+    QVERIFY2(tip->height() >= 2 * line && tip->height() <= 6 * line,
+             qPrintable(QString::number(tip->height())));
+    QVERIFY2(
+        screen.contains(tip->geometry()),
+        qPrintable(QString("%1,%2 %3x%4").arg(tip->x()).arg(tip->y()).arg(tip->width()).arg(tip->height())));
+    QToolTip::hideText();
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+// What the program does about X window managers that mislead it.
+namespace xwindows {
+
+// A window manager tells a window where it is, after it reparents or moves it, with a made-up
+// configure notification; some (a Wayland compositor's, under XWayland) give the position inside
+// their frame rather than on the screen. With this installed (on X only) such a notification is
+// set right before Qt reads it, so menus open under the menu bar and drops land where the
+// pointer is. Does nothing on other platforms.
+void keepPositionsTrue();
+
+} // namespace xwindows
