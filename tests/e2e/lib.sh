@@ -171,12 +171,29 @@ e2e_start_x() {
 # Its check property alone comes too early: on a machine where it has never run, it has been seen
 # to leave windows unmapped for many seconds after setting it.
 e2e_start_wm() {
-    local limit=${1:-60} t0=$SECONDS
+    local limit=${1:-60} t0=$SECONDS pid='' try
     command -v openbox >/dev/null || e2e_die "openbox is not installed (tools/install-deps installs it)"
-    openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-    local pid=$!
-    e2e_track "$pid"
-    if ! python3 - "$limit" "$pid" >"$E2E_DIR/wm-probe.log" 2>&1 <<'PY'; then
+    # On a fresh machine a first openbox has been seen to sit idle and frame nothing for minutes
+    # while a second one started beside it works at once: a stalled one is replaced, once.
+    for try in 1 2; do
+        openbox --sm-disable ${pid:+--replace} >>"$E2E_DIR/openbox.log" 2>&1 &
+        local new=$!
+        e2e_track "$new"
+        [ -z "$pid" ] || { kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+        pid=$new
+        e2e__probe_wm "$([ "$try" = 1 ] && echo 20 || echo "$limit")" "$pid" && break
+        sed 's/^/    /' "$E2E_DIR/openbox.log" >&2
+        e2e_log "openbox: $(ps -o stat=,wchan:32=,time= -p "$pid" 2>/dev/null || echo gone);" \
+            "display answers: $(timeout 5 xdpyinfo >/dev/null 2>&1 && echo yes || echo no)"
+        [ "$try" = 1 ] || e2e_die "openbox is not ready: $(tail -1 "$E2E_DIR/wm-probe.log")"
+        e2e_log "openbox did not frame a probe window: $(tail -1 "$E2E_DIR/wm-probe.log"); starting it again"
+    done
+    e2e_log "openbox up (pid $pid), $(cat "$E2E_DIR/wm-probe.log") after $((SECONDS - t0))s"
+}
+
+# e2e__probe_wm SECONDS PID: maps a window of ours and waits until the manager PID has framed it.
+e2e__probe_wm() {
+    python3 - "$1" "$2" >"$E2E_DIR/wm-probe.log" 2>&1 <<'PY'
 import ctypes, os, sys, time
 limit, wm = float(sys.argv[1]), int(sys.argv[2])
 x = ctypes.cdll.LoadLibrary("libX11.so.6")
@@ -220,12 +237,6 @@ while time.monotonic() - start < limit:
     time.sleep(0.01)
 sys.exit(f"no frame around a probe window within {limit:g}s")
 PY
-        sed 's/^/    /' "$E2E_DIR/openbox.log" >&2
-        e2e_log "openbox: $(ps -o stat=,wchan:32=,time= -p "$pid" 2>/dev/null || echo gone);" \
-            "display answers: $(timeout 5 xdpyinfo >/dev/null 2>&1 && echo yes || echo no)"
-        e2e_die "openbox is not ready: $(tail -1 "$E2E_DIR/wm-probe.log")"
-    fi
-    e2e_log "openbox up (pid $pid), $(cat "$E2E_DIR/wm-probe.log") after $((SECONDS - t0))s"
 }
 
 # ---- sound ----------------------------------------------------------------------------
