@@ -27,8 +27,9 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # the multimedia back ends, SVG, CUPS printing) ship in the packages of the libraries that load them
 # (libqt6gui6, libqt6multimedia6, libqt6svg6, libqt6printsupport6).
 set(QUOLIP_DEB_DEPENDS)
-# Qt's own dialogs (printing, message boxes) in the player's language.
-set(QUOLIP_DEB_RECOMMENDS qt6-translations-l10n)
+# Qt's own dialogs (printing, message boxes) in the player's language; on a Wayland desktop the game
+# runs natively with Qt's Wayland platform (through XWayland without it).
+set(QUOLIP_DEB_RECOMMENDS qt6-translations-l10n qt6-wayland)
 list(JOIN QUOLIP_DEB_DEPENDS ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 list(JOIN QUOLIP_DEB_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 # Installed into a staging folder below DESTDIR, so the install step sees the package's own

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quolip developers
+# SPDX-License-Identifier: MIT
+
+# The game on a Wayland desktop without Qt's Wayland platform: through XWayland, under weston
+# (nested in our Xvfb, driven by xdotool through it), whose window manager reparents the game's
+# windows into frames with a shadow and moves them without telling them. The windows keep
+# their sizes, the game knows where its window is (menus open under the menu bar, drops land),
+# keys work after a drag, and the window is named by the menu entry's id (WM_CLASS).
+set -uo pipefail
+HERE=$(cd "$(dirname "$0")" && pwd)
+. "$HERE/lib.sh"
+. "$HERE/game.sh"
+. "$HERE/weston.sh"
+e2e_init 150
+finish() { [ "$E2E_FAILED" -eq 0 ] || E2E_KEEP=1; e2e_finish; }
+fatal() { check "$1" false; finish; exit 1; }
+trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); finish; exit 1' INT TERM
+
+# Input goes to the outer X server (through the compositor); what the game's windows are is
+# asked of XWayland's.
+inx() { DISPLAY=$WESTON_X "$@"; }
+rest() { pointer_out; }
+focus_game() { :; }
+drag() {
+    pointer_to "$(gx 28)" "$(tray_y "$1")"
+    xdo mousedown 1 sleep 0.03 mousemove "$(gx 50)" "$(tray_y "$1")" sleep 0.03 \
+        mousemove "$(slot_x "$3")" "$(slot_y "$2")" sleep 0.03 mouseup 1
+}
+popups() { inx xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"; }
+
+e2e_start_x
+command -v Xwayland >/dev/null || e2e_skip_all "no Xwayland here (tools/install-deps installs the xwayland package)"
+weston_start xwayland
+[ -n "${WESTON_X:-}" ] || fatal "weston names its X display"
+RUN=$E2E_DIR/run
+mkdir -p "$RUN"
+cp "$QUOLIP_SOURCE_DIR"/data/* "$RUN/"
+board_server
+e2e_run_program "$RUN" DISPLAY="$WESTON_X" QT_QPA_PLATFORM=xcb
+
+# ---- the help at the first start, its size whatever the frame ---------------------------------------
+HELP=$(inx e2e_wait_window "Quolip - HELP!" 20) || fatal "the help opens at the first start"
+read -r _ _ hw hh <<<"$(inx e2e_geometry "$HELP")"
+check "the help keeps its client size, frame and shadow aside (${hw}x$hh)" test "$hw $hh" = "394 331"
+xdo key Return
+check "Enter closes the help" e2e_wait_until 5 inx e2e_window_gone "$HELP"
+GAME_ID=$(inx e2e_wait_window "$GAME_TITLE" 10) || fatal "the game window shows"
+inx game_window "$GAME_ID" || fatal "the game window is 281 wide above a 380 high game area"
+check "WM_CLASS names the menu entry" eval \
+    'inx xprop -id "$GAME" WM_CLASS | grep -qx "WM_CLASS(STRING) = \"org.quolip.quolip\", \"Quolip\""'
+
+# ---- where the game window is: drops land, menus open under the menu bar ---------------------------
+shoot
+DISABLED=$BUTTON
+for c in 1 2 3; do
+    drag 1 1 "$c"
+    want=$(printf '%*s' "$c" '' | tr ' ' 1)$(printf '%*s' $((4 - c)) '' | tr ' ' .)
+    rest
+    until_screen 3 '[ "$SLOTS1" = "$want" ]'
+    check "drag $c lands in row 1 column $c ($SLOTS1)" test "$SLOTS1" = "$want"
+done
+xdo key "$(colour_key 2)"
+until_screen 3 '[ "$SLOTS1" = "1112" ]'
+check "a key right after the drags lands too ($SLOTS1)" test "$SLOTS1" = 1112
+pointer_to "$(gx 15)" $((Y + MB / 2)) && xdo click 1
+MENU=
+e2e_wait_until 5 eval 'MENU=$(popups | head -1); [ -n "$MENU" ]' || check "File opens its menu" false
+if [ -n "$MENU" ]; then
+    read -r _ my _ _ <<<"$(inx e2e_geometry "$MENU")"
+    check "the File menu opens under the menu bar (at y $my; the bar ends at $((Y + MB)))" \
+        test "$my" -ge $((Y + MB - 2)) -a "$my" -le $((Y + MB + 4))
+fi
+
+# ---- the Top 20 keeps its size --------------------------------------------------------------------------
+xdo key t
+TOP=$(inx e2e_wait_window "Top 20" 10) || fatal "File > Top 20 opens the Top 20"
+read -r _ _ tw th <<<"$(inx e2e_geometry "$TOP")"
+check "the Top 20 keeps its client size, frame and shadow aside (${tw}x$th)" test "$tw $th" = "240 275"
+xdo key Return
+check "Return closes the Top 20" e2e_wait_until 5 inx e2e_window_gone "$TOP"
+
+# weston hands the keyboard back to the game's X window about a second after the Top 20 has gone,
+# and XWayland gives the keys to the window weston says has them, whatever X says
+check "the game window has the keyboard again" \
+    e2e_wait_until 5 eval '[ "$(inx xdotool getwindowfocus 2>/dev/null)" = "$GAME" ]'
+xdo key BackSpace
+until_screen 3 '[ "$SLOTS1" = "111." ]'
+check "and takes keys ($SLOTS1)" test "$SLOTS1" = 111.
+check "the game ends with 0 by its close box" eval 'inx e2e_close_window "$GAME" && e2e_wait_program 10 && [ "$E2E_PROGRAM_RC" = 0 ]'
+finish
