@@ -20,13 +20,6 @@ trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); finish; exit 1' INT
 # Input goes to the outer X server (through the compositor); what the game's windows are is
 # asked of XWayland's.
 inx() { DISPLAY=$WESTON_X "$@"; }
-rest() { pointer_out; }
-focus_game() { :; }
-drag() {
-    pointer_to "$(gx 28)" "$(tray_y "$1")"
-    xdo mousedown 1 sleep 0.03 mousemove "$(gx 50)" "$(tray_y "$1")" sleep 0.03 \
-        mousemove "$(slot_x "$3")" "$(slot_y "$2")" sleep 0.03 mouseup 1
-}
 popups() { inx xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"; }
 
 e2e_start_x
