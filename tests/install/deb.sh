@@ -20,7 +20,7 @@ if dpkg-query -W -f='${db:Status-Status}' quolip 2>/dev/null | grep -qx installe
 fi
 e2e_init 560
 
-PLAYER=quolip-player
+PLAYER=quolip-p$$                # a name of this run's own: two runs must not share a player
 CREATED=
 INSTALLED=
 apt() { DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 -y -q "$@"; }
@@ -56,10 +56,8 @@ fi
 e2e_check "apt-get installs the package" true
 check_layout /usr
 
-if ! id "$PLAYER" >/dev/null 2>&1; then
-    useradd -m -s /bin/bash "$PLAYER" || e2e_die "useradd failed"
-    CREATED=1
-fi
+useradd -m -s /bin/bash "$PLAYER" || e2e_die "useradd $PLAYER failed"
+CREATED=1
 HOME_DIR=$(getent passwd "$PLAYER" | cut -d: -f6)
 FOLDER=$HOME_DIR/.local/share/quolip
 rm -rf "$FOLDER"
