@@ -6,7 +6,8 @@
 # (nested in our Xvfb, driven by xdotool through it), whose window manager reparents the game's
 # windows into frames with a shadow and moves them without telling them. The windows keep
 # their sizes, the game knows where its window is (menus open under the menu bar, drops land),
-# keys work after a drag, and the window is named by the menu entry's id (WM_CLASS).
+# keys work after a drag, a level won and lost asks for a name in a dialog of its full size, and
+# the window is named by the menu entry's id (WM_CLASS).
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
@@ -27,6 +28,9 @@ drag() {
     xdo mousedown 1 sleep 0.03 mousemove "$(gx 50)" "$(tray_y "$1")" sleep 0.03 \
         mousemove "$(slot_x "$3")" "$(slot_y "$2")" sleep 0.03 mouseup 1
 }
+# shown TITLE-REGEX: the game's visible window of that title; has_keyboard ID: until X says it has the keys
+shown() { inx e2e_search --onlyvisible --all --pid "$E2E_PROGRAM_PID" --name "$1" | head -1; }
+has_keyboard() { local want=$1; e2e_wait_until 5 eval '[ "$(inx xdotool getwindowfocus 2>/dev/null)" = "$want" ]'; }
 popups() { inx xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" 2>/dev/null | grep -vx "$GAME"; }
 
 e2e_start_x
@@ -83,9 +87,59 @@ check "Return closes the Top 20" e2e_wait_until 5 inx e2e_window_gone "$TOP"
 # weston hands the keyboard back to the game's X window about a second after the Top 20 has gone,
 # and XWayland gives the keys to the window weston says has them, whatever X says
 check "the game window has the keyboard again" \
-    e2e_wait_until 5 eval '[ "$(inx xdotool getwindowfocus 2>/dev/null)" = "$GAME" ]'
+    has_keyboard "$GAME"
 xdo key BackSpace
 until_screen 3 '[ "$SLOTS1" = "111." ]'
 check "and takes keys ($SLOTS1)" test "$SLOTS1" = 111.
+# ---- a level won, the next lost: the name dialog keeps its size ---------------------------------------
+remember() {
+    local k
+    k=$(keys "$ROW")
+    HIST+=("$(slots "$ROW"):$(tr -cd B <<<"$k" | wc -c):$(tr -cd W <<<"$k" | wc -c)")
+}
+# play GUESS: typed into row ROW and submitted; until scored (the button disabled again) or a dialog
+play() {
+    local i keys=()
+    for ((i = 0; i < 4; i++)); do keys+=("$(colour_key "${1:i:1}")"); done
+    GUESS=$1
+    xdo key "${keys[@]}"
+    until_screen 5 '[ "$(slots $ROW)" = "$GUESS" ]' || return 1
+    xdo key Return
+    e2e_wait_until 8 eval '[ -n "$(shown "^(Yes!|Congratulations !)\$")" ] || { shoot && [ "$BUTTON" = "$DISABLED" ]; }'
+}
+xdo key BackSpace BackSpace BackSpace
+until_screen 3 '[ "$SLOTS1" = "...." ]' || fatal "Backspace empties the row"
+HIST=() ROW=1 LEVEL_NOW=1 NAME=
+while [ -z "$NAME" ]; do
+    if [ "$LEVEL_NOW" -eq 1 ]; then
+        GUESS=$(ask next "${HIST[@]}") || fatal "the solver has a guess"
+    else
+        GUESS=1234
+        [ ${#HIST[@]} -eq 0 ] || GUESS=$(ask avoid "${HIST[@]}")
+    fi
+    play "$GUESS" || fatal "row $ROW ($GUESS) at level $LEVEL_NOW is played"
+    NAME=$(shown '^Congratulations !$')
+    [ -z "$NAME" ] || break
+    YES=$(shown '^Yes!$')
+    if [ -n "$YES" ]; then
+        xdo key Return
+        e2e_wait_until 5 inx e2e_window_gone "$YES" || fatal "Return closes the level-up dialog"
+        has_keyboard "$GAME" || fatal "the game has the keyboard after the level-up dialog"
+        LEVEL_NOW=$((LEVEL_NOW + 1)) ROW=1 HIST=()
+        continue
+    fi
+    remember
+    ROW=$((ROW + 1))
+done
+NAME=$(inx e2e_wait_window "Congratulations !" 5) || fatal "the game over asks for a name"
+read -r _ _ nw nh <<<"$(inx e2e_geometry "$NAME")"
+check "the name dialog keeps its client size, frame and shadow aside (${nw}x$nh)" test "$nw $nh" = "258 110"
+xdo type --delay 30 Xwayla
+xdo key Return
+TOP=$(inx e2e_wait_window "Top 20" 10) || fatal "the Top 20 shows after the name"
+xdo key Return
+check "Return closes the Top 20 again" e2e_wait_until 5 inx e2e_window_gone "$TOP"
+check "the typed name is saved at level $LEVEL_NOW" grep -q "^$LEVEL_NOW|Xwayla|" "$RUN/tulpex.dat"
+
 check "the game ends with 0 by its close box" eval 'inx e2e_close_window "$GAME" && e2e_wait_program 10 && [ "$E2E_PROGRAM_RC" = 0 ]'
 finish

@@ -419,25 +419,26 @@ void TestGameWindow::picturesRenderAtDevicePixelRatio()
 
 void TestGameWindow::trayTipsWrappedAndOnScreen_data()
 {
-    QTest::addColumn<Qt::Corner>("corner"); // where on the screen the tray peg is
-    QTest::newRow("middle of the screen") << Qt::Corner(-1);
-    QTest::newRow("at the right edge") << Qt::TopRightCorner;
-    QTest::newRow("at the bottom right") << Qt::BottomRightCorner;
+    QTest::addColumn<bool>("atEdge"); // the tray peg at the screen's right edge
+    QTest::addColumn<bool>("atBottom");
+    QTest::newRow("middle of the screen") << false << false;
+    QTest::newRow("at the right edge") << true << false;
+    QTest::newRow("at the bottom right") << true << true;
 }
 
 void TestGameWindow::trayTipsWrappedAndOnScreen()
 {
-    QFETCH(Qt::Corner, corner);
+    QFETCH(bool, atEdge);
+    QFETCH(bool, atBottom);
     GameFixture f;
     QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     const QRect screen = f.form->screen()->availableGeometry();
     ImageView *peg = f.colour("keltnappi");
-    if (corner != Qt::Corner(-1)) {
+    if (atEdge) {
         // the peg's top left at the screen's edge, however far the window has to go
-        const QPoint at(screen.right() - 2,
-                        corner == Qt::TopRightCorner ? screen.top() + 2 : screen.bottom() - 2);
+        const QPoint at(screen.right() - 2, atBottom ? screen.bottom() - 2 : screen.top() + 2);
         f.form->move(f.form->pos() + at - peg->mapToGlobal(QPoint(0, 0)));
     }
     const QPoint pointer = peg->mapToGlobal(QPoint(2, 2));
