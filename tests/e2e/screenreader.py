@@ -14,19 +14,12 @@ import pyatspi
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import board  # noqa: E402  (the solver and the scoring rule)
+from checks import app, check, failures, walk  # noqa: E402
 
 # By colour digit, as the model names them (E2E_COLOURS: empty, then the colours 1 to 6).
 COLOURS = dict(enumerate(os.environ["E2E_COLOURS"].split()[1:], 1))
 COLOURS = {str(d): name for d, name in COLOURS.items()}
 DIGIT_OF = {v: k for k, v in COLOURS.items()}
-failed = 0
-
-
-def check(name, ok):
-    global failed
-    print(("ok - " if ok else "FAIL - ") + name, flush=True)
-    failed += 0 if ok else 1
-    return ok
 
 
 def log(text):
@@ -48,23 +41,6 @@ def wait(what, fn, seconds=10):
             log("gave up waiting for " + what)
             return None
         time.sleep(0.05)
-
-
-def app():
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        a = desktop.getChildAtIndex(i)
-        if a is not None and a.name == "Quolip":
-            return a
-    return None
-
-
-def walk(acc):
-    yield acc
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def nodes():
@@ -125,7 +101,7 @@ def main():
                 keys[m.group(1).lower()] = k.group(1)
     check("each tray peg's description names its key (%s)" % keys,
           sorted(keys) == sorted(COLOURS.values()) and sorted(keys.values()) == list("123456"))
-    if failed:
+    if failures():
         return
 
     rows = []
@@ -181,4 +157,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    sys.exit(1 if failed else 0)
+    sys.exit(1 if failures() else 0)

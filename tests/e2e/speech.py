@@ -14,21 +14,14 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import board  # noqa: E402  (the solver and the scoring rule)
+from checks import check, failures  # noqa: E402
 
 SPOKEN = os.environ["E2E_SPOKEN"]
 # By colour digit, as the model names them in English (E2E_COLOURS: empty, then colours 1 to 6).
 COLOURS = {str(d): name for d, name in enumerate(os.environ["E2E_COLOURS"].split()[1:], 1)}
 DIGIT_OF = {name: d for d, name in COLOURS.items()}
 NAME = "Anna"
-failed = 0
 heard = 0  # lines of the file already listened to
-
-
-def check(name, ok):
-    global failed
-    print(("ok - " if ok else "FAIL - ") + name, flush=True)
-    failed += 0 if ok else 1
-    return ok
 
 
 def log(text):
@@ -191,4 +184,4 @@ def main():
 
 if __name__ == "__main__":
     main()
-    sys.exit(1 if failed else 0)
+    sys.exit(1 if failures() else 0)

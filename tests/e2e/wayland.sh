@@ -17,14 +17,6 @@ trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); finish; exit 1' INT
 finish() { [ "$E2E_FAILED" -eq 0 ] || E2E_KEEP=1; e2e_finish; }
 fatal() { check "$1" false; finish; exit 1; }
 
-# The pointer rests off the compositor's output, and keys go where the compositor sends them.
-rest() { pointer_out; }
-focus_game() { :; }
-drag() {
-    pointer_to "$(gx 28)" "$(tray_y "$1")"
-    xdo mousedown 1 sleep 0.03 mousemove "$(gx 50)" "$(tray_y "$1")" sleep 0.03 \
-        mousemove "$(slot_x "$3")" "$(slot_y "$2")" sleep 0.03 mouseup 1
-}
 right_click() { pointer_to "$(gx 28)" "$(tray_y "$1")" && xdo click 3; }
 
 # the game window from the box around it: the game area is 281 x 380 at the bottom of the

@@ -79,6 +79,16 @@ pointer_to() {
     pointer_out && timeout 5 xdotool sleep 0.03 mousemove $(($1 + 1)) "$2" sleep 0.03 mousemove "$1" "$2" sleep 0.03
 }
 
+# The game's input through the compositor, in place of game.sh's: the pointer rests off the
+# output, keys go where the compositor sends them, and a drag comes in from outside the output.
+rest() { pointer_out; }
+focus_game() { :; }
+drag() {
+    pointer_to "$(gx 28)" "$(tray_y "$1")"
+    xdo mousedown 1 sleep 0.03 mousemove "$(gx 50)" "$(tray_y "$1")" sleep 0.03 \
+        mousemove "$(slot_x "$3")" "$(slot_y "$2")" sleep 0.03 mouseup 1
+}
+
 # on_screen SHOT: a screenshot of the compositor's output (uncompressed, as screen.py reads it)
 on_screen() { import -window root -depth 8 "$1"; }
 screen() { python3 -B -I -S "$E2E_HERE/screen.py" "$@"; }

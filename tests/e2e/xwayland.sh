@@ -21,13 +21,6 @@ trap 'e2e_log "interrupted"; E2E_FAILED=$((E2E_FAILED + 1)); finish; exit 1' INT
 # Input goes to the outer X server (through the compositor); what the game's windows are is
 # asked of XWayland's.
 inx() { DISPLAY=$WESTON_X "$@"; }
-rest() { pointer_out; }
-focus_game() { :; }
-drag() {
-    pointer_to "$(gx 28)" "$(tray_y "$1")"
-    xdo mousedown 1 sleep 0.03 mousemove "$(gx 50)" "$(tray_y "$1")" sleep 0.03 \
-        mousemove "$(slot_x "$3")" "$(slot_y "$2")" sleep 0.03 mouseup 1
-}
 # shown TITLE-REGEX: the game's visible window of that title; has_keyboard ID: until X says it has the keys
 shown() { inx e2e_search --onlyvisible --all --pid "$E2E_PROGRAM_PID" --name "$1" | head -1; }
 has_keyboard() { local want=$1; e2e_wait_until 5 eval '[ "$(inx xdotool getwindowfocus 2>/dev/null)" = "$want" ]'; }

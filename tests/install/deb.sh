@@ -7,9 +7,7 @@
 # list stays. Root only; the machine is left without the package, even on failure.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
-: "${QUOLIP_BUILD_DIR:?}"
 export QUOLIP=/usr/libexec/quolip/quolip
-. "$HERE/../e2e/lib.sh"
 . "$HERE/lib.sh"
 
 if [ "$(id -u)" -ne 0 ]; then

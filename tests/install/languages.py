@@ -12,6 +12,9 @@ import sys
 import time
 import xml.etree.ElementTree as ET
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
+from checks import app, check, failures, walk  # noqa: E402
+
 
 def translated(code, context, source):
     if not code:
@@ -46,13 +49,6 @@ def texts(code):
         print(plain(translated(code, "TForm1", source)))
 
 
-failed = 0
-
-
-def check(name, ok):
-    global failed
-    print(("ok - " if ok else "FAIL - ") + name, flush=True)
-    failed += 0 if ok else 1
 
 
 def wait(fn, seconds=15):
@@ -65,24 +61,6 @@ def wait(fn, seconds=15):
         if found or time.monotonic() > deadline:
             return found
         time.sleep(0.1)
-
-
-def app():
-    import pyatspi
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        a = desktop.getChildAtIndex(i)
-        if a is not None and a.name == "Quolip":
-            return a
-    return None
-
-
-def walk(acc):
-    yield acc
-    for i in range(acc.childCount):
-        child = acc.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
 
 
 def menu(direction, names):
@@ -129,7 +107,7 @@ def main():
         menu(args[0], args[1:])
     elif mode == "help":
         help_text(args[0])
-    return 1 if failed else 0
+    return 1 if failures() else 0
 
 
 if __name__ == "__main__":

@@ -12,9 +12,7 @@ if [ -z "${E2E_SESSION_BUS:-}" ]; then
     exec dbus-run-session -- env E2E_SESSION_BUS=1 bash "$0" "$@"
 fi
 HERE=$(cd "$(dirname "$0")" && pwd)
-: "${QUOLIP_BUILD_DIR:?}"
 export QUOLIP=unused
-. "$HERE/../e2e/lib.sh"
 . "$HERE/lib.sh"
 e2e_init 200
 

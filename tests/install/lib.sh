@@ -2,11 +2,14 @@
 # SPDX-License-Identifier: MIT
 
 # Shared by the installation tests: checks an installed tree and plays the installed game
-# the way the menu starts it. Source ../e2e/lib.sh first.
+# the way the menu starts it. Source it after setting QUOLIP (the installed program); it
+# sources the real-window harness ../e2e/lib.sh itself.
 #
 # Environment from ctest: QUOLIP_BUILD_DIR (the build folder), QUOLIP_SOURCE_DIR.
 
+: "${QUOLIP_BUILD_DIR:?}"
 INSTALL_HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+. "$INSTALL_HERE/../e2e/lib.sh"
 . "$INSTALL_HERE/../e2e/game.sh"
 APP_ID=org.quolip.quolip
 

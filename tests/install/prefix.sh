@@ -10,9 +10,7 @@
 # account of its own and does all the rest as that user.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
-: "${QUOLIP_BUILD_DIR:?}"
 export QUOLIP=unused
-. "$HERE/../e2e/lib.sh"
 . "$HERE/lib.sh"
 e2e_init 200
 
