@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace placement {
 
@@ -37,9 +38,20 @@ void centreOnScreen(QWidget *window)
     const QScreen *screen = near ? near->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QSize frame = window->frameGeometry().size();
     const QPoint centre = screen->availableGeometry().center();
-    window->move(centre.x() - (frame.width() - 1) / 2, centre.y() - (frame.height() - 1) / 2);
+    QSize frame = window->frameGeometry().size();
+    QPoint shift;
+    // The widget's own record of the frame can stay at none when it was first asked before the
+    // frame came; the platform window's is right. Then the widget is moved as if it had no frame,
+    // so the frame's corner lands where it should.
+    const QWindow *handle = window->windowHandle();
+    if (handle && window->frameGeometry() == window->geometry() && !handle->frameMargins().isNull()) {
+        const QMargins m = handle->frameMargins();
+        frame = window->size().grownBy(m);
+        shift = QPoint(m.left(), m.top());
+    }
+    window->move(centre.x() - (frame.width() - 1) / 2 + shift.x(),
+                 centre.y() - (frame.height() - 1) / 2 + shift.y());
 }
 
 namespace {
@@ -96,6 +108,8 @@ private:
 
     QMargins frame() const
     {
+        if (const QWindow *handle = window->windowHandle())
+            return handle->frameMargins(); // see centreOnScreen
         const QRect outside = window->frameGeometry();
         const QRect inside = window->geometry();
         return {inside.left() - outside.left(), inside.top() - outside.top(),

@@ -91,11 +91,6 @@ QString noDisplayLine(const QString &platformMessages, const QString &waylandDis
     return prefix + platformMessages.section(QLatin1Char('\n'), 0, 0, QString::SectionSkipEmpty).trimmed();
 }
 
-bool lostDisplay(const QString &text)
-{
-    return text.startsWith(QLatin1String("The Wayland connection"));
-}
-
 namespace {
 
 QtMessageHandler previous = nullptr;
@@ -148,12 +143,6 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &te
             s.heldBack.append({type, category.toLatin1(), text});
             return;
         }
-    }
-    if (type == QtFatalMsg && lostDisplay(text)) {
-        // As the X connection does: one line and exit code 1, not an abort with a core dump.
-        std::fprintf(stderr, "Quolip lost its display: %s\n", qPrintable(text));
-        std::fflush(stderr);
-        std::_Exit(1);
     }
     if (type == QtFatalMsg || once.firstTime(kindOf(category, text)))
         print(type, context, text);

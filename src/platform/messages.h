@@ -50,7 +50,5 @@ private:
 // The line for a display that could not be opened, from what Qt's platform plugin said; a
 // Wayland compositor is named by its socket (WAYLAND_DISPLAY, empty for the default one).
 QString noDisplayLine(const QString &platformMessages, const QString &waylandDisplay = QString());
-// Whether a fatal message says the display went away while the program ran.
-bool lostDisplay(const QString &text);
 
 } // namespace messages

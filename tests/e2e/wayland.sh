@@ -3,10 +3,10 @@
 # SPDX-License-Identifier: MIT
 
 # The game as a player has it on a Wayland desktop: natively under weston (nested in our Xvfb,
-# driven by xdotool through it): the help at the first start, keys, a drag and a key right after
-# it, a tray peg's tooltip, a right-click, Backspace, a level won and its dialog closed with Return, keys right after
-# it, a game over with a name typed and saved, the Top 20 closed with Return, the app id the
-# compositor was told, File > Exit.
+# driven by xdotool through it): the help at the first start, keys, a tray peg's tooltip, a drag
+# and a key right after it, a right-click, Backspace, a level won and its dialog closed with
+# Return, keys right after it, a game over with a name typed and saved, the Top 20 closed with
+# Return, the app id the compositor was told, File > Exit; and no compositor, or one that goes away.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
@@ -175,4 +175,15 @@ check "the compositor is told the menu entry's id as the app id" \
 pointer_to "$(gx 15)" $((Y + MB / 2)) && xdo click 1
 xdo key x
 check "File > Exit ends the game with 0" eval 'e2e_wait_program 10 && [ "$E2E_PROGRAM_RC" = 0 ]'
+
+# ---- no compositor, or one that goes away: one line and exit code 1 --------------------------------
+e2e_run_program "$RUN" WAYLAND_DISPLAY=quolip-no-such-socket
+check "without a compositor the game ends with 1" eval 'e2e_wait_program 10 && [ "$E2E_PROGRAM_RC" = 1 ]'
+check "saying which one it could not reach" grep -qx \
+    "Quolip needs a graphical display: no Wayland compositor answers at 'quolip-no-such-socket'" "$E2E_PROGRAM_LOG"
+e2e_run_program "$RUN"
+wait_settled 10 shown_windows >/dev/null || fatal "the game window shows again"
+kill "$WESTON_PID"
+check "the compositor gone, the game ends with 1" eval 'e2e_wait_program 10 && [ "$E2E_PROGRAM_RC" = 1 ]'
+check "saying that its connection broke" grep -q 'Wayland connection broke' "$E2E_PROGRAM_LOG"
 finish

@@ -39,6 +39,7 @@ INI
     weston --backend=x11-backend.so --socket="$WESTON_SOCKET" --width=$WESTON_W --height=$WESTON_H --use-pixman \
         -c "$conf" -l log,proto --log="$WESTON_LOG" "${extra[@]}" >"$E2E_DIR/weston.out" 2>&1 &
     local pid=$!
+    WESTON_PID=$pid
     e2e_track "$pid"
     e2e_wait_until 15 test -S "$XDG_RUNTIME_DIR/$WESTON_SOCKET" ||
         { cat "$E2E_DIR/weston.out" >&2; e2e_die "weston made no socket"; }
