@@ -168,13 +168,12 @@ e2e_start_x() {
 
 # e2e_start_wm [SECONDS]: openbox, a window manager that frames windows, on the display; returns
 # once it has framed a probe window of ours, so the program's first window is managed as it maps.
-# Its check property alone comes too early: on a machine where it has never run, it has been seen
-# to leave windows unmapped for many seconds after setting it.
+# Its check property alone comes too early: a window mapped while openbox is still starting can have
+# its map request dropped and stay unmapped for good, so the probe maps again until it is framed.
 e2e_start_wm() {
     local limit=${1:-60} t0=$SECONDS pid='' try
     command -v openbox >/dev/null || e2e_die "openbox is not installed (tools/install-deps installs it)"
-    # On a fresh machine a first openbox has been seen to sit idle and frame nothing for minutes
-    # while a second one started beside it works at once: a stalled one is replaced, once.
+    # A manager that frames nothing even so (not seen since the probe maps again) is replaced, once.
     for try in 1 2; do
         openbox --sm-disable ${pid:+--replace} >>"$E2E_DIR/openbox.log" 2>&1 &
         local new=$!
@@ -220,13 +219,20 @@ x.XStoreName(d, win, b"window manager probe")
 x.XMapWindow(d, win)
 x.XSync(d, 0)
 start = time.monotonic()
+maps, last_map = 1, start
 while time.monotonic() - start < limit:
+    # A manager that is still starting can drop the request our map made (the window then stays
+    # unmapped and unframed for good): ask again each second until it frames it.
+    if time.monotonic() - last_map >= 1:
+        x.XMapWindow(d, win)
+        x.XSync(d, 0)
+        maps, last_map = maps + 1, time.monotonic()
     r, parent, kids, n = U(), U(), ctypes.POINTER(U)(), ctypes.c_uint()
     x.XQueryTree(d, win, ctypes.byref(r), ctypes.byref(parent), ctypes.byref(kids), ctypes.byref(n))
     if kids:
         x.XFree(kids)
     if parent.value not in (0, root):       # put into a frame of the manager's
-        print(f"framed in {(time.monotonic() - start) * 1000:.0f} ms")
+        print(f"framed in {(time.monotonic() - start) * 1000:.0f} ms" + (f" after {maps} maps" if maps > 1 else ""))
         x.XDestroyWindow(d, win)
         x.XSync(d, 0)
         sys.exit(0)
