@@ -70,6 +70,7 @@ int main(int argc, char *argv[])
     int count = argc + 2;
     QuolipApplication app(count, arguments.data());
     messages::started();
+    messages::sayLostDisplayAtExit(QGuiApplication::platformName());
     xwindows::keepPositionsTrue();
     QApplication::setApplicationName(QStringLiteral("Quolip"));
     // The menu entry's id: a shell matches the window to its icon and launcher.
@@ -77,10 +78,12 @@ int main(int argc, char *argv[])
     language::installForSystem();
     QApplication::setWindowIcon(programIcon());
     fonts::substitute();
+    int result = 0;
     try {
-        return run(app);
+        result = run(app);
     } catch (const std::exception &e) {
         errors::report(QString::fromLocal8Bit(e.what()));
     }
-    return 0;
+    messages::leaving();
+    return result;
 }

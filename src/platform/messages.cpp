@@ -11,8 +11,10 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace messages {
 
@@ -117,8 +119,14 @@ Start &start()
     return s;
 }
 
+std::atomic<bool> leavingNow{false};
+std::atomic<bool> brokeSaid{false};
+std::string lostDisplayLine;
+
 void print(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
+    if (text.contains(QLatin1String("connection broke")))
+        brokeSaid = true;
     if (previous)
         previous(type, context, text);
     else
@@ -203,6 +211,24 @@ void started()
         const QMessageLogContext context(nullptr, 0, nullptr, h.category.constData());
         handle(h.type, context, h.text);
     }
+}
+
+void sayLostDisplayAtExit(const QString &platformName)
+{
+    const bool wayland = platformName.startsWith(QLatin1String("wayland"));
+    lostDisplayLine =
+        std::string("Quolip lost its display: the ") + (wayland ? "Wayland" : "X") + " connection broke";
+    std::atexit([] {
+        if (!leavingNow && !brokeSaid) {
+            std::fprintf(stderr, "%s\n", lostDisplayLine.c_str());
+            std::fflush(stderr);
+        }
+    });
+}
+
+void leaving()
+{
+    leavingNow = true;
 }
 
 } // namespace messages

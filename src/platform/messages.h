@@ -30,6 +30,11 @@ private:
 void install();
 // Called once the application object stands: start-up messages held back are printed.
 void started();
+// Qt's platform plugins end the process with exit code 1 when the connection to the window
+// system breaks, at times without a word: from now on such an end says so in one line,
+// unless the program is leaving of its own accord (leaving()) or Qt said it already.
+void sayLostDisplayAtExit(const QString &platformName);
+void leaving();
 
 // libpng prints its errors on stderr itself, past Qt's message handler, one for every broken
 // picture. While a HeldStderr lives, what is written to stderr is held back; then each kind of

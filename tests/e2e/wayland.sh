@@ -181,9 +181,13 @@ e2e_run_program "$RUN" WAYLAND_DISPLAY=quolip-no-such-socket
 check "without a compositor the game ends with 1" eval 'e2e_wait_program 10 && [ "$E2E_PROGRAM_RC" = 1 ]'
 check "saying which one it could not reach" grep -qx \
     "Quolip needs a graphical display: no Wayland compositor answers at 'quolip-no-such-socket'" "$E2E_PROGRAM_LOG"
+APP_IDS=$(grep -c 'set_app_id(' "$WESTON_LOG")
 e2e_run_program "$RUN"
+# the new game's own window, not what the screen still shows of the last one
+e2e_wait_until 10 eval '[ "$(grep -c "set_app_id(" "$WESTON_LOG")" -gt "$APP_IDS" ]' ||
+    fatal "the game window comes again"
 wait_settled 10 shown_windows >/dev/null || fatal "the game window shows again"
 kill "$WESTON_PID"
 check "the compositor gone, the game ends with 1" eval 'e2e_wait_program 10 && [ "$E2E_PROGRAM_RC" = 1 ]'
-check "saying that its connection broke" grep -q 'Wayland connection broke' "$E2E_PROGRAM_LOG"
+check "saying that its connection broke" grep -q "Wayland connection broke" "$E2E_PROGRAM_LOG"
 finish
