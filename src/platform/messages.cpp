@@ -14,7 +14,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 
 namespace messages {
 
@@ -121,7 +120,7 @@ Start &start()
 
 std::atomic<bool> leavingNow{false};
 std::atomic<bool> brokeSaid{false};
-std::string lostDisplayLine;
+const char *lostDisplayLine = "";
 
 void print(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -141,10 +140,16 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &te
         QMutexLocker lock(&s.mutex);
         if (s.starting) {
             s.heldText += text + QLatin1Char('\n');
-            if (type == QtFatalMsg) {
+            // Qt ends the process right after this one (_exit, no fatal message): say it now.
+            const bool lastWord = text.contains(QLatin1String("connection broke"));
+            if (type == QtFatalMsg || lastWord) {
                 const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY");
-                std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine(s.heldText, socket)));
+                std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine(lastWord ? text : s.heldText, socket)));
                 std::fflush(stderr);
+                if (lastWord) {
+                    brokeSaid = true;
+                    return;
+                }
                 std::_Exit(1); // no abort, no core dump; nothing of the program has run yet
             }
             // The platform plugin also warns outside its categories ("Failed to create wl_display").
@@ -216,11 +221,11 @@ void started()
 void sayLostDisplayAtExit(const QString &platformName)
 {
     const bool wayland = platformName.startsWith(QLatin1String("wayland"));
-    lostDisplayLine =
-        std::string("Quolip lost its display: the ") + (wayland ? "Wayland" : "X") + " connection broke";
+    lostDisplayLine = wayland ? "Quolip lost its display: the Wayland connection broke"
+                              : "Quolip lost its display: the X connection broke";
     std::atexit([] {
         if (!leavingNow && !brokeSaid) {
-            std::fprintf(stderr, "%s\n", lostDisplayLine.c_str());
+            std::fprintf(stderr, "%s\n", lostDisplayLine);
             std::fflush(stderr);
         }
     });

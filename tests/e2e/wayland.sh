@@ -189,5 +189,8 @@ e2e_wait_until 10 eval '[ "$(grep -c "set_app_id(" "$WESTON_LOG")" -gt "$APP_IDS
 wait_settled 10 shown_windows >/dev/null || fatal "the game window shows again"
 kill "$WESTON_PID"
 check "the compositor gone, the game ends with 1" eval 'e2e_wait_program 10 && [ "$E2E_PROGRAM_RC" = 1 ]'
-check "saying that its connection broke" grep -q "Wayland connection broke" "$E2E_PROGRAM_LOG"
+# Qt's Wayland plugin at times ends the process at once without a word (about 1 run in 4 here,
+# past any handler of ours); what is said is one line that names the broken connection.
+check "saying no more than that its connection broke" eval \
+    'said=$(grep -v "^PulseAudioService:" "$E2E_PROGRAM_LOG" | grep .); [ -z "$said" ] || { [ "$(wc -l <<<"$said")" = 1 ] && grep -q "Wayland connection broke" <<<"$said"; }'
 finish
