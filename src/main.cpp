@@ -196,7 +196,7 @@ ImageView *TForm1::image(const QString &name) const
 void TForm1::updateAccessibleName(ImageView *view)
 {
     const Colour *colour = colourShownBy(view);
-    QString shows = colour ? shownName(*colour) : tr("empty", "a slot with no peg");
+    QString shows = colourOrEmpty(colour);
     if (view->picture() == ui.tasotyhja->picture())
         shows = tr("blocked", "a slot of a row taken out of play");
     if (view->picture() == ui.kysynap->picture())
@@ -215,9 +215,7 @@ void TForm1::updateAccessibleName(ImageView *view)
         said = tr("Secret, column %1: %2", "%1 is the column 1 to 4, %2 the colour or hidden")
                    .arg(name.mid(5), shows);
     else
-        said = tr("Row %1, column %2: %3", "%1 is the row 1 to 8, %2 the column 1 to 4, "
-                                           "%3 the colour, empty or blocked")
-                   .arg(name.mid(1, 1), name.mid(3), shows);
+        said = slotText(name.mid(1, 1), name.mid(3), shows);
     // Every change is an event on the accessibility bus; a new level would flood a screen reader.
     if (said != view->accessibleName())
         view->setAccessibleName(said);
@@ -309,7 +307,7 @@ void TForm1::updateRowSummary(int row)
 void TForm1::updateRowMarker()
 {
     const int row = board.getCurrentRow();
-    const bool inPlay = ui.f2panel->isHidden() && row <= cLauta::rowsForLevel(board.getLevel());
+    const bool inPlay = !gameIsOver() && row <= cLauta::rowsForLevel(board.getLevel());
     ui.rowmarker->move(ui.rowmarker->x(), slotTopOf(row) + 10);
     const QString marked = tr("Current row: %1", "%1 is the row 1 to 8").arg(row);
     if (ui.rowmarker->accessibleName() != marked)
@@ -330,7 +328,7 @@ QString TForm1::pegsText(int row) const
     QStringList seen;
     for (int column = 1; column <= cRivi::pegCount; ++column) {
         const Colour *colour = colourShownBy(image(slotNameOf(row, column)));
-        seen << (colour ? shownName(*colour) : tr("empty", "a slot with no peg"));
+        seen << colourOrEmpty(colour);
     }
     return seen.join(listSeparator());
 }
@@ -423,17 +421,13 @@ void TForm1::moveCursor(int rows, int columns)
     if (columns != 0)
         cursorColumn = cursorColumn == 0 ? 1 : std::clamp(cursorColumn + columns, 1, cRivi::pegCount);
     cursorRow = row;
-    cursorShown = true;
     updateCursorFrame();
     if (cursorColumn == 0) {
         announce(rowLine(row));
         return;
     }
     const Colour *colour = colourShownBy(image(slotNameOf(row, cursorColumn)));
-    announce(tr("Row %1, column %2: %3",
-                "%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked")
-                 .arg(QString::number(row), QString::number(cursorColumn),
-                      colour ? shownName(*colour) : tr("empty", "a slot with no peg")));
+    announce(slotText(QString::number(row), QString::number(cursorColumn), colourOrEmpty(colour)));
 }
 
 // Placing, taking back and submitting act on the current row: the cursor goes back to it.
@@ -441,13 +435,12 @@ void TForm1::resetCursor()
 {
     cursorRow = 0;
     cursorColumn = 0;
-    cursorShown = false;
     updateCursorFrame();
 }
 
 void TForm1::updateCursorFrame()
 {
-    if (!cursorShown) {
+    if (cursorRow == 0) {
         boardFocus->setFrame({});
         return;
     }
@@ -460,6 +453,18 @@ void TForm1::updateCursorFrame()
                 image(slotNameOf(cursorRow, k))->geometry() | image(keyPegNameOf(cursorRow, k))->geometry();
     }
     boardFocus->setFrame(frame.translated(-boardFocus->pos()).adjusted(-1, -1, 1, 1));
+}
+
+QString TForm1::colourOrEmpty(const Colour *colour)
+{
+    return colour ? shownName(*colour) : tr("empty", "a slot with no peg");
+}
+
+QString TForm1::slotText(const QString &row, const QString &column, const QString &shows)
+{
+    return tr("Row %1, column %2: %3", "%1 is the row 1 to 8, %2 the column 1 to 4, "
+                                       "%3 the colour, empty or blocked")
+        .arg(row, column, shows);
 }
 
 QString TForm1::listSeparator()
@@ -539,7 +544,7 @@ QString TForm1::colourNameOf(const QObject *colourImage) const
 
 bool TForm1::r1p1DragOver(QObject *sender, QObject *source)
 {
-    if (!ui.f2panel->isHidden())
+    if (gameIsOver())
         return false;
     if (colourNameOf(source).isEmpty())
         return false;
@@ -777,7 +782,7 @@ ImageView *TForm1::colourImageOfKey(int key) const
 void TForm1::takeBackPeg()
 {
     resetCursor();
-    if (!ui.f2panel->isHidden() || board.getCurrentRow() > cLauta::rowsForLevel(board.getLevel())) {
+    if (gameIsOver() || board.getCurrentRow() > cLauta::rowsForLevel(board.getLevel())) {
         announce(gameOverText());
         return;
     }
@@ -792,8 +797,8 @@ void TForm1::takeBackPeg()
             ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
             announce(tr("Taken back: %1, row %2, column %3",
                         "spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column")
-                         .arg(colour ? shownName(*colour) : tr("empty", "a slot with no peg"),
-                              QString::number(board.getCurrentRow()), QString::number(column)));
+                         .arg(colourOrEmpty(colour), QString::number(board.getCurrentRow()),
+                              QString::number(column)));
             return;
         }
     }
@@ -826,7 +831,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 // The player can click the submit button only while it is enabled and not covered by "Press F2".
 bool TForm1::submitReachable() const
 {
-    return ui.BitBtn1->isEnabled() && !ui.BitBtn1->isHidden() && ui.f2panel->isHidden();
+    return ui.BitBtn1->isEnabled() && !ui.BitBtn1->isHidden() && !gameIsOver();
 }
 
 // ---- Sounds ----

@@ -132,6 +132,8 @@ private:
     void focusBoard();
     void resetCursor();
     void updateCursorFrame();
+    static QString colourOrEmpty(const Colour *colour);
+    static QString slotText(const QString &row, const QString &column, const QString &shows);
     static QString listSeparator();
 
     Components components;
@@ -147,10 +149,9 @@ private:
     std::array<SpokenLine *, cLauta::rowCount> rowLines{};
     Announcer *announcer = nullptr;
     BoardFocus *boardFocus = nullptr;
-    // The reading cursor: 0 is the current row, and the whole row.
+    // The reading cursor: row 0 is none shown (the current row is read), column 0 the whole row.
     int cursorRow = 0;
     int cursorColumn = 0;
-    bool cursorShown = false;
     // The first focus also tells the keys.
     bool introduced = false;
 };

@@ -37,9 +37,7 @@ TForm2::~TForm2()
         toplist::Names n;
         toplist::Levels l{};
         try {
-            listfile::update(
-                n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); },
-                listfile::stuckLockMs, true);
+            saveUnsaved(n, l, listfile::stuckLockMs, true);
         } catch (const toplist::ConversionError &) {
         }
     }
@@ -146,21 +144,29 @@ void TForm2::addEntries(const std::vector<Entry> &entries, toplist::Names &names
     }
 }
 
+// This game's entries put into the list under its lock, the list as saved left in
+// readNames/readLevels; false while another game holds it.
+bool TForm2::saveUnsaved(toplist::Names &readNames, toplist::Levels &readLevels, int waitMs, bool takeOver)
+{
+    const auto change = [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); };
+    if (listfile::update(readNames, readLevels, change, waitMs, takeOver) == listfile::Outcome::Busy)
+        return false;
+    unsaved.clear();
+    busySince.invalidate();
+    return true;
+}
+
 // The list is read again under the lock and the new entry put into it there, so an entry another
 // game saved while the name was asked for keeps its place.
 void TForm2::saveList()
 {
-    const auto change = [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); };
-    if (listfile::update(names, levels, change) != listfile::Outcome::Busy) {
-        unsaved.clear();
-        busySince.invalidate();
+    if (saveUnsaved(names, levels, listfile::lockWaitMs, false))
         return;
-    }
     if (!busySince.isValid())
         busySince.start();
     // Another game holds the list: shown as it will be, and saved as soon as that game lets go.
     loadList();
-    change(names, levels);
+    addEntries(unsaved, names, levels);
     if (!retry) {
         retry = new QTimer(this);
         retry->setSingleShot(true);
@@ -179,13 +185,8 @@ void TForm2::retrySave()
     // A game that holds the list this long is stuck: the entries are saved without waiting for it.
     const bool takeOver = busySince.isValid() && busySince.elapsed() >= listfile::stuckLockMs;
     try {
-        if (listfile::update(
-                n, l, [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); }, 0,
-                takeOver) != listfile::Outcome::Busy) {
-            unsaved.clear();
-            busySince.invalidate();
+        if (saveUnsaved(n, l, 0, takeOver))
             return;
-        }
     } catch (const toplist::ConversionError &) {
         // Mended by hand meanwhile, the file takes the entries at a later try; the next show says why.
     }

@@ -78,6 +78,7 @@ private:
         std::int32_t level = 0;
     };
     static void addEntries(const std::vector<Entry> &entries, toplist::Names &names, toplist::Levels &levels);
+    bool saveUnsaved(toplist::Names &readNames, toplist::Levels &readLevels, int waitMs, bool takeOver);
     void retrySave();
 
     Ui::TForm2 *ui = nullptr; // made at the first show
