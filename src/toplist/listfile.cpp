@@ -125,6 +125,7 @@ std::string readFrom(int fd)
     return bytes;
 }
 
+// Every slot filled from the list's bytes (readList empties them first): no bytes, an empty list.
 void parse(const std::string &bytes, toplist::Names &names, toplist::Levels &levels)
 {
     std::istringstream in(bytes);
@@ -133,13 +134,12 @@ void parse(const std::string &bytes, toplist::Names &names, toplist::Levels &lev
 
 void readPath(const QByteArray &path, toplist::Names &names, toplist::Levels &levels)
 {
-    names.fill(std::string());
-    levels.fill(0);
+    std::string bytes;
     const int fd = openRegular(path, O_RDONLY);
-    if (fd < 0)
-        return;
-    const std::string bytes = readFrom(fd);
-    ::close(fd);
+    if (fd >= 0) {
+        bytes = readFrom(fd);
+        ::close(fd); // before the parse, which may throw
+    }
     parse(bytes, names, levels);
 }
 
@@ -321,8 +321,7 @@ Outcome locked(toplist::Names &names, toplist::Levels &levels,
     const Target target = resolve();
     if (target.kind == Target::Unusable) {
         if (read) {
-            names.fill(std::string());
-            levels.fill(0);
+            parse({}, names, levels);
             change(names, levels);
         }
         return Outcome::NotWritten;
@@ -332,13 +331,10 @@ Outcome locked(toplist::Names &names, toplist::Levels &levels,
     if (state == ListLock::Busy)
         return Outcome::Busy;
     if (read) {
-        if (lock.handle() >= 0) {
-            names.fill(std::string());
-            levels.fill(0);
+        if (lock.handle() >= 0)
             parse(readFrom(lock.handle()), names, levels);
-        } else {
+        else
             readPath(target.path, names, levels);
-        }
         change(names, levels);
     }
     if (state == ListLock::NotNeeded)
@@ -351,12 +347,10 @@ Outcome locked(toplist::Names &names, toplist::Levels &levels,
 void loadList(toplist::Names &names, toplist::Levels &levels)
 {
     const Target target = resolve();
-    if (target.kind != Target::Regular) {
-        names.fill(std::string());
-        levels.fill(0);
-        return;
-    }
-    readPath(target.path, names, levels);
+    if (target.kind == Target::Regular)
+        readPath(target.path, names, levels);
+    else
+        parse({}, names, levels);
 }
 
 Outcome update(toplist::Names &names, toplist::Levels &levels,
