@@ -16,7 +16,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 . "$HERE/game.sh"
 e2e_init 240
-for tool in orca speech-dispatcher openbox; do
+for tool in orca speech-dispatcher; do
     command -v "$tool" >/dev/null || e2e_die "$tool is not installed (tools/install-deps installs it)"
 done
 e2e_wait_until 60 eval '! pgrep -u "$(id -u)" -x orca' ||
@@ -26,9 +26,7 @@ e2e_start_x
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$E2E_DIR/atspi.log" 2>&1 &
 e2e_track $!
 # Orca speaks what the active window holds: a window manager says which one that is.
-openbox --sm-disable >"$E2E_DIR/openbox.log" 2>&1 &
-e2e_track $!
-e2e_wait_until 10 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || e2e_die "no window manager"
+e2e_start_wm
 
 # Speech becomes one line per utterance: "SECONDS<TAB>TEXT". A null audio device, since the
 # output module will not start without one.
