@@ -97,6 +97,8 @@ def main():
     start = hear(r"Board, level 1, row 1 of 8\. Keys 1 to 6: ([a-z, ]+)\.", 20)
     if not check("the board has the focus at start and says the level, the row and the keys", start):
         return
+    check("the window is named before the board",
+          any(re.search(r"Quolip +v1\.0 frame", u) for u in utterances()[:heard]))
     keys = {c: str(k) for k, c in enumerate(colours_of(start.group(1)), 1)}
     if not check("the keys name the six colours (%s)" % keys, sorted(keys) == sorted(COLOURS.values())):
         return
@@ -133,6 +135,19 @@ def main():
             check("Up reads the row in play", hear(r"Row %d, in play: empty, empty, empty, empty\." % (row + 1)))
             key("Right")
             check("Right reads its first slot", hear(r"Row %d, column 1: empty" % (row + 1)))
+            key("Left")
+            check("Left stops at the first slot", hear(r"Row %d, column 1: empty" % (row + 1)))
+            key("Up")
+            check("Up reads a row not played yet", hear(r"Row %d: not played yet\." % (row + 2)))
+            key("Return")
+            check("Enter on a row not full reads the row in play",
+                  hear(r"Row %d, in play: empty, empty, empty, empty\." % (row + 1)))
+            first = COLOURS[guess[0]]
+            key(keys[first])
+            check("a peg is placed", hear(r"%s, row %d, column 1" % (first, row + 1)))
+            key("BackSpace")
+            check("Backspace says the peg it takes back",
+                  hear(r"Taken back: %s, row %d, column 1" % (first, row + 1)))
     else:
         check("level 1 is won within eight rows", False)
         return
@@ -148,6 +163,10 @@ def main():
     for row in range(1, 8):
         if not place(row, guess, keys):
             return
+        if row == 1:
+            key(keys[COLOURS[guess[0]]])
+            check("a peg key with no room left reads the row in play",
+                  hear(r"Row 1, in play: %s\." % ", ".join(COLOURS[d] for d in guess)))
         said, result = submit(row, guess)
         if not said:
             return
@@ -175,11 +194,16 @@ def main():
           not [u for u in since(mark) if re.search(r"level 0", u)])
     key("Return")
     check("back on the board, game over is said again", hear(r"Board\. Game over\. The code was"))
+    key("1")
+    check("a peg key after the game is over says the game is over",
+          hear(r"Game over\. The code was [a-z, ]+\. Press F2 for a new game\."))
     key("F2")
     check("F2 says a new game at level 1", hear(r"New game\. Level 1, 8 rows\."))
     mark = heard
     key("1")
     check("the new game takes pegs", hear(r"\w+, row 1, column 1"))
+    check("the game's own texts come as notifications",
+          re.search(r"^notification \w+, row 1, column 1", utterances()[heard - 1]))
 
 
 if __name__ == "__main__":
