@@ -95,6 +95,40 @@ QPixmap render(const QString &source, const QSize &logicalSize, qreal devicePixe
     result.setDevicePixelRatio(devicePixelRatio);
     return result;
 }
+
+// The drawing with its text elements saying `texts`, in order; a null pixmap when it says them already.
+QPixmap renderSaying(const QString &shown, const QStringList &texts, const QSize &logicalSize,
+                     qreal devicePixelRatio)
+{
+    QFile file(shown);
+    const QString drawing = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    // Our own pictures: a text element holds plain words, no markup inside.
+    static const QRegularExpression textElement(QStringLiteral("(<text\\b[^>]*>)([^<]*)(</text>)"));
+    QString said;
+    qsizetype from = 0;
+    int k = 0;
+    bool same = true;
+    for (auto m = textElement.globalMatch(drawing); m.hasNext(); ++k) {
+        const QRegularExpressionMatch element = m.next();
+        const QString text = k < texts.size() ? texts[k].toHtmlEscaped() : element.captured(2);
+        same = same && text == element.captured(2);
+        said += QStringView(drawing).mid(from, element.capturedStart(2) - from);
+        said += text;
+        from = element.capturedEnd(2);
+    }
+    if (same)
+        return QPixmap();
+    said += QStringView(drawing).mid(from);
+    QPixmap result(logicalSize * devicePixelRatio);
+    result.fill(Qt::transparent);
+    QSvgRenderer renderer(said.toUtf8());
+    {
+        QPainter painter(&result);
+        renderer.render(&painter);
+    }
+    result.setDevicePixelRatio(devicePixelRatio);
+    return result;
+}
 } // namespace
 
 QSize naturalSize(const QString &source)
@@ -126,50 +160,17 @@ QPixmap pixmapSaying(const QString &source, const QStringList &texts, const QSiz
                      qreal devicePixelRatio)
 {
     const QString shown = shownSource(source);
-    static QHash<QString, QString> drawings;
-    auto drawing = drawings.find(shown);
-    if (drawing == drawings.end()) {
-        QFile file(shown);
-        drawing = drawings.insert(shown, file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll())
-                                                                        : QString());
-    }
-    // Our own pictures: a text element holds plain words, no markup inside.
-    static const QRegularExpression textElement(QStringLiteral("(<text\\b[^>]*>)([^<]*)(</text>)"));
-    QString said;
-    qsizetype from = 0;
-    int k = 0;
-    bool same = true;
-    for (auto m = textElement.globalMatch(*drawing); m.hasNext(); ++k) {
-        const QRegularExpressionMatch element = m.next();
-        const QString text = k < texts.size() ? texts[k].toHtmlEscaped() : element.captured(2);
-        same = same && text == element.captured(2);
-        said += QStringView(*drawing).mid(from, element.capturedStart(2) - from);
-        said += text;
-        from = element.capturedEnd(2);
-    }
-    if (same)
-        return pixmap(source, logicalSize, devicePixelRatio);
-    said += QStringView(*drawing).mid(from);
-
+    // Asked at every paint of a button: the drawing is read and rewritten once per picture, texts
+    // and size. A null pixmap: the picture as drawn already says these texts.
     static QHash<QString, QPixmap> cache;
-    const QString key = QStringLiteral("%1@%2x%3@%4")
-                            .arg(said)
-                            .arg(logicalSize.width())
-                            .arg(logicalSize.height())
-                            .arg(devicePixelRatio);
+    const QChar apart(0);
+    const QString key =
+        shown + apart + texts.join(apart) + apart +
+        QStringLiteral("%1x%2@%3").arg(logicalSize.width()).arg(logicalSize.height()).arg(devicePixelRatio);
     auto it = cache.constFind(key);
-    if (it != cache.constEnd())
-        return *it;
-    QPixmap result(logicalSize * devicePixelRatio);
-    result.fill(Qt::transparent);
-    QSvgRenderer renderer(said.toUtf8());
-    {
-        QPainter painter(&result);
-        renderer.render(&painter);
-    }
-    result.setDevicePixelRatio(devicePixelRatio);
-    cache.insert(key, result);
-    return result;
+    if (it == cache.constEnd())
+        it = cache.insert(key, renderSaying(shown, texts, logicalSize, devicePixelRatio));
+    return it->isNull() ? pixmap(source, logicalSize, devicePixelRatio) : *it;
 }
 
 QPixmap pegPixmap(const QString &source, const QSize &logicalSize, qreal devicePixelRatio)
