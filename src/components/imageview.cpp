@@ -16,14 +16,16 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <optional>
+
 namespace {
 const char imageMimeType[] = "application/x-quolip-image";
 
 // A Wayland compositor takes the keyboard from the window for the length of a drag and does not
 // give it back; nor may a program ask for it. Drags stay inside the game window, so there the
-// window carries them itself and the compositor never hears of them.
-bool dragsCarried = false;
-bool carriedChosen = false;
+// window carries them itself and the compositor never hears of them. Chosen by the platform at
+// first use, unless a test chose first.
+std::optional<bool> dragsCarried;
 
 // To a screen reader an image that says what it shows is an image; one that says nothing
 // (background, board, tray) is decoration.
@@ -107,17 +109,14 @@ void ImageView::mousePressEvent(QMouseEvent *event)
 
 bool ImageView::dragsCarriedByWindow()
 {
-    if (!carriedChosen) {
+    if (!dragsCarried)
         dragsCarried = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-        carriedChosen = true;
-    }
-    return dragsCarried;
+    return *dragsCarried;
 }
 
 void ImageView::setDragsCarriedByWindow(bool on)
 {
     dragsCarried = on;
-    carriedChosen = true;
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent *event)
