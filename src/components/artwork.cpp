@@ -167,10 +167,11 @@ QPixmap pixmapSaying(const QString &source, const QStringList &texts, const QSiz
     const QString key =
         shown + apart + texts.join(apart) + apart +
         QStringLiteral("%1x%2@%3").arg(logicalSize.width()).arg(logicalSize.height()).arg(devicePixelRatio);
-    auto it = cache.constFind(key);
-    if (it == cache.constEnd())
-        it = cache.insert(key, renderSaying(shown, texts, logicalSize, devicePixelRatio));
-    return it->isNull() ? pixmap(source, logicalSize, devicePixelRatio) : *it;
+    const auto found = cache.constFind(key);
+    const QPixmap said = found != cache.constEnd()
+                             ? *found
+                             : *cache.insert(key, renderSaying(shown, texts, logicalSize, devicePixelRatio));
+    return said.isNull() ? pixmap(source, logicalSize, devicePixelRatio) : said;
 }
 
 QPixmap pegPixmap(const QString &source, const QSize &logicalSize, qreal devicePixelRatio)

@@ -33,9 +33,10 @@ def utterances():
         return [line.rstrip("\n").split("\t", 1)[-1].strip() for line in f]
 
 
-def hear(pattern, seconds=8):
+def hear(pattern, seconds=20):
     """The first utterance from now on that matches, as a match; None at the deadline. Speech
-    comes in pieces where a text wraps or has "...": a few pieces in a row count as one."""
+    comes in pieces where a text wraps or has "...": a few pieces in a row count as one. On a
+    busy machine the screen reader has been seen to take over 8 s to speak a window that opened."""
     global heard
     rx = re.compile(pattern)
     end = time.monotonic() + seconds
