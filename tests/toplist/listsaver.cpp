@@ -6,7 +6,8 @@
 //   listsaver add COUNT NAME [WAITMS]
 //                              COUNT saves, each adding NAME one level above the best entry;
 //                              fails when a save is not made within the wait for the lock
-//   listsaver flip             saves the two lists of flipLists() by turns until killed
+//   listsaver flip             says "flipping", then saves the two lists of flipLists() by turns
+//                              until killed
 #include "flips.h"
 #include "toplist/listfile.h"
 
@@ -47,6 +48,9 @@ int main(int argc, char **argv)
     }
     if (argc == 2 && std::strcmp(argv[1], "flip") == 0) {
         const FlipLists lists = flipLists();
+        // Started, however long that took: from now on a kill can land in a save.
+        std::puts("flipping");
+        std::fflush(stdout);
         for (;;) {
             toplist::Names names;
             toplist::Levels levels{};

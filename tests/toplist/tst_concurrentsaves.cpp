@@ -134,9 +134,12 @@ void TestConcurrentSaves::killedMidSave()
         QProcess game;
         game.setWorkingDirectory(dir->path());
         game.start(listsaver(), {"flip"});
+        // Timed from the saver's first word, not from its start: a loaded machine (or a sanitizer
+        // build) can take longer to start it than any fixed wait. Some kills land before the first
+        // save, most during one.
         QVERIFY(game.waitForStarted());
-        // Some kills land before the first save, most during one.
-        QThread::usleep(QRandomGenerator::global()->bounded(3000, 30000));
+        QVERIFY(game.waitForReadyRead(10000));
+        QThread::usleep(QRandomGenerator::global()->bounded(0, 20000));
         ::kill(pid_t(game.processId()), SIGKILL);
         QVERIFY(game.waitForFinished());
         const QByteArray bytes = readAll(dir->filePath("tulpex.dat"));
