@@ -3,6 +3,8 @@
 
 #include "platform/messages.h"
 
+#include "platform/windowsystem.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -71,8 +73,8 @@ QString noDisplayLine(const QString &platformMessages, const QString &waylandDis
     const QRegularExpressionMatch plugin = missingPlugin.match(platformMessages);
     if (plugin.hasMatch()) {
         const QString name = plugin.captured(1);
-        const QString package = name.startsWith(QLatin1String("wayland")) ? QStringLiteral("qt6-wayland")
-                                                                          : QStringLiteral("qt6-qpa-plugins");
+        const QString package = WindowSystem::of(name).wayland ? QStringLiteral("qt6-wayland")
+                                                               : QStringLiteral("qt6-qpa-plugins");
         return QStringLiteral("Quolip needs the Qt platform plugin '%1': install the package %2")
             .arg(name, package);
     }
@@ -143,7 +145,7 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &te
             // Qt ends the process right after this one (_exit, no fatal message): say it now.
             const bool lastWord = text.contains(QLatin1String("connection broke"));
             if (type == QtFatalMsg || lastWord) {
-                const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY");
+                const QString socket = WindowSystem::waylandSocket();
                 std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine(lastWord ? text : s.heldText, socket)));
                 std::fflush(stderr);
                 if (lastWord) {
@@ -220,7 +222,7 @@ void started()
 
 void sayLostDisplayAtExit(const QString &platformName)
 {
-    const bool wayland = platformName.startsWith(QLatin1String("wayland"));
+    const bool wayland = WindowSystem::of(platformName).wayland;
     lostDisplayLine = wayland ? "Quolip lost its display: the Wayland connection broke"
                               : "Quolip lost its display: the X connection broke";
     std::atexit([] {
