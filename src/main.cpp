@@ -63,7 +63,6 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
     // Sized now, before the native window exists: the first-run help runs a modal loop
     // inside the first show, and a window still at its default size would keep that size.
     layout()->activate();
-    placement::keep(this, true);
     findImages();
     connectHandlers();
     Button1Click();
@@ -602,6 +601,8 @@ void TForm1::showEvent(QShowEvent *event)
     if (shown)
         return;
     shown = true;
+    // At the first show only: the player may move the window, and it stays where it is put.
+    placement::centreOnScreen(this);
     FormShow();
 }
 

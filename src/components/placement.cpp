@@ -73,9 +73,6 @@ public:
             return false;
         switch (event->type()) {
         case QEvent::Show:
-            // A window restored from minimised shows again, and stays where the player left it.
-            if (event->spontaneous())
-                break;
             pending = true;
             place();
             // The frame's size may come as a property change that brings no event of its own.
