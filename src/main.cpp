@@ -88,7 +88,8 @@ TForm1::~TForm1()
 // Each image of the board is known by its place, found once by its name in the form.
 void TForm1::findImages()
 {
-    for (ImageView *view : findChildren<ImageView *>()) {
+    const QList<ImageView *> views = findChildren<ImageView *>();
+    for (ImageView *view : views) {
         const std::optional<BoardPlace> place = boardplaces::parse(view->objectName());
         if (!place)
             continue;
@@ -804,7 +805,8 @@ void TForm1::PegSymbolsClick(bool on)
 {
     artwork::setSymbols(on);
     ui.PegSymbols->setChecked(on);
-    for (QWidget *w : findChildren<QWidget *>())
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *w : widgets)
         w->update();
     updateRowMarker();
     try {
