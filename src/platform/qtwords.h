@@ -17,7 +17,7 @@ inline constexpr char noXServer[] = "could not connect to display";
 inline constexpr char noCompositor[] = "Failed to create wl_display";
 // Either plugin, its connection gone: "The Wayland connection broke. Did the Wayland compositor
 // die?", "The X11 connection broke (error 1). Did the X11 server die?"; the process ends right
-// after it, with _exit(1) in Qt 6.4.2 and _exit(-1), so 255, in Qt 6.8.2 (checked by e2e_wayland).
+// after it, with exit code 1 in Qt 6.4.2 and another in Qt 6.8.2 (checked by e2e_wayland).
 inline constexpr char connectionBroke[] = "connection broke";
 // Qt Multimedia, no audio server: "PulseAudioService: pa_context_connect() failed" (Qt 6.4.2,
 // 6.8.2), then "No audio device detected" (6.4.2) or, in category qt.multimedia.soundeffect,
