@@ -17,6 +17,7 @@
 
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFormat>
 
@@ -66,6 +67,9 @@ Ui::TForm4 &TForm4::components()
     return controlsAtFirstShow(ui, this, [this](Ui::TForm4 &made) {
         move(230, 167);
         connect(made.PrintButton, &QPushButton::clicked, this, &TForm4::PrintButtonClick);
+        // A caret, so the keys read the text line by line as in any text; Tab still leaves it.
+        made.RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        made.RichEdit1->setTabChangesFocus(true);
         made.RichEdit1->viewport()->installEventFilter(this);
     });
 }
@@ -145,13 +149,17 @@ void TForm4::FormShow()
         // Past what the view can lay out in good time, the rest of the file is left out.
         docbound::fit(*document, tr("The rest of the help file is left out: it is too long to show."),
                       !whole);
+        if (document->toPlainText().trimmed().isEmpty() && !hasPictures(*document))
+            document->setPlainText(tr("The help file is empty."));
         break;
     }
     }
     showDocument(document);
-    // Whatever the file, Enter closes the window; Print needs a click or Tab.
+    // Whatever the file, the keys start at the top of the text and Enter closes the window;
+    // Tab reaches Print and OK.
     ui->OKButton->setDefault(true);
-    ui->OKButton->setFocus();
+    ui->RichEdit1->moveCursor(QTextCursor::Start);
+    ui->RichEdit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm4::PrintButtonClick()

@@ -344,7 +344,8 @@ QString TForm1::focusText()
             if (const Colour *colour = colourShownBy(view))
                 keys << BoardSpeech::shownName(*colour);
         }
-        text += QLatin1Char(' ') + BoardSpeech::keysText(keys);
+        text += QLatin1Char(' ') + BoardSpeech::keysText(keys) + QLatin1Char(' ') +
+                BoardSpeech::readingKeysText();
     }
     const QString pending = announcer->takePending();
     return pending.isEmpty() ? text : pending + QLatin1Char(' ') + text;

@@ -294,6 +294,11 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>أُزيلت: %1، الصف %2، العمود %3</translation>
     </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>السهمان لأعلى ولأسفل يقرآن الصفوف، ولليسار ولليمين الخانات، وTab ينتقل إلى الزر حين يمتلئ الصف.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -355,6 +360,10 @@
     <message>
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>لم يُعرض باقي ملف المساعدة: إنه طويل جدًا.</translation>
+    </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>ملف التعليمات فارغ.</translation>
     </message>
 </context>
 <context>

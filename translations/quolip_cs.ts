@@ -285,6 +285,11 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Vráceno: %1, řada %2, sloupec %3</translation>
     </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Šipky nahoru a dolů čtou řady, vlevo a vpravo pole, Tab přejde na tlačítko, když je řada plná.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -346,6 +351,10 @@
     <message>
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Zbytek souboru nápovědy je vynechán: je příliš dlouhý.</translation>
+    </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Soubor nápovědy je prázdný.</translation>
     </message>
 </context>
 <context>

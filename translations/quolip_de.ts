@@ -282,6 +282,11 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Zurückgenommen: %1, Reihe %2, Spalte %3</translation>
     </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Pfeil nach oben und unten lesen die Reihen, links und rechts die Felder, Tab geht zum Knopf, wenn die Reihe voll ist.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -343,6 +348,10 @@
     <message>
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Der Rest der Hilfedatei fehlt hier: Sie ist zu lang zum Anzeigen.</translation>
+    </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Die Hilfedatei ist leer.</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,11 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Retirada: %1, fila %2, columna %3</translation>
     </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Arriba y Abajo leen las filas, Izquierda y Derecha las casillas, Tab va al botón cuando la fila está llena.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -343,6 +348,10 @@
     <message>
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>El resto del archivo de ayuda no se muestra: es demasiado largo.</translation>
+    </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>El archivo de ayuda está vacío.</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,11 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Kenduta: %1, %2. errenkada, %3. zutabea</translation>
     </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Gora eta behera geziek errenkadak irakurtzen dituzte, ezkerrera eta eskuinera zuloak, Tab botoira doa errenkada betetakoan.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -343,6 +348,10 @@
     <message>
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Laguntza-fitxategiaren gainerakoa ez da erakusten: luzeegia da.</translation>
+    </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Laguntza-fitxategia hutsik dago.</translation>
     </message>
 </context>
 <context>

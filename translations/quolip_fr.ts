@@ -282,6 +282,11 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Retiré : %1, rangée %2, colonne %3</translation>
     </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Haut et Bas lisent les rangées, Gauche et Droite les cases, Tab va au bouton quand la rangée est pleine.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -343,6 +348,10 @@
     <message>
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>La suite du fichier d&apos;aide n&apos;est pas affichée&#xa0;: il est trop long.</translation>
+    </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Le fichier d'aide est vide.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,11 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Diambil kembali: %1, baris %2, kolom %3</translation>
     </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Panah atas dan bawah membaca baris, kiri dan kanan lubangnya, Tab berpindah ke tombol saat barisnya penuh.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -340,6 +345,10 @@
     <message>
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Sisa berkas bantuan tidak ditampilkan: terlalu panjang.</translation>
+    </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Berkas bantuan kosong.</translation>
     </message>
 </context>
 <context>

@@ -282,6 +282,11 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Teruggenomen: %1, rij %2, kolom %3</translation>
     </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Pijl omhoog en omlaag lezen de rijen, links en rechts de gaten, Tab gaat naar de knop als de rij vol is.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -343,6 +348,10 @@
     <message>
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>De rest van het helpbestand is weggelaten: het is te lang om te tonen.</translation>
+    </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Het helpbestand is leeg.</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,11 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Cofnięto: %1, rząd %2, kolumna %3</translation>
     </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Strzałki w górę i w dół czytają rzędy, w lewo i w prawo pola, Tab przechodzi do przycisku, gdy rząd jest pełny.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -346,6 +351,10 @@
     <message>
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Reszta pliku pomocy została pominięta: jest za długi.</translation>
+    </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Plik pomocy jest pusty.</translation>
     </message>
 </context>
 <context>

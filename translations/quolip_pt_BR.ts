@@ -282,6 +282,11 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Retirado: %1, fileira %2, coluna %3</translation>
     </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>As setas para cima e para baixo leem as fileiras, esquerda e direita as casas, Tab vai ao botão quando a fileira está cheia.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -343,6 +348,10 @@
     <message>
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>O resto do arquivo de ajuda foi omitido: ele é longo demais.</translation>
+    </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>O arquivo de ajuda está vazio.</translation>
     </message>
 </context>
 <context>

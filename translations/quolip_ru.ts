@@ -285,6 +285,11 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Убрано: %1, ряд %2, столбец %3</translation>
     </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Стрелки вверх и вниз читают ряды, влево и вправо лунки, Tab переходит к кнопке, когда ряд заполнен.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -346,6 +351,10 @@
     <message>
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Остальная часть файла справки не показана: он слишком длинный.</translation>
+    </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Файл справки пуст.</translation>
     </message>
 </context>
 <context>

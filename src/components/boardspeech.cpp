@@ -105,6 +105,14 @@ QString BoardSpeech::keysText(const QStringList &colours)
         .arg(colours.join(listSeparator()));
 }
 
+QString BoardSpeech::readingKeysText()
+{
+    return tr(
+        "Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.",
+        "spoken once at the first start: the arrow keys move a reading cursor over the board, "
+        "Tab moves the keyboard focus to the submit button, which takes it only once the row is full");
+}
+
 // The row's four pegs as the player sees them, left to right.
 QString BoardSpeech::pegsText(int row) const
 {

@@ -59,6 +59,8 @@ public:
     static QString levelText(int level);
     // The keys 1 to 6 and their colours, in the order of the keys.
     static QString keysText(const QStringList &colours);
+    // The keys that read the board and leave it, said once at the first start.
+    static QString readingKeysText();
     static QString slotText(const QString &row, const QString &column, const QString &shows);
     static QString colourOrEmpty(const Colour *colour);
     // The colour's name in the player's language.

@@ -110,6 +110,25 @@ def main():
     keys = {c: str(k) for k, c in enumerate(colours_of(start.group(1)), 1)}
     if not check("the keys name the six colours (%s)" % keys, sorted(keys) == sorted(COLOURS.values())):
         return
+    check("the first words name the arrows and Tab", hear(
+        r"Up and Down read the rows, +Left and Right +the slots, Tab goes to the button when the row is full\.",
+        since=heard - 1))
+
+    # The help, by keys: F1 opens it with the caret in its text, Down reads the next line, Ctrl+End
+    # the last, and Escape gives the board back.
+    key("F1")
+    check("F1 opens the help", hear(r"Quolip - HELP!"))
+    key("Down")
+    check("Down reads the help's next line", hear(r"^A code-breaking game$"))
+    key("Down")
+    key("Down")
+    check("Down again reads the first heading", hear(r"^The game$"))
+    key("ctrl+End")
+    key("Up")  # Ctrl+End goes past the last paragraph's end, to the empty line after it
+    check("Ctrl+End, then Up, reads the last line", hear(r"Good luck, code breaker!"))
+    key("Escape")
+    check("Escape closes the help and the board says where the game stands",
+          hear(r"Board, level 1, row 1 of 8\."))
 
     # Level 1, won by a player who knows only what was said.
     rows = []

@@ -446,7 +446,9 @@ void TestAccess::boardTakesTheFocus()
     auto *board = f.widget("board");
     QCOMPARE(QApplication::focusWidget(), board);
     QCOMPARE(board->accessibleName(),
-             QString("Board, level 1, row 1 of 8. Keys 1 to 6: yellow, red, pink, black, blue, green."));
+             QString("Board, level 1, row 1 of 8. Keys 1 to 6: yellow, red, pink, black, blue, green. "
+                     "Up and Down read the rows, Left and Right the slots, Tab goes to the button when the "
+                     "row is full."));
     // Tab goes to the submit button once it can be pressed, and back.
     f.type("Tab");
     QCOMPARE(QApplication::focusWidget(), board);
