@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;تعليمات</translation>
+        <translation>&amp;مساعدة</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -187,24 +187,24 @@
         <source>%n black</source>
         <comment>black key pegs of a row&apos;s result</comment>
         <translation>
-            <numerusform>أسود: %n</numerusform>
-            <numerusform>أسود: %n</numerusform>
-            <numerusform>أسود: %n</numerusform>
-            <numerusform>أسود: %n</numerusform>
-            <numerusform>أسود: %n</numerusform>
-            <numerusform>أسود: %n</numerusform>
+            <numerusform>%n أوتاد سوداء</numerusform>
+            <numerusform>%n وتد أسود</numerusform>
+            <numerusform>%n وتدان أسودان</numerusform>
+            <numerusform>%n أوتاد سوداء</numerusform>
+            <numerusform>%n وتدًا أسود</numerusform>
+            <numerusform>%n وتد أسود</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n white</source>
         <comment>white key pegs of a row&apos;s result</comment>
         <translation>
-            <numerusform>أبيض: %n</numerusform>
-            <numerusform>أبيض: %n</numerusform>
-            <numerusform>أبيض: %n</numerusform>
-            <numerusform>أبيض: %n</numerusform>
-            <numerusform>أبيض: %n</numerusform>
-            <numerusform>أبيض: %n</numerusform>
+            <numerusform>%n أوتاد بيضاء</numerusform>
+            <numerusform>%n وتد أبيض</numerusform>
+            <numerusform>%n وتدان أبيضان</numerusform>
+            <numerusform>%n أوتاد بيضاء</numerusform>
+            <numerusform>%n وتدًا أبيض</numerusform>
+            <numerusform>%n وتد أبيض</numerusform>
         </translation>
     </message>
     <message>
@@ -256,12 +256,12 @@
         <source>Level %1, %n rows.</source>
         <comment>spoken; %1 is the level, %n its rows in play</comment>
         <translation>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
+            <numerusform>الجولة %1، %n صفوف.</numerusform>
+            <numerusform>الجولة %1، %n صف.</numerusform>
+            <numerusform>الجولة %1، %n صفان.</numerusform>
+            <numerusform>الجولة %1، %n صفوف.</numerusform>
+            <numerusform>الجولة %1، %n صفًا.</numerusform>
+            <numerusform>الجولة %1، %n صف.</numerusform>
         </translation>
     </message>
     <message>
@@ -292,7 +292,7 @@
     <message>
         <source>Taken back: %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>أُزيلت: %1، الصف %2، العمود %3</translation>
+        <translation>أُزيل: %1، الصف %2، العمود %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -312,7 +312,7 @@
     </message>
     <message>
         <source>Level</source>
-        <translation>الجولة</translation>
+        <translation>جولة</translation>
     </message>
     <message>
         <source>%1, %2, level %3</source>
@@ -363,7 +363,7 @@
     </message>
     <message>
         <source>The help file is empty.</source>
-        <translation>ملف التعليمات فارغ.</translation>
+        <translation>ملف المساعدة فارغ.</translation>
     </message>
 </context>
 <context>

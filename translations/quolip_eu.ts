@@ -320,7 +320,7 @@
     <message>
         <source>entries %1 to %2 empty</source>
         <comment>spoken; %1 to %2 are places</comment>
-        <translation>%1.–%2. postuak hutsik</translation>
+        <translation>%1. postutik %2. postura hutsik</translation>
     </message>
 </context>
 <context>

@@ -217,7 +217,7 @@
     <message>
         <source>Game over. The code was %1. Press F2 for a new game.</source>
         <comment>spoken; %1 is the four colours of the code</comment>
-        <translation>Peli päättyi. Koodi oli %1. Paina F2 aloittaaksesi uuden pelin.</translation>
+        <translation>Peli päättyi. Koodi oli %1. Paina F2, niin alkaa uusi peli.</translation>
     </message>
     <message>
         <source>%1 peg</source>
@@ -260,12 +260,12 @@
     <message>
         <source>Board, level %1, row %2 of %3.</source>
         <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
-        <translation>Pelilauta, taso %1, rivi %2 / %3.</translation>
+        <translation>Pelilauta, taso %1, rivi %2, rivejä yhteensä %3.</translation>
     </message>
     <message>
         <source>Keys 1 to 6: %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Näppäimet 1–6: %1.</translation>
+        <translation>Näppäimet yhdestä kuuteen: %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -320,7 +320,7 @@
     <message>
         <source>entries %1 to %2 empty</source>
         <comment>spoken; %1 to %2 are places</comment>
-        <translation>sijat %1–%2 tyhjiä</translation>
+        <translation>sijat %1 ja sen jälkeiset sijaan %2 asti tyhjiä</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@
     <message>
         <source>level:</source>
         <extracomment>Above the level number; room for about 39 pixels of bold text.</extracomment>
-        <translation>niv.&#xa0;:</translation>
+        <translation>étape</translation>
     </message>
     <message>
         <source>Let&apos;s try this one!</source>

@@ -225,7 +225,7 @@
     <message>
         <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>%1 bábu (%2. billentyű): jobb kattintással vagy a(z) %2 billentyűvel a sor következő üres helyére teheted, vagy húzd egy helyre</translation>
+        <translation>%1 bábu, billentyűje: %2. Jobb kattintással vagy ezzel a billentyűvel a sor következő üres helyére teheted, vagy húzd egy helyre</translation>
     </message>
     <message>
         <source>Row %1: %2, %3. %4.</source>
@@ -240,7 +240,7 @@
     <message>
         <source>Row %1: not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>%1. sor: még nem játszott.</translation>
+        <translation>%1. sor: még nem került sorra.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -257,12 +257,12 @@
     <message>
         <source>Board, level %1, row %2 of %3.</source>
         <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
-        <translation>Tábla, %1. szint, %2. sor / %3.</translation>
+        <translation>Tábla, %1. szint, %2. sor, összesen %3 sor.</translation>
     </message>
     <message>
         <source>Keys 1 to 6: %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Billentyűk 1–6: %1.</translation>
+        <translation>Billentyűk egytől hatig: %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -317,7 +317,7 @@
     <message>
         <source>entries %1 to %2 empty</source>
         <comment>spoken; %1 to %2 are places</comment>
-        <translation>%1–%2. hely üres</translation>
+        <translation>üres: %1. helytől %2. helyig</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@
     <message>
         <source>level:</source>
         <extracomment>Above the level number; room for about 39 pixels of bold text.</extracomment>
-        <translation>liv.:</translation>
+        <translation>livello</translation>
     </message>
     <message>
         <source>Let&apos;s try this one!</source>
@@ -280,7 +280,7 @@
     <message>
         <source>Taken back: %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Ripreso: %1, riga %2, colonna %3</translation>
+        <translation>Ripresa: %1, riga %2, colonna %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>

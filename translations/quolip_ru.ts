@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Let&apos;s try this one!</source>
-        <translation>Пробуем эту!</translation>
+        <translation>Пробуем этот ряд!</translation>
     </message>
     <message>
         <source>Place your buttons !</source>
@@ -124,12 +124,12 @@
     <message>
         <source>ON</source>
         <extracomment>Sounds on.</extracomment>
-        <translation>Вкл.</translation>
+        <translation>Включён</translation>
     </message>
     <message>
         <source>OFF</source>
         <extracomment>Sounds off.</extracomment>
-        <translation>Выкл.</translation>
+        <translation>Выключен</translation>
     </message>
     <message>
         <source>Peg symbols</source>
@@ -283,7 +283,7 @@
     <message>
         <source>Taken back: %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Убрано: %1, ряд %2, столбец %3</translation>
+        <translation>Убрана: %1, ряд %2, столбец %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Let&apos;s try this one!</source>
-        <translation>Пробуємо цю!</translation>
+        <translation>Пробуємо цей ряд!</translation>
     </message>
     <message>
         <source>Place your buttons !</source>
@@ -124,12 +124,12 @@
     <message>
         <source>ON</source>
         <extracomment>Sounds on.</extracomment>
-        <translation>Увімк.</translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>OFF</source>
         <extracomment>Sounds off.</extracomment>
-        <translation>Вимк.</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Peg symbols</source>
