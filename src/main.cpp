@@ -25,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 TForm1 *Form1 = nullptr;
 
@@ -166,6 +167,13 @@ void TForm1::connectHandlers()
     announcer->setObjectName(QStringLiteral("announcer"));
     announcer->setGeometry(0, 0, 1, 1);
     connect(announcer, &Announcer::announced, this, &TForm1::announced);
+    // Once an action has said its text, the board's name says the game as it is now, so a
+    // screen reader's "where am I" is never stale; changed only after the text, which comes first.
+    connect(announcer, &Announcer::announced, this, [this] {
+        const QString now = speech.boardText();
+        if (boardFocus->accessibleName() != now)
+            boardFocus->setAccessibleName(now);
+    });
     // Over the board, so its frame shows over the pegs; the menu bar and the dialogs hand the
     // keyboard back to it.
     boardFocus = new BoardFocus(ui.clientArea);
@@ -360,16 +368,30 @@ void TForm1::focusBoard()
 void TForm1::moveCursor(int rows, int columns)
 {
     const int inPlay = cLauta::rowsForLevel(board.getLevel());
-    int row = cursorRow ? cursorRow : board.getCurrentRow();
+    int row = std::clamp(cursorRow ? cursorRow : board.getCurrentRow(), 1, inPlay);
+    std::optional<BoardSpeech::Edge> edge;
     if (rows != 0) {
+        if (row + rows < 1)
+            edge = BoardSpeech::Edge::LowestRow;
+        else if (row + rows > inPlay)
+            edge = BoardSpeech::Edge::HighestRow;
         row = std::clamp(row + rows, 1, inPlay);
         cursorColumn = 0;
     }
-    row = std::clamp(row, 1, inPlay);
-    if (columns != 0)
-        cursorColumn = cursorColumn == 0 ? 1 : std::clamp(cursorColumn + columns, 1, cRivi::pegCount);
+    if (columns != 0 && cursorColumn == 0) {
+        cursorColumn = 1;
+    } else if (columns != 0) {
+        if (cursorColumn + columns < 1)
+            edge = BoardSpeech::Edge::FirstColumn;
+        else if (cursorColumn + columns > cRivi::pegCount)
+            edge = BoardSpeech::Edge::LastColumn;
+        cursorColumn = std::clamp(cursorColumn + columns, 1, cRivi::pegCount);
+    }
     cursorRow = row;
     updateCursorFrame();
+    // Why nothing moved comes first; the place the cursor stays on follows.
+    if (edge)
+        announce(BoardSpeech::edgeText(*edge));
     announce(cursorColumn == 0 ? speech.rowLine(row) : speech.slotLine(row, cursorColumn));
 }
 
@@ -489,7 +511,7 @@ void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
         }
     }
     // Nowhere to put it: say why.
-    announce(gameIsOver() ? speech.gameOverText() : speech.rowLine(board.getCurrentRow()));
+    announce(gameIsOver() ? speech.gameOverText() : speech.fullText(board.getCurrentRow()));
 }
 
 // ---- Turns, levels and game over ----
@@ -662,7 +684,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
         // Not yet: say what the row still lacks.
-        announce(gameIsOver() ? speech.gameOverText() : speech.rowLine(board.getCurrentRow()));
+        announce(gameIsOver() ? speech.gameOverText() : speech.notFullText(board.getCurrentRow()));
         resetCursor();
         return;
     }
@@ -697,7 +719,7 @@ void TForm1::takeBackPeg()
             return;
         }
     }
-    announce(speech.rowLine(board.getCurrentRow()));
+    announce(speech.nothingToTakeBackText(board.getCurrentRow()));
 }
 
 // Out of the menu bar's keyboard mode, so its highlighted title lets go too.

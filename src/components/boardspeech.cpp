@@ -99,6 +99,42 @@ QString BoardSpeech::takenBackText(const Colour *colour, int column) const
         .arg(colourOrEmpty(colour), QString::number(board.getCurrentRow()), QString::number(column));
 }
 
+QString BoardSpeech::notFullText(int row) const
+{
+    return tr("Row %1 not full: %2.", "spoken as Enter is pressed on a row that is not full; %1 is the row, "
+                                      "%2 its four slots: colours or empty")
+        .arg(QString::number(row), pegsText(row));
+}
+
+QString BoardSpeech::fullText(int row) const
+{
+    return tr("Row %1 full: %2.", "spoken as a peg key is pressed with the row full; %1 is the row, %2 its "
+                                  "four colours")
+        .arg(QString::number(row), pegsText(row));
+}
+
+QString BoardSpeech::nothingToTakeBackText(int row) const
+{
+    return tr("Nothing to take back in row %1.", "spoken as Backspace is pressed on a row with no peg; "
+                                                 "%1 is the row")
+        .arg(row);
+}
+
+QString BoardSpeech::edgeText(Edge edge)
+{
+    switch (edge) {
+    case Edge::FirstColumn:
+        return tr("First column.", "spoken as Left is pressed on the first slot of a row");
+    case Edge::LastColumn:
+        return tr("Last column.", "spoken as Right is pressed on the last slot of a row");
+    case Edge::LowestRow:
+        return tr("Lowest row.", "spoken as Down is pressed on row 1");
+    case Edge::HighestRow:
+        break;
+    }
+    return tr("Highest row in play.", "spoken as Up is pressed on the highest row the level has");
+}
+
 QString BoardSpeech::keysText(const QStringList &colours)
 {
     return tr("Keys 1 to 6: %1.", "spoken; %1 the six colours in the order of their keys")

@@ -55,6 +55,18 @@ public:
     QString takenBackText(const Colour *colour, int column) const;
     // The secret's colours as shown.
     QString secretText() const;
+    // Why a key did nothing, said before anything else.
+    QString notFullText(int row) const;
+    QString fullText(int row) const;
+    QString nothingToTakeBackText(int row) const;
+    enum class Edge
+    {
+        FirstColumn,
+        LastColumn,
+        LowestRow,
+        HighestRow
+    };
+    static QString edgeText(Edge edge);
 
     static QString levelText(int level);
     // The keys 1 to 6 and their colours, in the order of the keys.

@@ -163,12 +163,21 @@ def main():
             key("Right")
             check("Right reads its first slot", hear(r"Row %d, column 1: empty" % (row + 1)))
             key("Left")
-            check("Left stops at the first slot", hear(r"Row %d, column 1: empty" % (row + 1)))
+            check("Left at the first slot says so", hear(r"First column\. Row %d, column 1: empty" % (row + 1)))
             key("Up")
             check("Up reads a row not played yet", hear(r"Row %d: not played yet\." % (row + 2)))
             key("Return")
-            check("Enter on a row not full reads the row in play",
-                  hear(r"Row %d, in play: empty, empty, empty, empty\." % (row + 1)))
+            check("Enter on a row not full says it is not full",
+                  hear(r"Row %d not full: empty, empty, empty, empty\." % (row + 1)))
+            key("BackSpace")
+            check("Backspace on an empty row says there is nothing to take back",
+                  hear(r"Nothing to take back in row %d\." % (row + 1)))
+            for _ in range(row + 1):
+                key("Down")
+            check("Down at row 1 says it is the lowest row", hear(r"Lowest row\. Row 1: \d black"))
+            for _ in range(8):
+                key("Up")
+            check("Up at row 8 says it is the highest row in play", hear(r"Highest row in play\. Row 8: not played"))
             first = COLOURS[guess[0]]
             key(keys[first])
             check("a peg is placed", hear(r"%s, row %d, column 1" % (first, row + 1)))
@@ -194,8 +203,8 @@ def main():
             return
         if row == 1:
             key(keys[COLOURS[guess[0]]])
-            check("a peg key with no room left reads the row in play",
-                  hear(r"Row 1, in play: %s\." % ", ".join(COLOURS[d] for d in guess)))
+            check("a peg key with the row full says so",
+                  hear(r"Row 1 full: %s\." % ", ".join(COLOURS[d] for d in guess)))
         said, result = submit(row, guess)
         if not said:
             return
@@ -228,6 +237,9 @@ def main():
           hear(r"Game over\. The code was [a-z, ]+\. Press F2 for a new game\."))
     key("F2")
     check("F2 says a new game at level 1", hear(r"New game\. Level 1, 8 rows\."))
+    # Orca's "where am I" (the keypad's Enter) on the board: the new game, not the one that ended.
+    key("KP_Enter")
+    check("where am I after F2 says the new game", hear(r"Board, level 1, row 1 of 8\."))
     mark = heard
     key("1")
     check("the new game takes pegs", hear(r"\w+, row 1, column 1"))
