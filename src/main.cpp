@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <algorithm>
@@ -204,6 +205,10 @@ void TForm1::connectHandlers()
     connect(ui.PegSymbols, &QAction::triggered, this, &TForm1::PegSymbolsClick);
     // Escape out of a menu leaves the menu bar holding the keys; Enter must still reach the board.
     ui.MainMenu1->installEventFilter(this);
+    // Once the last menu has closed and the bar lets go of its title, the keys are the board's.
+    const QList<QMenu *> menus = ui.MainMenu1->findChildren<QMenu *>();
+    for (QMenu *menu : menus)
+        connect(menu, &QMenu::aboutToHide, this, &TForm1::menuBarClosed, Qt::QueuedConnection);
 }
 
 // What a screen reader says for a slot, a key peg or a secret peg: where it is and what it shows.
@@ -344,7 +349,7 @@ bool TForm1::gameIsOver() const
 // Asked as the board gets the focus: what the action that moved it there said goes first.
 QString TForm1::focusText()
 {
-    QString text = speech.boardText();
+    QString text = gameIsOver() && gameOverSaid ? BoardSpeech::boardAfterGameOverText() : speech.boardText();
     if (!introduced) {
         introduced = true;
         QStringList keys;
@@ -519,6 +524,7 @@ void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
 void TForm1::Button1Click()
 {
     ui.f2panel->hide();
+    gameOverSaid = false;
     board.newSecret();
     clearKeyPegs();
     clearLevelPegs(1);
@@ -601,6 +607,7 @@ void TForm1::gameOver()
     ui.BitBtn1->setEnabled(false);
     updateRowMarker();
     announce(speech.gameOverText());
+    gameOverSaid = true;
     if (board.getLevel() > 1)
         scorePending = 1;
     announcer->flush();
@@ -732,8 +739,18 @@ void TForm1::leaveMenuBar()
     ui.MainMenu1->clearFocus();
 }
 
+// The menu bar keeps the focus after its menus close until it is told otherwise; while no menu
+// is open and no title is highlighted, it gives it back to the board.
+void TForm1::menuBarClosed()
+{
+    if (!QApplication::activePopupWidget() && !ui.MainMenu1->activeAction() && ui.MainMenu1->hasFocus())
+        focusBoard();
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui.MainMenu1 && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget())
+        QMetaObject::invokeMethod(this, &TForm1::menuBarClosed, Qt::QueuedConnection);
     if (watched == ui.MainMenu1 && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && submitReachable()) {

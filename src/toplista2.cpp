@@ -115,6 +115,7 @@ void TForm2::FormShow()
             {
                 TFormNimi dialog(this);
                 dialog.setMaxNameBytes(static_cast<int>(toplist::nameRoom(newLevel)));
+                dialog.setLevel(newLevel);
                 dialog.setName(QString::fromUtf8(lastName.data(), static_cast<qsizetype>(lastName.size())));
                 if (dialog.exec() == 1) {
                     newName = dialog.name().toUtf8().toStdString();

@@ -334,6 +334,11 @@
         <comment>spoken as Up is pressed on the highest row the level has</comment>
         <translation>أعلى صف في اللعب.</translation>
     </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>اضغط F2 للعبة جديدة.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -414,6 +419,11 @@
     <message>
         <source>OK !</source>
         <translation>موافق!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>وصلت إلى الجولة %1. اسمك لقائمة أفضل 20:</translation>
     </message>
 </context>
 <context>

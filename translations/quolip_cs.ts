@@ -325,6 +325,11 @@
         <comment>spoken as Up is pressed on the highest row the level has</comment>
         <translation>Nejvyšší řada ve hře.</translation>
     </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Stiskni F2 pro novou hru.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -405,6 +410,11 @@
     <message>
         <source>OK !</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Dosažené kolo: %1. Tvé jméno do Top 20:</translation>
     </message>
 </context>
 <context>

@@ -322,6 +322,11 @@
         <comment>spoken as Up is pressed on the highest row the level has</comment>
         <translation>Rangée la plus haute en jeu.</translation>
     </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Appuyez sur F2 pour une nouvelle partie.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -402,6 +407,11 @@
     <message>
         <source>OK !</source>
         <translation>OK&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Niveau %1 atteint. Votre nom pour le Top 20 :</translation>
     </message>
 </context>
 <context>

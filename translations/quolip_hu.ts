@@ -319,6 +319,11 @@
         <comment>spoken as Up is pressed on the highest row the level has</comment>
         <translation>Legfelső sor a játékban.</translation>
     </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Új játékhoz nyomd meg az F2-t.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -399,6 +404,11 @@
     <message>
         <source>OK !</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Elért szint: %1. A neved a Top 20 listára:</translation>
     </message>
 </context>
 <context>

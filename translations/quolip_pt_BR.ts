@@ -322,6 +322,11 @@
         <comment>spoken as Up is pressed on the highest row the level has</comment>
         <translation>Fileira mais alta em jogo.</translation>
     </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Pressione F2 para um novo jogo.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -402,6 +407,11 @@
     <message>
         <source>OK !</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Nível %1 alcançado. Seu nome para o Top 20:</translation>
     </message>
 </context>
 <context>

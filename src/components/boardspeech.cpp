@@ -74,6 +74,13 @@ QString BoardSpeech::boardText() const
                                   .arg(cLauta::rowsForLevel(board.getLevel()));
 }
 
+QString BoardSpeech::boardAfterGameOverText()
+{
+    return tr("Board.", "spoken as the board gets the keyboard focus") + QLatin1Char(' ') +
+           tr("Press F2 for a new game.", "spoken as the board gets the focus back after the game over "
+                                          "and its dialogs");
+}
+
 QString BoardSpeech::newGameText() const
 {
     return tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1);

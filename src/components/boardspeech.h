@@ -49,6 +49,8 @@ public:
     QString gameOverText() const;
     // As the board gets the keyboard focus.
     QString boardText() const;
+    // As the board gets the focus back once the game is over and that has been said.
+    static QString boardAfterGameOverText();
     QString newGameText() const;
     QString levelWonText() const;
     QString placedText(const Colour &colour, int column) const;

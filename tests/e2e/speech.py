@@ -130,6 +130,12 @@ def main():
     check("Escape closes the help and the board says where the game stands",
           hear(r"Board, level 1, row 1 of 8\."))
 
+    # Into the Options menu and its Sounds submenu and out by Escape: the arrows are the board's again.
+    for name in ("alt+o", "Down", "Right", "Down", "Left", "Escape", "Escape"):
+        key(name)
+    key("Up")
+    check("after a menu closes, the arrows read the board", hear(r"Row 2: not played yet\."))
+
     # Level 1, won by a player who knows only what was said.
     rows = []
     read_back = False
@@ -222,16 +228,21 @@ def main():
     # Level 2 reached: the name dialog, then the Top 20.
     mark = heard
     check("the name dialog opens", hear(r"Congratulations", since=entered))
-    field = hear(r"Please enter your name[ .dot]*text", since=entered)
-    check("the name field is read with its label (%s)" % (field and field.group(0)), field)
+    field = hear(r"Level 2 reached\. Your name for the Top 20: +text", since=entered)
+    check("the name field says the level reached and what the name is for (%s)" % (field and field.group(0)),
+          field)
+    check("no dots are read out", not [u for u in since(entered) if re.search(r"\bdot\b", u)])
     # The field holds no name yet: type one.
     key(*list(NAME))
     key("Return")
     check("the Top 20 reads the new entry, then the empty ones once, as one",
           hear(r"Top 20.*1, %s, level 2 entries 2 to 20 empty" % NAME) and
           not [u for u in since(mark) if re.search(r"level 0", u)])
+    top = heard
     key("Return")
-    check("back on the board, game over is said again", hear(r"Board\. Game over\. The code was"))
+    check("back on the board, it says what to do next", hear(r"Board\. Press F2 for a new game\."))
+    check("\"Game over\" is said once, as the game ends (heard since the Top 20: %s)" % since(top),
+          not [u for u in since(top) if "Game over" in u])
     key("1")
     check("a peg key after the game is over says the game is over",
           hear(r"Game over\. The code was [a-z, ]+\. Press F2 for a new game\."))

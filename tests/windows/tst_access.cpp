@@ -145,6 +145,7 @@ private slots:
     void backspace();
     void enterAfterMenu_data();
     void enterAfterMenu();
+    void menuBarLetsTheFocusGo();
     void levelUpDialogFromKeyboard_data();
     void levelUpDialogFromKeyboard();
     void screenReaderTreeAfterScoredRow();
@@ -261,6 +262,33 @@ void TestAccess::enterAfterMenu()
     press(f.form.get(), Qt::Key_Return);
     QCOMPARE(GameWindowProbe::board(*f.form).getCurrentRow(), 2);
     QVERIFY(!QApplication::activePopupWidget());
+}
+
+// Into the Options menu and its Sounds submenu and out again by Escape: the arrows are the
+// board's again, not the menu bar's.
+void TestAccess::menuBarLetsTheFocusGo()
+{
+    AccessFixture f;
+    f.showActive();
+    auto *board = f.widget("board");
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget *to = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                        : QApplication::focusWidget();
+        QVERIFY(to);
+        QTest::keyClick(to, k, m);
+        QCoreApplication::processEvents();
+    };
+    key(Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(f.form->findChild<QMenu *>("Help1")->isVisible());
+    for (const Qt::Key k :
+         {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Escape, Qt::Key_Escape})
+        key(k);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), board);
+    QStringList announced;
+    QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
+    key(Qt::Key_Up);
+    QTRY_COMPARE(announced, QStringList{"Row 2: not played yet."});
 }
 
 void TestAccess::levelUpDialogFromKeyboard_data()
@@ -469,10 +497,11 @@ void TestAccess::boardTakesTheFocus()
     f.type("2 5 6 4 E");
     QCOMPARE(QApplication::focusWidget(), board);
     QCOMPARE(board->accessibleName(), QString("Board, level 2, row 1 of 7."));
-    // After a game over and the Top 20.
+    // After a game over and the Top 20: "Game over" was said as the game ended, and is not again.
     f.type("L");
     QTRY_COMPARE(QApplication::focusWidget(), board);
     QCOMPARE(f.widget("BitBtn1")->hasFocus(), false);
+    QCOMPARE(board->accessibleName(), QString("Board. Press F2 for a new game."));
 }
 
 // Whatever happened while the board kept the focus, its name says the game as it is now, as a
@@ -488,8 +517,10 @@ void TestAccess::boardNameIsNeverStale_data()
                                   << "Board, level 1, row 2 of 8.";
     QTest::newRow("a level won") << "2 5 6 4 E"
                                  << "Board, level 2, row 1 of 7.";
-    QTest::newRow("a game lost")
-        << lost << "Board. Game over. The code was red, blue, green, black. Press F2 for a new game.";
+    QTest::newRow("a game lost, back from the Top 20") << lost << "Board. Press F2 for a new game.";
+    QTest::newRow("a key after game over")
+        << lost + "2"
+        << "Board. Game over. The code was red, blue, green, black. Press F2 for a new game.";
     QTest::newRow("F2 after a game over") << lost + "F" << start;
     QTest::newRow("F2 in a game") << "1 2 3 4 E 1 F" << start;
     QTest::newRow("a refusal") << "1 2 3 4 E Dn Dn"
