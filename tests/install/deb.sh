@@ -54,6 +54,22 @@ fi
 e2e_check "apt-get installs the package" true
 check_layout /usr
 
+# A bare root that gets the package has only the fonts its dependencies pull in: with those
+# alone (a fontconfig setup of the test's own) every text fits in every language, and the game
+# played below sees no others.
+mapfile -t FONT_FILES < <(python3 "$HERE/packagefonts.py" quolip)
+e2e_check "the package pulls in Liberation Sans and DejaVu Sans (${#FONT_FILES[@]} font files)" \
+    eval "printf '%s\n' \"\${FONT_FILES[@]}\" | grep -q /LiberationSans-Regular.ttf &&
+          printf '%s\n' \"\${FONT_FILES[@]}\" | grep -q /DejaVuSans.ttf"
+FONTS=$E2E_DIR/package-fonts.conf
+sed -e "s|@QUOLIP_FONT_GLOBS@|$(printf '<glob>%s</glob>' "${FONT_FILES[@]}")|" \
+    -e "s|@QUOLIP_FONT_CACHE@|$E2E_DIR/font-cache|" "$QUOLIP_SOURCE_DIR/tests/windows/fontset.conf.in" >"$FONTS"
+chmod 644 "$FONTS"
+FONTCONFIG_FILE=$FONTS QUOLIP_FONT_FAMILIES="Liberation Sans,DejaVu Sans" QT_QPA_PLATFORM=offscreen \
+    "$QUOLIP_BUILD_DIR/tests/windows/tst_translations" fits >"$E2E_DIR/fit.log" 2>&1
+e2e_check "with only those fonts every text fits in every language (fit.log)" test $? -eq 0
+grep -A3 '^FAIL' "$E2E_DIR/fit.log"
+
 useradd -m -s /bin/bash "$PLAYER" || e2e_die "useradd $PLAYER failed"
 CREATED=1
 HOME_DIR=$(getent passwd "$PLAYER" | cut -d: -f6)
@@ -67,12 +83,12 @@ CMD=$(desktop_command /usr)
 e2e_log "desktop command: $CMD"
 setpriv --reuid="$PLAYER" --regid="$(id -g "$PLAYER")" --init-groups \
     env -i HOME="$HOME_DIR" USER="$PLAYER" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games \
-    DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$RUNTIME" PULSE_SERVER="unix:$E2E_DIR/no-pulse" \
+    DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$RUNTIME" PULSE_SERVER="unix:$E2E_DIR/no-pulse" FONTCONFIG_FILE="$FONTS" \
     bash -c "cd && exec $CMD" </dev/null >"$E2E_DIR/game.log" 2>&1 &
 PID=$!
 e2e_track "$PID"
 play_game "$PID"
-check_links "$FOLDER" /usr/share/quolip
+check_links "$FOLDER" /usr/share/games/quolip
 e2e_check "the player's folder belongs to the player" test "$(stat -c %U "$FOLDER")" = "$PLAYER"
 check_list "$FOLDER"
 [ -z "$GAME" ] || e2e_close_window "$GAME"
