@@ -53,6 +53,8 @@ if ! dpkg-query -W quolip >/dev/null 2>&1; then
 fi
 e2e_check "apt-get installs the package" true
 check_layout /usr
+e2e_check "the package has no user install's uninstaller (apt-get removes it)" \
+    test ! -e /usr/libexec/quolip/uninstall -a ! -e /usr/libexec/quolip/installed-files
 
 # A bare root that gets the package has only the fonts its dependencies pull in: with those
 # alone (a fontconfig setup of the test's own) every text fits in every language, and the game

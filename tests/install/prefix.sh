@@ -115,7 +115,7 @@ e2e_check "a missing data folder is named on stderr in one line" \
 e2e_check "the game starts without its data folder (status $rc)" test "$rc" = 0 -a -f "$REPORT"
 as_player mv "$U/away" "$FAKE/share/games/quolip"
 
-# a folder left by the launcher of version 1.0: links into the old data place (which an older
+# a folder left by an older install's launcher: links into the old data place (which that
 # install left behind), a copy of the installed file, and the list
 as_player cp "$DATA/nox.dat" "$FAKE/share/games/quolip/"
 OLD=$FAKE/share/quolip
