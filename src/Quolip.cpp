@@ -59,6 +59,7 @@ int run(QuolipApplication &app)
 
 int main(int argc, char *argv[])
 {
+    language::useUtf8Locale();
     messages::install();
     // X tells a window's program by its WM_CLASS, whose instance Qt takes from "-name": the
     // menu entry's id, as the Wayland app id is below.

@@ -49,6 +49,9 @@ Ui::TForm2 &TForm2::components()
     return controlsAtFirstShow(ui, this, [this](Ui::TForm2 &made) {
         // The arrow keys scroll by the window's own steps, not the scroll area's.
         made.scrollArea->setFocusPolicy(Qt::NoFocus);
+        // The window itself takes the focus: a screen reader that missed its activation (Orca 48
+        // when the key that opened it is let go after it showed) still reads it as it gets it.
+        setFocusPolicy(Qt::StrongFocus);
         // However narrow the frame leaves it, the Level column stays in view beside the scroll bar.
         made.scrollArea->setMinimumWidth(made.content->minimumWidth() +
                                          made.scrollArea->verticalScrollBar()->sizeHint().width() +
@@ -92,6 +95,7 @@ void TForm2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // The scroll range is known only once the window is laid out.
     ui->scrollArea->verticalScrollBar()->setValue(pendingScroll);
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm2::FormShow()

@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
 #include <memory>
 
 namespace {
@@ -59,7 +62,8 @@ QStringList candidates(const QStringList &uiLanguages, const QStringList &have)
 {
     QStringList names;
     for (const QString &uiLanguage : uiLanguages) {
-        for (const QString &name : candidatesOf(uiLanguage)) {
+        const QStringList tries = candidatesOf(uiLanguage);
+        for (const QString &name : tries) {
             if (name == QLatin1String("en"))
                 return names;
             for (const QString &code : have) {
@@ -93,7 +97,8 @@ QString install(const QStringList &uiLanguages, const QString &folder)
 {
     uninstall();
     Installed &state = installed();
-    for (const QString &code : candidates(uiLanguages, available(folder))) {
+    const QStringList codes = candidates(uiLanguages, available(folder));
+    for (const QString &code : codes) {
         auto translator = std::make_unique<QTranslator>();
         // A file that is empty or unreadable does not load: the next language is tried.
         if (!translator->load(prefix + code, folder) || translator->isEmpty())
@@ -121,6 +126,19 @@ QString installForSystem()
 QString current()
 {
     return installed().code;
+}
+
+void useUtf8Locale()
+{
+    const char *loaded = std::setlocale(LC_ALL, "");
+    const char *codeset = nl_langinfo(CODESET);
+    if (codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0))
+        return;
+    // Qt sets the locale from the environment again (setlocale(LC_ALL, "")): where that loads, it
+    // takes the character classes from LC_CTYPE; where it fails, what is set here stays.
+    if (!loaded || qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_CTYPE", "C.UTF-8");
+    std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 void uninstall()

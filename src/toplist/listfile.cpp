@@ -46,9 +46,7 @@ struct Target
     };
     Kind kind = Missing;
     QByteArray path;
-    struct stat status
-    {
-    };
+    struct stat status = {};
     bool fileWritable = false;
     bool folderWritable = false;
 };
@@ -58,9 +56,7 @@ Target resolve()
     Target t;
     const QString found = files::find(QString::fromLatin1(fileName));
     t.path = QFile::encodeName(found.isEmpty() ? QString::fromLatin1(fileName) : found);
-    struct stat link
-    {
-    };
+    struct stat link = {};
     if (::lstat(t.path.constData(), &link) != 0) {
         t.kind = errno == ENOENT ? Target::Missing : Target::Unusable;
     } else if (S_ISREG(link.st_mode)) {
@@ -83,9 +79,7 @@ Target resolve()
     t.fileWritable = t.kind == Target::Missing || mayWrite(t.path, t.status);
     const int slash = t.path.lastIndexOf('/');
     const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : t.path.left(slash);
-    struct stat folderStatus
-    {
-    };
+    struct stat folderStatus = {};
     t.folderWritable = ::stat(folder.constData(), &folderStatus) == 0 && mayWrite(folder, folderStatus);
     return t;
 }
@@ -97,9 +91,7 @@ int openRegular(const QByteArray &path, int flags)
     const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return -1;
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return -1;
@@ -168,9 +160,7 @@ public:
         if (target.kind != Target::Regular || !target.fileWritable)
             return NotNeeded;
         fd = openRegular(target.path, O_RDWR);
-        struct stat opened
-        {
-        };
+        struct stat opened = {};
         if (fd < 0 || ::fstat(fd, &opened) != 0 || opened.st_ino != target.status.st_ino ||
             opened.st_dev != target.status.st_dev)
             return NotNeeded;
@@ -229,9 +219,7 @@ private:
             }
             // Locked; but the holder before may have removed the file as it let go, so the
             // lock counts only when it is still on the file of that name.
-            struct stat opened
-            {
-            }, named{};
+            struct stat opened = {}, named = {};
             if (::fstat(lockFd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 &&
                 opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
                 held = true;
@@ -279,9 +267,7 @@ bool replace(const Target &target, const std::string &text)
 // read takes. Room is taken first, so a full disk fails before anything is written.
 bool rewriteInPlace(int fd, const std::string &text)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::fstat(fd, &status) != 0)
         return false;
     const off_t length = static_cast<off_t>(text.size());
