@@ -63,13 +63,11 @@ mapfile -t FONT_FILES < <(python3 "$HERE/packagefonts.py" quolip)
 e2e_check "the package pulls in Liberation Sans and DejaVu Sans (${#FONT_FILES[@]} font files)" \
     eval "printf '%s\n' \"\${FONT_FILES[@]}\" | grep -q /LiberationSans-Regular.ttf &&
           printf '%s\n' \"\${FONT_FILES[@]}\" | grep -q /DejaVuSans.ttf"
-FONTS=$E2E_DIR/package-fonts.conf
-sed -e "s|@QUOLIP_FONT_GLOBS@|$(printf '<glob>%s</glob>' "${FONT_FILES[@]}")|" \
-    -e "s|@QUOLIP_FONT_CACHE@|$E2E_DIR/font-cache|" "$QUOLIP_SOURCE_DIR/tests/windows/fontset.conf.in" >"$FONTS"
-chmod 644 "$FONTS"
-FONTCONFIG_FILE=$FONTS QUOLIP_FONT_FAMILIES="Liberation Sans,DejaVu Sans" QT_QPA_PLATFORM=offscreen \
+QUOLIP_FONT_FAMILIES="Liberation Sans,DejaVu Sans" QT_QPA_PLATFORM=offscreen \
+    bash "$QUOLIP_SOURCE_DIR/tests/windows/with-fonts.sh" "$E2E_DIR/package-fonts" "${FONT_FILES[@]}" -- \
     "$QUOLIP_BUILD_DIR/tests/windows/tst_translations" fits >"$E2E_DIR/fit.log" 2>&1
 e2e_check "with only those fonts every text fits in every language (fit.log)" test $? -eq 0
+FONTS=$E2E_DIR/package-fonts/fonts.conf
 grep -A3 '^FAIL' "$E2E_DIR/fit.log"
 
 useradd -m -s /bin/bash "$PLAYER" || e2e_die "useradd $PLAYER failed"
