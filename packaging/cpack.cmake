@@ -25,8 +25,8 @@ set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # dpkg-shlibdeps names the libraries the program and its modules link; the plug-ins Qt loads at run
 # time (the X11 platform, the multimedia back ends, SVG, CUPS printing) ship in the packages of the
 # libraries that load them (libqt6gui6, libqt6multimedia6, libqt6svg6, libqt6printsupport6). The
-# layout was drawn with the metric-compatible Liberation faces (Arial's and "MS Sans Serif"'s
-# widths); DejaVu is their substitute and has the Arabic letters Liberation lacks.
+# layout's texts fit with Liberation Sans (Arial's widths; the forms' "MS Sans Serif" maps to it
+# too) and with DejaVu Sans, its substitute, which has the Arabic letters Liberation lacks.
 set(QUOLIP_DEB_DEPENDS "fonts-liberation2 | fonts-liberation" fonts-dejavu-core)
 # Qt's own dialogs (printing, message boxes) in the player's language; on a Wayland desktop the game
 # runs natively with Qt's Wayland platform (through XWayland without it).
