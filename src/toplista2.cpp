@@ -38,7 +38,10 @@ TForm2::~TForm2()
         toplist::Levels l{};
         try {
             saveUnsaved(n, l, listfile::stuckLockMs, true);
-        } catch (const toplist::ConversionError &) {
+        } catch (const toplist::ConversionError &e) {
+            // The list holds a level that is no number: the entry is lost, and the player hears why.
+            errors::report(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
+                               .arg(displayText(e.text())));
         }
     }
 }

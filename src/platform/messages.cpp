@@ -4,6 +4,7 @@
 #include "platform/messages.h"
 
 #include "platform/qtwords.h"
+#include "platform/windowsystem.h"
 
 #include <QLoggingCategory>
 #include <QMutex>
@@ -79,8 +80,8 @@ QString noDisplayLine(const QString &platformMessages, const QString &waylandDis
     const QRegularExpressionMatch plugin = missingPlugin.match(platformMessages);
     if (plugin.hasMatch()) {
         const QString name = plugin.captured(1);
-        const QString package = name.startsWith(QLatin1String("wayland")) ? QStringLiteral("qt6-wayland")
-                                                                          : QStringLiteral("qt6-qpa-plugins");
+        const QString package = WindowSystem::of(name).wayland ? QStringLiteral("qt6-wayland")
+                                                               : QStringLiteral("qt6-qpa-plugins");
         return QStringLiteral("Quolip needs the Qt platform plugin '%1': install the package %2")
             .arg(name, package);
     }
@@ -164,7 +165,7 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &te
             // Qt ends the process right after this one (_exit, no fatal message): say it now.
             const bool lastWord = lostConnection(text);
             if (type == QtFatalMsg || lastWord) {
-                const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY");
+                const QString socket = WindowSystem::waylandSocket();
                 std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine(lastWord ? text : s.heldText, socket)));
                 std::fflush(stderr);
                 std::_Exit(1); // no abort, no core dump; nothing of the program has run yet
@@ -239,7 +240,7 @@ void started()
 
 void sayLostDisplayAtExit(const QString &platformName)
 {
-    const bool wayland = platformName.startsWith(QLatin1String("wayland"));
+    const bool wayland = WindowSystem::of(platformName).wayland;
     lostDisplayLine = wayland ? "Quolip lost its display: the Wayland connection broke"
                               : "Quolip lost its display: the X connection broke";
     std::atexit([] {
