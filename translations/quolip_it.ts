@@ -72,8 +72,8 @@
     <name>TForm1</name>
     <message>
         <source>level:</source>
-        <extracomment>Above the level number; room for about 39 pixels of bold text.</extracomment>
-        <translation>livello</translation>
+        <extracomment>Above the level number; room for about 50 pixels of bold text.</extracomment>
+        <translation>livello:</translation>
     </message>
     <message>
         <source>Let&apos;s try this one!</source>
@@ -426,6 +426,7 @@
     </message>
     <message>
         <source>Damn, I&apos;m good!</source>
+        <extracomment>Closes the level-up dialog; room for about 100 pixels of text.</extracomment>
         <translation>Sono un grande!</translation>
     </message>
 </context>
