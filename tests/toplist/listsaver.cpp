@@ -38,7 +38,7 @@ int main(int argc, char **argv)
                 },
                 waitMs);
             if (outcome != listfile::Outcome::Saved) {
-                std::fprintf(stderr, "save %d of %s: outcome %d\n", i, name.c_str(), int(outcome));
+                std::fprintf(stderr, "save %d of %s: outcome %d\n", i, name.c_str(), int(outcome.outcome));
                 return 1;
             }
             // A game saves again only after a game: a little time for the other one to get in.

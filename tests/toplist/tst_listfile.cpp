@@ -152,7 +152,7 @@ void TestListFile::savedWhereTheModeAllows()
         const bool asExpected = saved ? outcome == listfile::Outcome::Saved && names[0] == "Old"
                                       : outcome == listfile::Outcome::NotWritten;
         if (!asExpected)
-            qWarning("outcome %d", int(outcome));
+            qWarning("outcome %d", int(outcome.outcome));
         return asExpected;
     };
     QVERIFY(check());
@@ -218,7 +218,7 @@ void TestListFile::links()
         toplist::orderBySelection(l, n, n, l);
     });
     QDir::setCurrent(dir->path());
-    QCOMPARE(outcome, saved ? listfile::Outcome::Saved : listfile::Outcome::NotWritten);
+    QCOMPARE(outcome.outcome, saved ? listfile::Outcome::Saved : listfile::Outcome::NotWritten);
     QVERIFY(QFileInfo("work/tulpex.dat").isSymLink());
     QCOMPARE(QDir("work").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList({"tulpex.dat"}));

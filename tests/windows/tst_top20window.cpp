@@ -455,7 +455,7 @@ void TestTop20Window::anotherGameSavesWhileTheNameIsAsked()
             l[20] = otherLevel;
             toplist::orderBySelection(l, n, n, l);
         });
-        QCOMPARE(outcome, listfile::Outcome::Saved);
+        QCOMPARE(outcome.outcome, listfile::Outcome::Saved);
         auto *edit = dialog->findChild<QLineEdit *>("Edit1");
         typeText(edit, "Anna");
         QTest::keyClick(edit, Qt::Key_Return);
@@ -471,18 +471,18 @@ void TestTop20Window::anotherGameSavesWhileTheNameIsAsked()
     QCOMPARE(fileBytes(), written);
 }
 
-// A game that holds the list past the wait: the entry is shown at once and saved when that game
-// lets go, or, when it never does, once it has held the list long enough to count as stuck.
+// A game that holds the list: the entry is shown at once, with a line saying it waits, and is
+// saved the moment that game lets go, however long it held the list; nothing is written before.
 void TestTop20Window::entryWaitsForABusyList_data()
 {
-    QTest::addColumn<bool>("stuck");
-    QTest::newRow("lets go") << false;
-    QTest::newRow("stuck") << true;
+    QTest::addColumn<int>("holdMs");
+    QTest::newRow("briefly") << 300;
+    QTest::newRow("longer than any wait") << 4000;
 }
 
 void TestTop20Window::entryWaitsForABusyList()
 {
-    QFETCH(bool, stuck);
+    QFETCH(int, holdMs);
     Top20Fixture f;
     writeList("3|C|\r\n");
     // Another game in the middle of its save holds the lock.
@@ -493,15 +493,18 @@ void TestTop20Window::entryWaitsForABusyList()
     f.gameOverAt(5);
     QCOMPARE(f.shown.rows, expectedRows({"Anna|5", "C|3"}));
     QCOMPARE(f.shown.aqua, QList<int>{1});
-    QCOMPARE(fileBytes(), QByteArray("3|C|\r\n"));
-    if (!stuck) {
-        unlink("tulpex.dat.lock");
-        close(other);
+    QCOMPARE(f.top->saveStateText(), "Waiting for another game to finish saving the Top 20.");
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < holdMs) {
+        QTest::qWait(50);
+        QCOMPARE(fileBytes(), QByteArray("3|C|\r\n"));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(), QByteArray("5|Anna|\r\n3|C|\r\n") + linesOf(18, "0||\r\n"),
-                              listfile::stuckLockMs + 3000);
-    if (stuck)
-        close(other);
+    QVERIFY(f.top->savePending());
+    unlink("tulpex.dat.lock");
+    close(other);
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(), QByteArray("5|Anna|\r\n3|C|\r\n") + linesOf(18, "0||\r\n"), 3000);
+    QCOMPARE(f.top->saveStateText(), "Your entry is saved.");
     QVERIFY(f.reporter.messages.isEmpty());
 }
 
