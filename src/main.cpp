@@ -112,7 +112,8 @@ TForm1::~TForm1()
 void TForm1::connectHandlers()
 {
     // Images are looked up by their composed names many times per move: index them once.
-    for (ImageView *view : findChildren<ImageView *>())
+    const QList<ImageView *> views = findChildren<ImageView *>();
+    for (ImageView *view : views)
         images.insert(view->objectName(), view);
     for (const Colour &c : colours) {
         ImageView *view = image(imageNameOf(c));
@@ -928,7 +929,8 @@ void TForm1::PegSymbolsClick(bool on)
 {
     artwork::setSymbols(on);
     ui.PegSymbols->setChecked(on);
-    for (QWidget *w : findChildren<QWidget *>())
+    const QList<QWidget *> widgets = findChildren<QWidget *>();
+    for (QWidget *w : widgets)
         w->update();
     updateRowMarker();
     try {

@@ -31,7 +31,8 @@ Parsed parse(const QString &path)
         return parsed;
     }
     // Line by line: a line that is not text spoils only itself.
-    for (QByteArray bytes : file.readAll().split('\n')) {
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (QByteArray bytes : lines) {
         if (bytes.endsWith('\r'))
             bytes.chop(1);
         QStringDecoder utf8(QStringDecoder::Utf8);
@@ -76,7 +77,8 @@ IniFile::IniFile(QString path) : path(std::move(path))
 std::optional<QString> IniFile::value(const QString &section, const QString &key) const
 {
     bool inSection = false;
-    for (const QString &line : parse(path).lines) {
+    const QStringList lines = parse(path).lines;
+    for (const QString &line : lines) {
         if (line.startsWith(QLatin1Char('[')))
             inSection = isSection(line, section);
         else if (inSection && isKey(line, key))

@@ -59,7 +59,8 @@ QStringList candidates(const QStringList &uiLanguages, const QStringList &have)
 {
     QStringList names;
     for (const QString &uiLanguage : uiLanguages) {
-        for (const QString &name : candidatesOf(uiLanguage)) {
+        const QStringList tries = candidatesOf(uiLanguage);
+        for (const QString &name : tries) {
             if (name == QLatin1String("en"))
                 return names;
             for (const QString &code : have) {
@@ -93,7 +94,8 @@ QString install(const QStringList &uiLanguages, const QString &folder)
 {
     uninstall();
     Installed &state = installed();
-    for (const QString &code : candidates(uiLanguages, available(folder))) {
+    const QStringList codes = candidates(uiLanguages, available(folder));
+    for (const QString &code : codes) {
         auto translator = std::make_unique<QTranslator>();
         // A file that is empty or unreadable does not load: the next language is tried.
         if (!translator->load(prefix + code, folder) || translator->isEmpty())

@@ -191,7 +191,8 @@ HeldStderr::~HeldStderr()
     while ((n = ::read(held, buffer, sizeof buffer)) > 0 && text.size() < (1 << 20))
         text.append(buffer, n);
     ::close(held);
-    for (const QByteArray &line : text.split('\n')) {
+    const QList<QByteArray> lines = text.split('\n');
+    for (const QByteArray &line : lines) {
         if (!line.isEmpty() && once.firstTime(kindOf(QString(), QString::fromLocal8Bit(line))))
             std::fprintf(stderr, "%s\n", line.constData());
     }

@@ -78,9 +78,7 @@ struct Target
     };
     Kind kind = Missing;
     QByteArray path;
-    struct stat status
-    {
-    };
+    struct stat status = {};
     bool fileWritable = false;
     bool folderWritable = false;
 };
@@ -90,9 +88,7 @@ Target resolve()
     Target t;
     const QString found = files::find(QString::fromLatin1(fileName));
     t.path = QFile::encodeName(found.isEmpty() ? QString::fromLatin1(fileName) : found);
-    struct stat link
-    {
-    };
+    struct stat link = {};
     if (::lstat(t.path.constData(), &link) != 0) {
         t.kind = errno == ENOENT ? Target::Missing : Target::Unusable;
     } else if (S_ISREG(link.st_mode)) {
@@ -114,9 +110,7 @@ Target resolve()
         return t;
     t.fileWritable = t.kind == Target::Missing || mayWrite(t.path, t.status);
     const QByteArray folder = folderOf(t.path);
-    struct stat folderStatus
-    {
-    };
+    struct stat folderStatus = {};
     t.folderWritable = ::stat(folder.constData(), &folderStatus) == 0 && mayWrite(folder, folderStatus);
     return t;
 }
@@ -128,9 +122,7 @@ int openRegular(const QByteArray &path, int flags)
     const int fd = ::open(path.constData(), flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0)
         return -1;
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
         ::close(fd);
         return -1;
@@ -199,9 +191,7 @@ public:
             return Failed;
         }
         fd = openRegular(target.path, O_RDWR);
-        struct stat opened
-        {
-        };
+        struct stat opened = {};
         if (fd < 0 || ::fstat(fd, &opened) != 0 || opened.st_ino != target.status.st_ino ||
             opened.st_dev != target.status.st_dev) {
             problem = failed(Problem::NotWritable, EACCES, target.path);
@@ -259,9 +249,7 @@ private:
         QElapsedTimer waited;
         waited.start();
         for (;;) {
-            struct stat named
-            {
-            };
+            struct stat named = {};
             if (::lstat(path.constData(), &named) == 0 && !S_ISREG(named.st_mode))
                 return notAFile(named);
             // Read-only is enough for the lock: one left by another player's killed game in a
@@ -280,9 +268,7 @@ private:
                     problem = writeFailed(error, path);
                 return Failed;
             }
-            struct stat opened
-            {
-            };
+            struct stat opened = {};
             if (::fstat(lockFd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
                 ::close(lockFd);
                 lockFd = -1;
@@ -331,9 +317,7 @@ void removeStrayTemporaries(const QByteArray &listPath, const struct timespec &s
         if (!std::all_of(tail.begin(), tail.end(),
                          [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }))
             continue;
-        struct stat status
-        {
-        };
+        struct stat status = {};
         if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(status.st_mode))
             continue;
@@ -391,9 +375,7 @@ Result replace(const Target &target, const std::string &text)
 // read takes. Room is taken first, so a full disk fails before anything is written.
 Result rewriteInPlace(int fd, const std::string &text, const QByteArray &path)
 {
-    struct stat status
-    {
-    };
+    struct stat status = {};
     if (::fstat(fd, &status) != 0)
         return writeFailed(errno, path);
     const off_t length = static_cast<off_t>(text.size());
@@ -434,9 +416,7 @@ Result write(const Target &target, const ListLock &lock, const toplist::Names &n
 Result locked(toplist::Names &names, toplist::Levels &levels,
               const std::function<void(toplist::Names &, toplist::Levels &)> &change, bool read, int waitMs)
 {
-    struct timespec saveStart
-    {
-    };
+    struct timespec saveStart = {};
     ::clock_gettime(CLOCK_REALTIME, &saveStart);
     const Target target = resolve();
     if (target.kind == Target::Unusable) {

@@ -137,9 +137,7 @@ void TestListFile::savedWhereTheModeAllows()
     QFETCH(bool, saved);
     writeFile("tulpex.dat", oldList);
     QCOMPARE(chmod("tulpex.dat", static_cast<mode_t>(fileMode)), 0);
-    struct stat before
-    {
-    };
+    struct stat before = {};
     QCOMPARE(stat("tulpex.dat", &before), 0);
     QCOMPARE(chmod(QFile::encodeName(dir->path()).constData(), static_cast<mode_t>(folderMode)), 0);
     const auto check = [saved] {
@@ -156,9 +154,7 @@ void TestListFile::savedWhereTheModeAllows()
         return asExpected;
     };
     QVERIFY(check());
-    struct stat after
-    {
-    };
+    struct stat after = {};
     QCOMPARE(stat("tulpex.dat", &after), 0);
     QCOMPARE(after.st_mode & 07777, before.st_mode & 07777);
     QCOMPARE(after.st_uid, before.st_uid);
@@ -176,9 +172,7 @@ void TestListFile::replacedListKeepsItsOwner()
     QCOMPARE(chown("tulpex.dat", 65534, 65534), 0);
     QCOMPARE(chmod("tulpex.dat", 0640), 0);
     QVERIFY(listfile::saveList(someNames(), someLevels()));
-    struct stat after
-    {
-    };
+    struct stat after = {};
     QCOMPARE(stat("tulpex.dat", &after), 0);
     QCOMPARE(after.st_uid, uid_t(65534));
     QCOMPARE(after.st_gid, gid_t(65534));

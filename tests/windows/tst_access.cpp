@@ -373,17 +373,14 @@ void TestAccess::announcements_data()
                                     "Level 1 won. The code was red, blue, green, black.";
     QTest::newRow("a game lost") << lost << "E"
                                  << "Row 8: 0 black, 0 white. yellow, yellow, yellow, yellow. " + gameOver;
-    QTest::newRow("a key after game over") << lost + " E"
-                                           << "2" << gameOver;
-    QTest::newRow("Backspace after game over") << lost + " E"
-                                               << "B" << gameOver;
+    QTest::newRow("a key after game over") << (lost + " E") << "2" << gameOver;
+    QTest::newRow("Backspace after game over") << (lost + " E") << "B" << gameOver;
     const QString newGame = "New game. Level 1, 8 rows.";
     QTest::newRow("F2") << "1 2"
                         << "F" << newGame;
     QTest::newRow("F2 again") << "F"
                               << "F" << newGame;
-    QTest::newRow("F2 after game over") << lost + " E"
-                                        << "F" << newGame;
+    QTest::newRow("F2 after game over") << (lost + " E") << "F" << newGame;
     // The reading cursor.
     QTest::newRow("Down to a scored row") << "1 2 3 4 E"
                                           << "Dn"
@@ -418,14 +415,12 @@ void TestAccess::announcements_data()
     QTest::newRow("after placing, the cursor is back") << "1 2 3 4 E Dn Dn 5"
                                                        << "Up"
                                                        << "Row 3: not played yet.";
-    QTest::newRow("arrows after game over") << lost + " E"
-                                            << "Dn"
+    QTest::newRow("arrows after game over") << (lost + " E") << "Dn"
                                             << "Row 7: 0 black, 0 white. yellow, yellow, yellow, yellow.";
     const QString toLevel8 = QString("2 5 6 4 E ").repeated(7);
     QTest::newRow("level 8 has one row: Up") << toLevel8 << "Up"
                                              << "Row 1, in play: empty, empty, empty, empty.";
-    QTest::newRow("level 8 has one row: Down") << toLevel8 + "1"
-                                               << "Dn"
+    QTest::newRow("level 8 has one row: Down") << (toLevel8 + "1") << "Dn"
                                                << "Row 1, in play: yellow, empty, empty, empty.";
 }
 

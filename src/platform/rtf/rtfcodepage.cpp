@@ -82,7 +82,8 @@ QList<QByteArray> namesFor(int codePage)
 
 std::optional<QStringDecoder> openDecoder(int codePage)
 {
-    for (const QByteArray &name : namesFor(codePage)) {
+    const QList<QByteArray> names = namesFor(codePage);
+    for (const QByteArray &name : names) {
         QStringDecoder d(name.constData());
         if (d.isValid()) {
             return d;
