@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The Top-20 window and the name dialog at game over and from the menu, on a real list file.
-#include "gamefixture.h"
-#include "nimiform.h"
+#include "top20game.h"
 #include "toplist/listfile.h"
 
 #include <QAccessible>
@@ -21,9 +20,6 @@
 #include <unistd.h>
 
 namespace {
-const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
-const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
-
 // What the Top-20 window showed when it came up.
 struct Shown
 {
@@ -66,17 +62,6 @@ Shown capture(TForm2 *form)
     return s;
 }
 
-// Key presses carrying each character, as an input method delivers text a keyboard has no key for.
-void typeText(QWidget *target, const QString &text)
-{
-    for (int i = 0; i < text.size(); ++i) {
-        const int length = text.at(i).isHighSurrogate() ? 2 : 1;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, length));
-        QApplication::sendEvent(target, &press);
-        i += length - 1;
-    }
-}
-
 QByteArray fileBytes()
 {
     QFile f(QStringLiteral("tulpex.dat"));
@@ -103,25 +88,17 @@ QStringList expectedRows(const QStringList &leading)
     return rows;
 }
 
-class Top20Fixture : public GameFixture
+class Top20Fixture : public Top20Game
 {
 public:
-    Modals modals;
     Shown shown;
     QString nameShownInDialog;
     QString nameSelectedInDialog;
     QPoint dialogCentreOffset;
 
-    std::function<void(TFormNimi *)> onName;
-
     Top20Fixture()
     {
-        modals.onOpen = [this](QWidget *modal) {
-            if (auto *name = qobject_cast<TFormNimi *>(modal); name && onName)
-                onName(name);
-            else if (auto *top = qobject_cast<TForm2 *>(modal))
-                shown = capture(top);
-        };
+        onTop = [this](TForm2 *top) { shown = capture(top); };
     }
 
     // Types the name and presses Enter, as a player would; nullptr: the close box.
@@ -136,28 +113,8 @@ public:
                 dialog->close();
                 return;
             }
-            typeText(edit, QString::fromUtf8(typed));
-            QTest::keyClick(edit, Qt::Key_Return);
+            enterName(dialog, QString::fromUtf8(typed));
         };
-    }
-
-    void winLevels(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            playRow(secret);
-    }
-
-    // Plays from a new game to a game over at this level.
-    void gameOverAt(int level)
-    {
-        form->Button1Click();
-        winLevels(level - 1);
-        for (int row = 1; row < 9 - level; ++row)
-            playRow(wrong);
-        placeRow(wrong);
-        modals.seen.clear();
-        modals.run([this] { form->BitBtn1Click(); });
-        QVERIFY(!modals.stuck);
     }
 };
 } // namespace
