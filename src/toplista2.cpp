@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTimer>
 
 #include <algorithm>
@@ -352,8 +353,12 @@ void TForm2::sortList()
 
 QString TForm2::displayText(const std::string &bytes)
 {
-    if (toplist::isUtf8(bytes))
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (toplist::isUtf8(bytes)) {
+        // Kept whole: fromUtf8 would drop a byte-order mark at the start, which a message about
+        // a broken level must show.
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
     return cp1252::decode(bytes);
 }
 

@@ -299,7 +299,7 @@ private:
 };
 
 // The temporary files an earlier save left when it was killed before its rename: the list's
-// name, a dot and six letters (as QSaveFile makes them), in the list's own folder, regular and
+// name, a dot and six letters or digits (as QSaveFile makes them), in the list's own folder, regular and
 // last changed before this save began. Called under the lock, so no other save is making one.
 void removeStrayTemporaries(const QByteArray &listPath, const struct timespec &saveStart)
 {
@@ -315,7 +315,7 @@ void removeStrayTemporaries(const QByteArray &listPath, const struct timespec &s
             continue;
         const QByteArray tail = name.mid(prefix.size());
         if (!std::all_of(tail.begin(), tail.end(),
-                         [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }))
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
             continue;
         struct stat status = {};
         if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||

@@ -11,6 +11,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <ctime>
+
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -333,10 +336,27 @@ void TestListFile::fullDiskKeepsTheOldFile()
 }
 
 // A save killed half-way leaves "tulpex.dat.<random>": never read as the list, never in the way.
+// What a save killed before its rename left beside the list goes at the next save; nothing else
+// does: other names, files not older than the save, folders and links, other folders.
 void TestListFile::leftoverTemporaryFile()
 {
-    writeFile("tulpex.dat.Xy12Ab", "junk|\n");
+    const auto aged = [](const char *name, int seconds) {
+        const struct timespec times[2] = {{time(nullptr) + seconds, 0}, {time(nullptr) + seconds, 0}};
+        QCOMPARE(utimensat(AT_FDCWD, name, times, AT_SYMLINK_NOFOLLOW), 0);
+    };
     writeFile("tulpex.dat", "3|Kept|\r\n");
+    for (const char *name :
+         {"tulpex.dat.Xy12Ab", "tulpex.dat.future", "tulpex.dat.backup1", "other.dat.AbCdEf"}) {
+        writeFile(name, "junk|\n");
+        aged(name, -3600);
+    }
+    aged("tulpex.dat.future", 3600);
+    QVERIFY(QDir().mkpath("tulpex.dat.Folder"));
+    QVERIFY(QDir().mkpath("sub"));
+    writeFile("sub/tulpex.dat.AbCdEf", "junk|\n");
+    aged("sub/tulpex.dat.AbCdEf", -3600);
+    QCOMPARE(symlink("tulpex.dat.backup1", "tulpex.dat.Linked"), 0);
+    aged("tulpex.dat.Linked", -3600);
     toplist::Names names;
     toplist::Levels levels{};
     listfile::loadList(names, levels);
@@ -345,6 +365,10 @@ void TestListFile::leftoverTemporaryFile()
     levels[1] = 2;
     QVERIFY(listfile::saveList(names, levels));
     QVERIFY(readAll("tulpex.dat").startsWith("3|Kept|\r\n2|Second|\r\n"));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({"other.dat.AbCdEf", "sub", "tulpex.dat", "tulpex.dat.Folder", "tulpex.dat.Linked",
+                          "tulpex.dat.backup1", "tulpex.dat.future"}));
+    QVERIFY(QFile::exists("sub/tulpex.dat.AbCdEf"));
 }
 
 void TestListFile::pipeIsNotOpened()

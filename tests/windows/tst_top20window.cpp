@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 
 // The Top-20 window and the name dialog at game over and from the menu, on a real list file.
+#include "components/spokenline.h"
 #include "top20game.h"
 #include "toplist/listfile.h"
 
@@ -29,6 +30,7 @@ struct Shown
     int scroll = -1;
     int scrollMaximum = -1;
     QPoint centreOffset; // from the screen's centre
+    QStringList spoken;  // what the window's announcer has said
 };
 
 Shown capture(TForm2 *form)
@@ -59,6 +61,9 @@ Shown capture(TForm2 *form)
     s.scroll = bar->value();
     s.scrollMaximum = bar->maximum();
     s.centreOffset = form->geometry().center() - form->screen()->availableGeometry().center();
+    for (const SpokenLine *voice : form->findChildren<SpokenLine *>())
+        if (!voice->text().isEmpty())
+            s.spoken << voice->text();
     return s;
 }
 
@@ -129,6 +134,8 @@ private slots:
     void gameOverAtFive();
     void secondQualifyingGameOverOffersTheLastName();
     void conversionErrorShowsTheWindowAndKeepsTheFile();
+    void invisibleCharactersShownInTheMessage_data();
+    void invisibleCharactersShownInTheMessage();
     void menuShowsAndRewritesTheFile_data();
     void menuShowsAndRewritesTheFile();
     void highlightScrolls_data();
@@ -255,6 +262,33 @@ void TestTop20Window::conversionErrorShowsTheWindowAndKeepsTheFile()
     f.modals.run([&] { f.form->TopMenuClick(); });
     QCOMPARE(f.reporter.messages.size(), 2);
     QCOMPARE(fileBytes(), broken);
+}
+
+// A character that shows nothing and makes a level invalid is written out in the message, so the
+// player can see what to mend; a byte-order mark is skipped only at the very start.
+void TestTop20Window::invisibleCharactersShownInTheMessage_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("zero-width space") << QByteArray("\xE2\x80\x8B"
+                                                    "5|A|\r\n")
+                                      << "'\\u200B5' is not a valid integer value";
+    QTest::newRow("a mark after a comment") << QByteArray(";top\r\n\xEF\xBB\xBF"
+                                                          "5|A|\r\n")
+                                            << "'\\uFEFF5' is not a valid integer value";
+    QTest::newRow("a tab") << QByteArray("5\t|A|\r\n") << "'5\\u0009' is not a valid integer value";
+    QTest::newRow("letters stay") << QByteArray("5a|A|\r\n") << "'5a' is not a valid integer value";
+}
+
+void TestTop20Window::invisibleCharactersShownInTheMessage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    Top20Fixture f;
+    writeList(file);
+    f.modals.run([&] { f.form->TopMenuClick(); });
+    QCOMPARE(f.reporter.messages, QStringList(message));
+    QCOMPARE(fileBytes(), file);
 }
 
 void TestTop20Window::menuShowsAndRewritesTheFile_data()
@@ -451,6 +485,8 @@ void TestTop20Window::entryWaitsForABusyList()
     QCOMPARE(f.shown.rows, expectedRows({"Anna|5", "C|3"}));
     QCOMPARE(f.shown.aqua, QList<int>{1});
     QCOMPARE(f.top->saveStateText(), "Waiting for another game to finish saving the Top 20.");
+    QCOMPARE(f.shown.spoken, QStringList("Waiting for another game to finish saving the Top 20."));
+    QVERIFY(f.top->findChild<QLabel *>("saveState")->isVisibleTo(f.top.get()));
     QElapsedTimer held;
     held.start();
     while (held.elapsed() < holdMs) {
