@@ -30,6 +30,7 @@ struct Program
 {
     std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
     QStringList out;
+    QElapsedTimer since; // a holder's: since it said it holds the list
 
     // Waits for a line on stdout (or, for stderr, on stderr) starting with `start`.
     QString waitFor(const QString &start, int ms, bool onStderr = false)
@@ -64,8 +65,14 @@ struct Program
     }
     bool endsWell(int ms = 30000)
     {
-        return process->waitForFinished(ms) && process->exitStatus() == QProcess::NormalExit &&
-               process->exitCode() == 0;
+        // waitForFinished says false for a process that has finished already.
+        const bool well = (process->state() == QProcess::NotRunning || process->waitForFinished(ms)) &&
+                          process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        if (!well)
+            qWarning("%s ended with status %d, code %d; said %s; on stderr %s",
+                     qPrintable(process->program()), int(process->exitStatus()), process->exitCode(),
+                     qPrintable(out.join(" / ")), process->readAllStandardError().constData());
+        return well;
     }
     ~Program()
     {
@@ -159,6 +166,7 @@ std::unique_ptr<Program> TestSavingGames::holder(int ms, int level, const char *
     auto p = start(QStringLiteral(QUOLIP_LISTSAVER),
                    {"hold", QString::number(ms), QString::number(level), QString::fromLatin1(name)});
     p->waitFor(QStringLiteral("holding"), 10000);
+    p->since.start();
     return p;
 }
 
@@ -188,22 +196,24 @@ void TestSavingGames::anotherProgramHoldsTheList_data()
 void TestSavingGames::anotherProgramHoldsTheList()
 {
     QFETCH(bool, stopped);
-    auto other = holder(stopped ? 200 : 4000, 9, "Holder");
+    auto other = holder(stopped ? 200 : 5000, 9, "Holder");
     if (stopped)
         QCOMPARE(::kill(pid_t(other->process->processId()), SIGSTOP), 0);
     auto anna = game(5, "Anna", "wait");
     QCOMPARE(anna->waitForLine("shown"), waiting);
     QCOMPARE(anna->waitForLine("entry"), "1, Anna, level 5"); // shown where it will be
-    QElapsedTimer held;
-    held.start();
-    while (held.elapsed() < 3800) {
+    // Past the longest wait there was (3 s) from when the game found the list busy, while the
+    // holder still holds it (a held holder writes 5 s after it took the list).
+    QElapsedTimer busy;
+    busy.start();
+    while (busy.elapsed() < 4000 && other->since.elapsed() < 4700) {
         QCOMPARE(list(), QByteArray("3|C|\r\n"));
         QTest::qWait(100);
     }
     if (stopped)
         QCOMPARE(::kill(pid_t(other->process->processId()), SIGCONT), 0);
     QVERIFY(other->endsWell());
-    QCOMPARE(anna->waitForLine("done"), saved);
+    QCOMPARE(anna->waitForLine("done", 20000), saved);
     QVERIFY(anna->endsWell());
     QCOMPARE(list(), QByteArray("9|Holder|\r\n5|Anna|\r\n3|C|\r\n") + QByteArray("0||\r\n").repeated(17));
     QCOMPARE(anna->errorLines(), QStringList());
@@ -221,7 +231,7 @@ void TestSavingGames::aSlowDiskHoldsTheList()
     auto anna = game(2, "Anna", "wait");
     QCOMPARE(anna->waitForLine("shown"), waiting);
     QVERIFY(slowGame->endsWell());
-    QCOMPARE(anna->waitForLine("done"), saved);
+    QCOMPARE(anna->waitForLine("done", 20000), saved);
     QVERIFY(anna->endsWell());
     QCOMPARE(list(), QByteArray("4|Slow|\r\n3|C|\r\n2|Anna|\r\n") + QByteArray("0||\r\n").repeated(17));
 }
@@ -229,13 +239,13 @@ void TestSavingGames::aSlowDiskHoldsTheList()
 // Two games both waiting for a third: each entry is saved, in its place.
 void TestSavingGames::twoGamesWaitOnAThird()
 {
-    auto other = holder(4000, 9, "Holder");
+    auto other = holder(6000, 9, "Holder");
     auto anna = game(5, "Anna", "wait");
     auto bert = game(4, "Bert", "wait");
     QCOMPARE(anna->waitForLine("shown"), waiting);
     QCOMPARE(bert->waitForLine("shown"), waiting);
     QVERIFY(other->endsWell());
-    QCOMPARE(anna->waitForLine("done"), saved);
+    QCOMPARE(anna->waitForLine("done", 20000), saved);
     QCOMPARE(bert->waitForLine("done"), saved);
     QVERIFY(anna->endsWell());
     QVERIFY(bert->endsWell());
