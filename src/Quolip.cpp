@@ -18,7 +18,6 @@
 #include <QIcon>
 
 #include <exception>
-#include <memory>
 #include <vector>
 
 namespace {
@@ -31,34 +30,48 @@ QIcon programIcon()
     return icon;
 }
 
+// The windows' globals, set while the windows live and all cleared before the first of them goes.
+class WindowGlobals
+{
+public:
+    WindowGlobals(TForm1 &form1, TTasoForm &tasoForm, TFormNimi &formNimi, TForm2 &form2, TForm4 &form4)
+    {
+        Form1 = &form1;
+        TasoForm = &tasoForm;
+        FormNimi = &formNimi;
+        Form2 = &form2;
+        Form4 = &form4;
+    }
+    ~WindowGlobals()
+    {
+        Form4 = nullptr;
+        Form2 = nullptr;
+        FormNimi = nullptr;
+        TasoForm = nullptr;
+        Form1 = nullptr;
+    }
+    WindowGlobals(const WindowGlobals &) = delete;
+    WindowGlobals &operator=(const WindowGlobals &) = delete;
+};
+
 int run(QuolipApplication &app)
 {
     LoadedSoundPlayer sound;
     LoadedPrinter printer;
-    auto form1 = std::make_unique<TForm1>(sound);
-    Form1 = form1.get();
-    TTasoForm tasoForm(form1.get());
-    TasoForm = &tasoForm;
-    TFormNimi formNimi(form1.get());
-    FormNimi = &formNimi;
-    TForm2 form2(form1.get());
-    Form2 = &form2;
-    TForm4 form4(printer, form1.get());
-    Form4 = &form4;
-    form1->show();
-    const int result = app.exec();
-    (void)result;
-    Form4 = nullptr;
-    Form2 = nullptr;
-    FormNimi = nullptr;
-    TasoForm = nullptr;
-    Form1 = nullptr;
-    return 0;
+    TForm1 form1(sound);
+    TTasoForm tasoForm(&form1);
+    TFormNimi formNimi(&form1);
+    TForm2 form2(&form1);
+    TForm4 form4(printer, &form1);
+    const WindowGlobals globals(form1, tasoForm, formNimi, form2, form4);
+    form1.show();
+    return app.exec();
 }
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    language::useUtf8Locale();
     messages::install();
     // X tells a window's program by its WM_CLASS, whose instance Qt takes from "-name": the
     // menu entry's id, as the Wayland app id is below.

@@ -22,7 +22,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
@@ -30,16 +29,6 @@
 TForm1 *Form1 = nullptr;
 
 namespace {
-QString slotNameOf(int row, int column)
-{
-    return QStringLiteral("r%1p%2").arg(row).arg(column);
-}
-
-QString keyPegNameOf(int row, int k)
-{
-    return QStringLiteral("r%1n%2").arg(row).arg(k);
-}
-
 // Where the form puts a row's slots: row 1 at the bottom of the board, each row 32 above the last.
 int slotTopOf(int row)
 {
@@ -51,23 +40,9 @@ QString rowSummaryNameOf(int row)
     return QStringLiteral("r%1summary").arg(row);
 }
 
-QString imageNameOf(const Colour &c)
+std::size_t indexOf(int oneBased)
 {
-    return QString::fromLatin1(c.image);
-}
-
-// The colour's name in the player's language.
-QString shownName(const Colour &c)
-{
-    return QCoreApplication::translate("Colour", c.shown);
-}
-
-// The first letter upper case, where the language has cases.
-QString capitalised(QString text)
-{
-    if (!text.isEmpty())
-        text[0] = text[0].toUpper();
-    return text;
+    return static_cast<std::size_t>(oneBased - 1);
 }
 } // namespace
 
@@ -88,6 +63,7 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
     // Sized now, before the native window exists: the first-run help runs a modal loop
     // inside the first show, and a window still at its default size would keep that size.
     layout()->activate();
+    findImages();
     connectHandlers();
     Button1Click();
 }
@@ -95,7 +71,7 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
 void TForm1::setLevelText(const QString &text)
 {
     ui.Level->setText(text);
-    const QString level = tr("Level %1", "%1 is the level number").arg(text);
+    const QString level = BoardSpeech::levelName(text);
     if (ui.Level->accessibleName() != level)
         ui.Level->setAccessibleName(level);
 }
@@ -109,44 +85,81 @@ TForm1::~TForm1()
     FormDestroy();
 }
 
+// Each image of the board is known by its place, found once by its name in the form.
+void TForm1::findImages()
+{
+    const QList<ImageView *> views = findChildren<ImageView *>();
+    for (ImageView *view : views) {
+        const std::optional<BoardPlace> place = boardplaces::parse(view->objectName());
+        if (!place)
+            continue;
+        switch (place->kind) {
+        case BoardPlace::Kind::Slot:
+            slotViews[indexOf(place->row)][indexOf(place->column)] = view;
+            places.insert(view, *place);
+            break;
+        case BoardPlace::Kind::KeyPeg:
+            keyPegViews[indexOf(place->row)][indexOf(place->column)] = view;
+            break;
+        case BoardPlace::Kind::Secret:
+            secretViews[indexOf(place->column)] = view;
+            break;
+        }
+    }
+    for (std::size_t i = 0; i < colours.size(); ++i) {
+        tray[i] = findChild<ImageView *>(QString::fromLatin1(colours[i].image));
+        trayColours.insert(tray[i], &colours[i]);
+    }
+}
+
+ImageView *TForm1::slotAt(int row, int column) const
+{
+    return slotViews[indexOf(row)][indexOf(column)];
+}
+
+ImageView *TForm1::keyPegAt(int row, int k) const
+{
+    return keyPegViews[indexOf(row)][indexOf(k)];
+}
+
+ImageView *TForm1::secretAt(int k) const
+{
+    return secretViews[indexOf(k)];
+}
+
+ImageView *TForm1::trayImageOf(const Colour &c) const
+{
+    return tray[indexOf(c.number)];
+}
+
 void TForm1::connectHandlers()
 {
-    // Images are looked up by their composed names many times per move: index them once.
-    const QList<ImageView *> views = findChildren<ImageView *>();
-    for (ImageView *view : views)
-        images.insert(view->objectName(), view);
     for (const Colour &c : colours) {
-        ImageView *view = image(imageNameOf(c));
+        ImageView *view = trayImageOf(c);
         view->onMouseDown([this](ImageView *s, Qt::MouseButton b) { keltnappiMouseDown(s, b); });
-        view->setAccessibleName(
-            capitalised(tr("%1 peg", "a peg of the tray; %1 is its colour").arg(shownName(c))));
+        view->setAccessibleName(BoardSpeech::trayName(c));
     }
     // The keys follow the tray as the player sees it, from the top down.
-    std::array<const Colour *, colours.size()> byKey{};
-    std::transform(colours.begin(), colours.end(), byKey.begin(), [](const Colour &c) { return &c; });
-    std::sort(byKey.begin(), byKey.end(), [this](const Colour *a, const Colour *b) {
-        return image(imageNameOf(*a))->y() < image(imageNameOf(*b))->y();
-    });
-    for (std::size_t k = 0; k < byKey.size(); ++k) {
-        ImageView *view = image(imageNameOf(*byKey[k]));
-        trayByKey[k] = view;
-        view->setToolTip(capitalised(tr("%1 peg, key %2: right-click it or press %2 to place it in the next "
-                                        "empty slot of the row, or drag it onto a slot",
-                                        "tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6")
-                                         .arg(shownName(*byKey[k]))
-                                         .arg(k + 1)));
-    }
+    trayByKey = tray;
+    std::sort(trayByKey.begin(), trayByKey.end(),
+              [](const ImageView *a, const ImageView *b) { return a->y() < b->y(); });
+    for (std::size_t k = 0; k < trayByKey.size(); ++k)
+        trayByKey[k]->setToolTip(
+            BoardSpeech::trayTip(*trayColours.value(trayByKey[k]), static_cast<int>(k + 1)));
+    // Every image that shows a peg says where it is and what it shows.
+    const auto named = [this](ImageView *view, const BoardPlace &place) {
+        connect(view, &ImageView::pictureChanged, this,
+                [this, view, place] { updateAccessibleName(view, place); });
+        updateAccessibleName(view, place);
+    };
     for (int row = 1; row <= cLauta::rowCount; ++row) {
-        for (int k = 1; k <= 4; ++k) {
-            ImageView *peg = image(keyPegNameOf(row, k));
-            connect(peg, &ImageView::pictureChanged, this, [this, peg] { updateAccessibleName(peg); });
-            updateAccessibleName(peg);
-        }
+        for (int k = 1; k <= cRivi::pegCount; ++k)
+            named(keyPegAt(row, k), {BoardPlace::Kind::KeyPeg, row, k});
         // The row's result in one line for a screen reader, over its key pegs.
         auto *line = new SpokenLine(ui.clientArea);
         line->setObjectName(rowSummaryNameOf(row));
         line->setGeometry(204, slotTopOf(row), 64, 32);
-        rowLines[static_cast<std::size_t>(row - 1)] = line;
+        rowLines[indexOf(row)] = line;
     }
     // Where changes are announced to a screen reader.
     announcer = new Announcer(ui.clientArea);
@@ -163,18 +176,15 @@ void TForm1::connectHandlers()
     setTabOrder(boardFocus, ui.BitBtn1);
     for (int row = 1; row <= cLauta::rowCount; ++row) {
         for (int column = 1; column <= cRivi::pegCount; ++column) {
-            ImageView *slot = image(slotNameOf(row, column));
-            slot->onDragOver([this](ImageView *s, QObject *source) { return r1p1DragOver(s, source); });
-            slot->onDrop([this](ImageView *s, QObject *source) { r1p1DragDrop(s, source); });
-            connect(slot, &ImageView::pictureChanged, this, [this, slot] { updateAccessibleName(slot); });
-            updateAccessibleName(slot);
+            const BoardPlace place{BoardPlace::Kind::Slot, row, column};
+            ImageView *slot = slotAt(row, column);
+            slot->onDragOver([this, place](ImageView *, QObject *source) { return dragOver(place, source); });
+            slot->onDrop([this, place](ImageView *, QObject *source) { drop(place, source); });
+            named(slot, place);
         }
     }
-    for (int k = 1; k <= 4; ++k) {
-        ImageView *secret = image(QStringLiteral("oikea%1").arg(k));
-        connect(secret, &ImageView::pictureChanged, this, [this, secret] { updateAccessibleName(secret); });
-        updateAccessibleName(secret);
-    }
+    for (int k = 1; k <= cRivi::pegCount; ++k)
+        named(secretAt(k), {BoardPlace::Kind::Secret, 0, k});
     connect(ui.BitBtn1, &QAbstractButton::clicked, this, &TForm1::BitBtn1Click);
     connect(ui.Button1, &QAbstractButton::clicked, this, &TForm1::Button1Click);
     connect(ui.NewGameMenu, &QAction::triggered, this, &TForm1::Button1Click);
@@ -188,35 +198,28 @@ void TForm1::connectHandlers()
     ui.MainMenu1->installEventFilter(this);
 }
 
-ImageView *TForm1::image(const QString &name) const
+// What a screen reader says for a slot, a key peg or a secret peg: where it is and what it shows.
+void TForm1::updateAccessibleName(ImageView *view, const BoardPlace &place)
 {
-    return images.value(name);
-}
-
-// What a screen reader says for a slot or a secret peg: where it is and what it shows.
-void TForm1::updateAccessibleName(ImageView *view)
-{
-    const Colour *colour = colourShownBy(view);
-    QString shows = colourOrEmpty(colour);
-    if (view->picture() == ui.tasotyhja->picture())
-        shows = tr("blocked", "a slot of a row taken out of play");
-    if (view->picture() == ui.kysynap->picture())
-        shows = tr("hidden", "a peg of the secret not yet shown");
-    const QString name = view->objectName();
     QString said;
-    if (name.at(2) == QLatin1Char('n')) {
+    if (place.kind == BoardPlace::Kind::KeyPeg) {
         // The names read backwards: pienvalk ("small white") holds the black key peg, pienmust the white.
         if (view->picture() == ui.pienvalk->picture())
-            said = tr("black key peg");
+            said = BoardSpeech::blackKeyPeg();
         else if (view->picture() == ui.pienmust->picture())
-            said = tr("white key peg");
+            said = BoardSpeech::whiteKeyPeg();
         else
-            said = tr("empty", "a slot with no peg");
-    } else if (name.startsWith(QLatin1String("oikea")))
-        said = tr("Secret, column %1: %2", "%1 is the column 1 to 4, %2 the colour or hidden")
-                   .arg(name.mid(5), shows);
-    else
-        said = slotText(name.mid(1, 1), name.mid(3), shows);
+            said = BoardSpeech::colourOrEmpty(nullptr);
+    } else {
+        QString shows = BoardSpeech::colourOrEmpty(colourShownBy(view));
+        if (view->picture() == ui.tasotyhja->picture())
+            shows = BoardSpeech::blocked();
+        if (view->picture() == ui.kysynap->picture())
+            shows = BoardSpeech::hidden();
+        said = place.kind == BoardPlace::Kind::Secret
+                   ? BoardSpeech::secretName(place.column, shows)
+                   : BoardSpeech::slotText(QString::number(place.row), QString::number(place.column), shows);
+    }
     // Every change is an event on the accessibility bus; a new level would flood a screen reader.
     if (said != view->accessibleName())
         view->setAccessibleName(said);
@@ -226,19 +229,8 @@ void TForm1::updateAccessibleName(ImageView *view)
 
 QString TForm1::slotName(const QObject *control) const
 {
-    static const QStringList slotNames = [] {
-        QStringList names;
-        for (int row = 1; row <= cLauta::rowCount; ++row) {
-            for (int column = 1; column <= cRivi::pegCount; ++column)
-                names << slotNameOf(row, column);
-        }
-        return names;
-    }();
-    for (const QString &name : slotNames) {
-        if (control && control == image(name))
-            return name;
-    }
-    return QStringLiteral("jokumuu");
+    const auto place = places.constFind(control);
+    return place == places.cend() ? QStringLiteral("jokumuu") : boardplaces::nameOf(*place);
 }
 
 QString TForm1::rowDigitOf(const QString &text)
@@ -255,53 +247,68 @@ void TForm1::showKeyPegs(const QString &score)
         rowResultSound(colourOnly, exact);
     // pienvalk holds the black key peg and pienmust the white one, whatever their names say.
     for (int i = 1; i <= exact; ++i)
-        image(keyPegNameOf(row, i))->copyPictureFrom(*ui.pienvalk);
+        keyPegAt(row, i)->copyPictureFrom(*ui.pienvalk);
     for (int j = 1; j <= colourOnly && exact + j < 5; ++j)
-        image(keyPegNameOf(row, exact + j))->copyPictureFrom(*ui.pienmust);
-    scoredRows[static_cast<std::size_t>(row - 1)] = true;
+        keyPegAt(row, exact + j)->copyPictureFrom(*ui.pienmust);
+    scoredRows[indexOf(row)] = true;
     updateRowSummary(row);
 }
 
 void TForm1::clearKeyPegs()
 {
     for (int row = 1; row <= cLauta::rowCount; ++row) {
-        for (int k = 1; k <= 4; ++k)
-            image(keyPegNameOf(row, k))->clearPicture();
-        scoredRows[static_cast<std::size_t>(row - 1)] = false;
+        for (int k = 1; k <= cRivi::pegCount; ++k)
+            keyPegAt(row, k)->clearPicture();
+        scoredRows[indexOf(row)] = false;
         updateRowSummary(row);
     }
 }
 
-// Read off the pictures, so it says what the player sees.
 QString TForm1::rowSummary(int row) const
 {
-    const auto [black, white] = keyPegCounts(row);
-    return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
-                                    "%3 the black and %4 the white key pegs")
-        .arg(QString::number(row), pegsText(row), tr("%n black", "black key pegs of a row's result", black),
-             tr("%n white", "white key pegs of a row's result", white));
+    return speech.rowSummary(row);
+}
+
+QString TForm1::rowLine(int row) const
+{
+    return speech.rowLine(row);
 }
 
 // Counted off the pictures, so it says what the player sees.
-std::pair<int, int> TForm1::keyPegCounts(int row) const
+std::pair<int, int> TForm1::keyPegs(int row) const
 {
     int black = 0;
     int white = 0;
-    for (int k = 1; k <= 4; ++k) {
-        const QString peg = image(keyPegNameOf(row, k))->picture();
+    for (int k = 1; k <= cRivi::pegCount; ++k) {
+        const QString peg = keyPegAt(row, k)->picture();
         black += peg == ui.pienvalk->picture() ? 1 : 0;
         white += peg == ui.pienmust->picture() ? 1 : 0;
     }
     return {black, white};
 }
 
+const Colour *TForm1::slotColour(int row, int column) const
+{
+    return colourShownBy(slotAt(row, column));
+}
+
+const Colour *TForm1::secretColour(int column) const
+{
+    return colourShownBy(secretAt(column));
+}
+
+bool TForm1::scored(int row) const
+{
+    return scoredRows[indexOf(row)];
+}
+
 void TForm1::updateRowSummary(int row)
 {
-    const auto index = static_cast<std::size_t>(row - 1);
-    if (scoredRows[index])
-        rowLines[index]->setText(rowSummary(row));
-    else if (!rowLines[index]->text().isEmpty())
-        rowLines[index]->setText(QString());
+    SpokenLine *line = rowLines[indexOf(row)];
+    if (scored(row))
+        line->setText(rowSummary(row));
+    else if (!line->text().isEmpty())
+        line->setText(QString());
 }
 
 // The marker sits in the board's left margin beside the row in play, with peg symbols on.
@@ -310,7 +317,7 @@ void TForm1::updateRowMarker()
     const int row = board.getCurrentRow();
     const bool inPlay = !gameIsOver() && row <= cLauta::rowsForLevel(board.getLevel());
     ui.rowmarker->move(ui.rowmarker->x(), slotTopOf(row) + 10);
-    const QString marked = tr("Current row: %1", "%1 is the row 1 to 8").arg(row);
+    const QString marked = BoardSpeech::rowMarkerName(row);
     if (ui.rowmarker->accessibleName() != marked)
         ui.rowmarker->setAccessibleName(marked);
     ui.rowmarker->setVisible(inPlay && artwork::symbols());
@@ -321,84 +328,23 @@ void TForm1::announce(const QString &text)
     announcer->say(text);
 }
 
-// ---- What a screen reader says ----
-
-// The row's four pegs as the player sees them, left to right.
-QString TForm1::pegsText(int row) const
-{
-    QStringList seen;
-    for (int column = 1; column <= cRivi::pegCount; ++column) {
-        const Colour *colour = colourShownBy(image(slotNameOf(row, column)));
-        seen << colourOrEmpty(colour);
-    }
-    return seen.join(listSeparator());
-}
-
-// The result first: the next key cuts off the rest.
-QString TForm1::resultLine(int row) const
-{
-    const auto [black, white] = keyPegCounts(row);
-    return tr("Row %1: %2, %3. %4.", "spoken, result first: %1 is the row, %2 the black and %3 the white "
-                                     "key pegs, %4 its four colours")
-        .arg(QString::number(row), tr("%n black", "black key pegs of a row's result", black),
-             tr("%n white", "white key pegs of a row's result", white), pegsText(row));
-}
-
-QString TForm1::rowLine(int row) const
-{
-    if (scoredRows[static_cast<std::size_t>(row - 1)])
-        return resultLine(row);
-    if (row == board.getCurrentRow() && !gameIsOver())
-        return tr("Row %1, in play: %2.", "spoken; %1 is the row, %2 its four slots: colours or empty")
-            .arg(QString::number(row), pegsText(row));
-    return tr("Row %1: not played yet.", "spoken; %1 is the row").arg(row);
-}
-
-QString TForm1::levelText(int level) const
-{
-    return tr("Level %1, %n rows.", "spoken; %1 is the level, %n its rows in play",
-              cLauta::rowsForLevel(level))
-        .arg(level);
-}
-
-QString TForm1::gameOverText() const
-{
-    return tr("Game over. The code was %1. Press F2 for a new game.",
-              "spoken; %1 is the four colours of the code")
-        .arg(secretText());
-}
-
 bool TForm1::gameIsOver() const
 {
     return !ui.f2panel->isHidden();
 }
 
-QString TForm1::boardText() const
-{
-    return gameIsOver() ? tr("Board.", "spoken as the board gets the keyboard focus") + QLatin1Char(' ') +
-                              gameOverText()
-                        : tr("Board, level %1, row %2 of %3.",
-                             "spoken as the board gets the keyboard focus; "
-                             "%1 is the level, %2 the row in play, %3 the rows in play")
-                              .arg(board.getLevel())
-                              .arg(board.getCurrentRow())
-                              .arg(cLauta::rowsForLevel(board.getLevel()));
-}
-
 // Asked as the board gets the focus: what the action that moved it there said goes first.
 QString TForm1::focusText()
 {
-    QString text = boardText();
+    QString text = speech.boardText();
     if (!introduced) {
         introduced = true;
         QStringList keys;
         for (ImageView *view : trayByKey) {
             if (const Colour *colour = colourShownBy(view))
-                keys << shownName(*colour);
+                keys << BoardSpeech::shownName(*colour);
         }
-        text +=
-            QLatin1Char(' ') + tr("Keys 1 to 6: %1.", "spoken; %1 the six colours in the order of their keys")
-                                   .arg(keys.join(listSeparator()));
+        text += QLatin1Char(' ') + BoardSpeech::keysText(keys);
     }
     const QString pending = announcer->takePending();
     return pending.isEmpty() ? text : pending + QLatin1Char(' ') + text;
@@ -423,12 +369,7 @@ void TForm1::moveCursor(int rows, int columns)
         cursorColumn = cursorColumn == 0 ? 1 : std::clamp(cursorColumn + columns, 1, cRivi::pegCount);
     cursorRow = row;
     updateCursorFrame();
-    if (cursorColumn == 0) {
-        announce(rowLine(row));
-        return;
-    }
-    const Colour *colour = colourShownBy(image(slotNameOf(row, cursorColumn)));
-    announce(slotText(QString::number(row), QString::number(cursorColumn), colourOrEmpty(colour)));
+    announce(cursorColumn == 0 ? speech.rowLine(row) : speech.slotLine(row, cursorColumn));
 }
 
 // Placing, taking back and submitting act on the current row: the cursor goes back to it.
@@ -447,79 +388,40 @@ void TForm1::updateCursorFrame()
     }
     QRect frame;
     if (cursorColumn != 0) {
-        frame = image(slotNameOf(cursorRow, cursorColumn))->geometry();
+        frame = slotAt(cursorRow, cursorColumn)->geometry();
     } else {
         for (int k = 1; k <= cRivi::pegCount; ++k)
-            frame |=
-                image(slotNameOf(cursorRow, k))->geometry() | image(keyPegNameOf(cursorRow, k))->geometry();
+            frame |= slotAt(cursorRow, k)->geometry() | keyPegAt(cursorRow, k)->geometry();
     }
     boardFocus->setFrame(frame.translated(-boardFocus->pos()).adjusted(-1, -1, 1, 1));
-}
-
-QString TForm1::colourOrEmpty(const Colour *colour)
-{
-    return colour ? shownName(*colour) : tr("empty", "a slot with no peg");
-}
-
-QString TForm1::slotText(const QString &row, const QString &column, const QString &shows)
-{
-    return tr("Row %1, column %2: %3", "%1 is the row 1 to 8, %2 the column 1 to 4, "
-                                       "%3 the colour, empty or blocked")
-        .arg(row, column, shows);
-}
-
-QString TForm1::listSeparator()
-{
-    return tr(", ", "between the colours of a spoken row or code");
-}
-
-QString TForm1::secretText() const
-{
-    QStringList seen;
-    for (int k = 1; k <= 4; ++k) {
-        if (const Colour *colour = colourShownBy(image(QStringLiteral("oikea%1").arg(k))))
-            seen << shownName(*colour);
-    }
-    return seen.join(listSeparator());
-}
-
-void TForm1::clearPegs()
-{
-    clearLevelPegs(1);
 }
 
 void TForm1::clearLevelPegs(int L)
 {
     for (int row = 1; row <= cLauta::rowsForLevel(L); ++row) {
         for (int column = 1; column <= cRivi::pegCount; ++column)
-            image(slotNameOf(row, column))->clearPicture();
+            slotAt(row, column)->clearPicture();
     }
-    for (int k = 1; k <= 4; ++k)
-        image(QStringLiteral("oikea%1").arg(k))->copyPictureFrom(*ui.kysynap);
+    for (int k = 1; k <= cRivi::pegCount; ++k)
+        secretAt(k)->copyPictureFrom(*ui.kysynap);
 }
 
 // The colour whose tray picture the image shows, if any.
 const Colour *TForm1::colourShownBy(const ImageView *view) const
 {
     for (const Colour &c : colours) {
-        if (view->picture() == image(imageNameOf(c))->picture())
+        if (view->picture() == trayImageOf(c)->picture())
             return &c;
     }
     return nullptr;
 }
 
-ImageView *TForm1::colourImageOfDigit(QChar digit) const
-{
-    const Colour *c = colourOfNumber(digit.digitValue());
-    return c ? image(imageNameOf(*c)) : nullptr;
-}
-
 void TForm1::revealSecret()
 {
-    const QString digits = QString::fromStdString(board.secretDigits());
-    for (int k = 1; k <= 4; ++k) {
-        if (ImageView *colour = colourImageOfDigit(digits.at(k - 1)))
-            image(QStringLiteral("oikea%1").arg(k))->copyPictureFrom(*colour);
+    const std::string digits = board.secretDigits();
+    for (int k = 1; k <= cRivi::pegCount; ++k) {
+        if (const Colour *c = colourOfNumber(QChar::fromLatin1(digits.at(indexOf(k))).digitValue()))
+            secretAt(k)->copyPictureFrom(*trayImageOf(*c));
     }
 }
 
@@ -529,48 +431,45 @@ void TForm1::setUpLevel(int L)
         return;
     setLevelText(QString::number(L));
     for (int column = 1; column <= cRivi::pegCount; ++column)
-        image(slotNameOf(cLauta::blockedRowOfLevel(L), column))->copyPictureFrom(*ui.tasotyhja);
+        slotAt(cLauta::blockedRowOfLevel(L), column)->copyPictureFrom(*ui.tasotyhja);
 }
 
 // ---- Placing pegs ----
 
-QString TForm1::colourNameOf(const QObject *colourImage) const
-{
-    for (const Colour &c : colours) {
-        if (colourImage && colourImage == image(imageNameOf(c)))
-            return QString::fromLatin1(c.name);
-    }
-    return {};
-}
-
 bool TForm1::r1p1DragOver(QObject *sender, QObject *source)
 {
-    if (gameIsOver())
+    const auto place = places.constFind(sender);
+    return place != places.cend() && dragOver(*place, source);
+}
+
+// Called for every move of a drag over a slot: one look-up, of what is dragged.
+bool TForm1::dragOver(const BoardPlace &slot, const QObject *source) const
+{
+    if (gameIsOver() || !trayColours.contains(source))
         return false;
-    if (colourNameOf(source).isEmpty())
-        return false;
-    return rowDigitOf(slotName(sender)) == QString::fromStdString(board.currentRowText()) &&
+    return slot.row == board.getCurrentRow() &&
            board.getCurrentRow() <= cLauta::rowsForLevel(board.getLevel());
 }
 
 void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
 {
-    const QString name = slotName(sender);
-    ImageView *target = image(name);
-    for (const Colour &c : colours) {
-        ImageView *colour = image(imageNameOf(c));
-        if (target && source == colour) {
-            target->copyPictureFrom(*colour);
-            const int column = QStringView(name).mid(3).toInt();
-            board.setCurrentPeg(column - 1, c.name);
-            placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column),
-                                placedColumns.end());
-            placedColumns.push_back(column);
-            announce(tr("%1, row %2, column %3",
-                        "spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column")
-                         .arg(shownName(c), QString::number(board.getCurrentRow()), QString::number(column)));
-            break;
-        }
+    const auto place = places.constFind(sender);
+    if (place != places.cend())
+        drop(*place, source);
+    else
+        drop({BoardPlace::Kind::Slot, 0, 0}, source);
+}
+
+void TForm1::drop(const BoardPlace &slot, const QObject *source)
+{
+    const Colour *c = slot.row != 0 ? trayColours.value(source) : nullptr;
+    if (c) {
+        slotAt(slot.row, slot.column)->copyPictureFrom(*trayImageOf(*c));
+        board.setCurrentPeg(slot.column - 1, c->name);
+        placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), slot.column),
+                            placedColumns.end());
+        placedColumns.push_back(slot.column);
+        announce(speech.placedText(*c, slot.column));
     }
     resetCursor();
     ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
@@ -581,16 +480,15 @@ void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
 {
     if (button != Qt::RightButton)
         return;
-    const QString row = QString::fromStdString(board.currentRowText());
-    for (int k = 1; k <= cRivi::pegCount; ++k) {
-        ImageView *slot = image(QStringLiteral("r%1p%2").arg(row).arg(k));
-        if (slot && !slot->hasPicture()) {
-            r1p1DragDrop(slot, sender);
+    const int row = board.getCurrentRow();
+    for (int k = 1; row >= 1 && row <= cLauta::rowCount && k <= cRivi::pegCount; ++k) {
+        if (!slotAt(row, k)->hasPicture()) {
+            drop({BoardPlace::Kind::Slot, row, k}, sender);
             return;
         }
     }
     // Nowhere to put it: say why.
-    announce(gameIsOver() ? gameOverText() : rowLine(board.getCurrentRow()));
+    announce(gameIsOver() ? speech.gameOverText() : speech.rowLine(board.getCurrentRow()));
 }
 
 // ---- Turns, levels and game over ----
@@ -601,20 +499,17 @@ void TForm1::Button1Click()
     ui.f2panel->hide();
     board.newSecret();
     clearKeyPegs();
-    clearPegs();
+    clearLevelPegs(1);
     board.clearRows();
     scorePending = 0;
     setLevelText(QStringLiteral("1"));
     board.resetLevel();
-    ui.BitBtn1->setEnabled(false);
-    placedColumns.clear();
-    updateRowMarker();
-    resetCursor();
+    startRow();
     // Said after the changes to every row: a screen reader that falls behind drops a
     // notification with more changes waiting behind it. The first start says so as the board
     // first gets the focus.
     if (shown)
-        announce(tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1));
+        announce(speech.newGameText());
     focusBoard();
 }
 
@@ -625,7 +520,7 @@ void TForm1::BitBtn1Click()
     const QString score = QString::fromStdString(board.score());
     showKeyPegs(score);
     resetCursor();
-    announce(resultLine(board.getCurrentRow()));
+    announce(speech.resultLine(board.getCurrentRow()));
     if (score == QLatin1String("40")) {
         levelWon();
         return;
@@ -636,18 +531,23 @@ void TForm1::BitBtn1Click()
         return;
     }
     board.nextRow();
+    startRow();
+    focusBoard();
+}
+
+void TForm1::startRow()
+{
     ui.BitBtn1->setEnabled(false);
     placedColumns.clear();
     updateRowMarker();
-    focusBoard();
+    resetCursor();
 }
 
 void TForm1::levelWon()
 {
     playSound(QStringLiteral("alppa.dat"));
     revealSecret();
-    announce(tr("Level %1 won. The code was %2.", "spoken; %1 is the level, %2 the four colours of the code")
-                 .arg(QString::number(board.getLevel()), secretText()));
+    announce(speech.levelWonText());
     if (board.getLevel() >= cLauta::levelCount)
         gameOver();
     announcer->flush();
@@ -664,14 +564,11 @@ void TForm1::levelWon()
     board.clearRows();
     board.setCurrentRow(1);
     board.newSecret();
-    ui.BitBtn1->setEnabled(false);
-    placedColumns.clear();
-    updateRowMarker();
-    resetCursor();
+    startRow();
     // The new level is said as the board gets the focus back; when the dialog gave it back
     // before the level was set up, the board says it as its name changes.
     if (boardFocus->hasFocus())
-        boardFocus->setAccessibleName(boardText());
+        boardFocus->setAccessibleName(speech.boardText());
     focusBoard();
 }
 
@@ -681,7 +578,7 @@ void TForm1::gameOver()
     revealSecret();
     ui.BitBtn1->setEnabled(false);
     updateRowMarker();
-    announce(gameOverText());
+    announce(speech.gameOverText());
     if (board.getLevel() > 1)
         scorePending = 1;
     announcer->flush();
@@ -706,9 +603,8 @@ void TForm1::showEvent(QShowEvent *event)
     if (shown)
         return;
     shown = true;
-    QScreen *s = screen();
-    if (s && placement::windowsCanBePlaced())
-        move(s->availableGeometry().center() - rect().center());
+    // At the first show only: the player may move the window, and it stays where it is put.
+    placement::centreOnScreen(this);
     FormShow();
 }
 
@@ -782,7 +678,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
         // Not yet: say what the row still lacks.
-        announce(gameIsOver() ? gameOverText() : rowLine(board.getCurrentRow()));
+        announce(gameIsOver() ? speech.gameOverText() : speech.rowLine(board.getCurrentRow()));
         resetCursor();
         return;
     }
@@ -801,26 +697,23 @@ void TForm1::takeBackPeg()
 {
     resetCursor();
     if (gameIsOver() || board.getCurrentRow() > cLauta::rowsForLevel(board.getLevel())) {
-        announce(gameOverText());
+        announce(speech.gameOverText());
         return;
     }
     while (!placedColumns.empty()) {
         const int column = placedColumns.back();
         placedColumns.pop_back();
-        ImageView *slot = image(slotNameOf(board.getCurrentRow(), column));
-        if (slot && slot->hasPicture()) {
+        ImageView *slot = slotAt(board.getCurrentRow(), column);
+        if (slot->hasPicture()) {
             const Colour *colour = colourShownBy(slot);
             slot->clearPicture();
             board.setCurrentPeg(column - 1, emptyColour);
             ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
-            announce(tr("Taken back: %1, row %2, column %3",
-                        "spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column")
-                         .arg(colourOrEmpty(colour), QString::number(board.getCurrentRow()),
-                              QString::number(column)));
+            announce(speech.takenBackText(colour, column));
             return;
         }
     }
-    announce(rowLine(board.getCurrentRow()));
+    announce(speech.rowLine(board.getCurrentRow()));
 }
 
 // Out of the menu bar's keyboard mode, so its highlighted title lets go too.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "components/boardplaces.h"
+#include "components/boardspeech.h"
 #include "model/cLauta.h"
 
 #include <QHash>
@@ -25,7 +27,7 @@ class TForm1;
 }
 
 // The game window: the board's pictures, the tray, the submit button and the menu.
-class TForm1 : public QMainWindow
+class TForm1 : public QMainWindow, private ShownBoard
 {
     Q_OBJECT
 
@@ -38,13 +40,11 @@ public:
     static QString rowDigitOf(const QString &text);
     void showKeyPegs(const QString &score);
     void clearKeyPegs();
-    void clearPegs();
     void clearLevelPegs(int L);
     void revealSecret();
     void setUpLevel(int L);
 
     int getLevel() const { return board.getLevel(); }
-    const cLauta &getBoard() const { return board; }
 
     // Placing pegs.
     bool r1p1DragOver(QObject *sender, QObject *source);
@@ -109,12 +109,15 @@ private:
         std::unique_ptr<Ui::TForm1> ui;
     };
 
-    ImageView *image(const QString &name) const;
-    ImageView *colourImageOfDigit(QChar digit) const;
+    // The board's images by place, filled once as the window is built.
+    ImageView *slotAt(int row, int column) const;
+    ImageView *keyPegAt(int row, int k) const;
+    ImageView *secretAt(int k) const;
+    ImageView *trayImageOf(const Colour &c) const;
     const Colour *colourShownBy(const ImageView *view) const;
-    QString colourNameOf(const QObject *colourImage) const;
+    void findImages();
     void connectHandlers();
-    void updateAccessibleName(ImageView *image);
+    void updateAccessibleName(ImageView *image, const BoardPlace &place);
     bool submitReachable() const;
     void setLevelText(const QString &text);
     void updateRowSummary(int row);
@@ -122,26 +125,34 @@ private:
     void announce(const QString &text);
     void leaveMenuBar();
     void backFromDialog();
-    QString secretText() const;
-    QString pegsText(int row) const;
-    std::pair<int, int> keyPegCounts(int row) const;
-    QString resultLine(int row) const;
-    QString levelText(int level) const;
-    QString gameOverText() const;
-    QString boardText() const;
+    // A row begins: nothing to submit yet, nothing to take back, the cursor on it.
+    void startRow();
+    bool dragOver(const BoardPlace &slot, const QObject *source) const;
+    void drop(const BoardPlace &slot, const QObject *source);
     QString focusText();
     bool gameIsOver() const;
     void focusBoard();
     void resetCursor();
     void updateCursorFrame();
-    static QString colourOrEmpty(const Colour *colour);
-    static QString slotText(const QString &row, const QString &column, const QString &shows);
-    static QString listSeparator();
+
+    // What the speech reads off the board.
+    const Colour *slotColour(int row, int column) const override;
+    const Colour *secretColour(int column) const override;
+    std::pair<int, int> keyPegs(int row) const override;
+    bool scored(int row) const override;
+    bool gameOver() const override { return gameIsOver(); }
 
     Components components;
-    QHash<QString, ImageView *> images;
     Ui::TForm1 &ui;
     cLauta board;
+    BoardSpeech speech{board, *this};
+    std::array<std::array<ImageView *, cRivi::pegCount>, cLauta::rowCount> slotViews{};
+    std::array<std::array<ImageView *, cRivi::pegCount>, cLauta::rowCount> keyPegViews{};
+    std::array<ImageView *, cRivi::pegCount> secretViews{};
+    std::array<ImageView *, colours.size()> tray{}; // in colour order
+    // Every slot's place, and the colour of every tray image: one look-up for what a control is.
+    QHash<const QObject *, BoardPlace> places;
+    QHash<const QObject *, const Colour *> trayColours;
     SoundPlayer &sound;
     bool shown = false;
     // Columns of the current row in the order their pegs were placed, for taking them back.
@@ -156,6 +167,9 @@ private:
     int cursorColumn = 0;
     // The first focus also tells the keys.
     bool introduced = false;
+
+    // The tests reach the board through it.
+    friend struct GameWindowProbe;
 };
 
 extern TForm1 *Form1;

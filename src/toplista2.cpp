@@ -61,8 +61,15 @@ TForm2::~TForm2()
         return;
     QElapsedTimer waited;
     waited.start();
-    while (!unsaved.empty() && waited.elapsed() < leaveWaitMs)
-        trySave(std::max(0, leaveWaitMs - int(waited.elapsed())));
+    try {
+        while (!unsaved.empty() && waited.elapsed() < leaveWaitMs)
+            trySave(std::max(0, leaveWaitMs - int(waited.elapsed())));
+    } catch (const toplist::ConversionError &e) {
+        // The list holds a level that is no number: the entry is lost, and the player hears why.
+        tellStderr(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
+                       .arg(visibleText(displayText(e.text()))));
+        return;
+    }
     if (!unsaved.empty())
         tellStderr(tr("Your entry was not saved: another game held the Top 20 for more than %1 s.")
                        .arg(leaveWaitMs / 1000));
@@ -74,6 +81,9 @@ Ui::TForm2 &TForm2::components()
     return controlsAtFirstShow(ui, this, [this](Ui::TForm2 &made) {
         // The arrow keys scroll by the window's own steps, not the scroll area's.
         made.scrollArea->setFocusPolicy(Qt::NoFocus);
+        // The window itself takes the focus: a screen reader that missed its activation (Orca 48
+        // when the key that opened it is let go after it showed) still reads it as it gets it.
+        setFocusPolicy(Qt::StrongFocus);
         // However narrow the frame leaves it, the Level column stays in view beside the scroll bar.
         made.scrollArea->setMinimumWidth(made.content->minimumWidth() +
                                          made.scrollArea->verticalScrollBar()->sizeHint().width() +
@@ -120,6 +130,7 @@ void TForm2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // The scroll range is known only once the window is laid out.
     ui->scrollArea->verticalScrollBar()->setValue(pendingScroll);
+    setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm2::FormShow()

@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Votre entrée n'a pas été enregistrée : une autre partie a gardé le Top 20 plus de %1 s.</translation>
+        <translation>Votre entrée n&apos;a pas été enregistrée : une autre partie a gardé le Top 20 plus de %1 s.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
-        <translation>En attente qu'une autre partie finisse d'enregistrer le Top 20.</translation>
+        <translation>En attente qu&apos;une autre partie finisse d&apos;enregistrer le Top 20.</translation>
     </message>
     <message>
         <source>Your entry is saved.</source>
@@ -336,40 +336,40 @@
     </message>
     <message>
         <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Le disque est plein : le Top 20 n'a pas été enregistré.</translation>
+        <translation>Le disque est plein : le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>%1 ne peut pas être écrit : le Top 20 n'a pas été enregistré.</translation>
+        <translation>%1 ne peut pas être écrit : le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Le Top 20 ne peut pas être verrouillé : %1 est un dossier. Le Top 20 n'a pas été enregistré.</translation>
+        <translation>Le Top 20 ne peut pas être verrouillé : %1 est un dossier. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Le Top 20 ne peut pas être verrouillé : %1 est un lien symbolique. Le Top 20 n'a pas été enregistré.</translation>
+        <translation>Le Top 20 ne peut pas être verrouillé : %1 est un lien symbolique. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Le Top 20 ne peut pas être verrouillé : %1 n'est pas un fichier ordinaire. Le Top 20 n'a pas été enregistré.</translation>
+        <translation>Le Top 20 ne peut pas être verrouillé : %1 n&apos;est pas un fichier ordinaire. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Le Top 20 ne peut pas être verrouillé : %1 ne peut pas être ouvert. Le Top 20 n'a pas été enregistré.</translation>
+        <translation>Le Top 20 ne peut pas être verrouillé : %1 ne peut pas être ouvert. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>%1 could not be written (%2): the Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>%1 n'a pas pu être écrit (%2) : le Top 20 n'a pas été enregistré.</translation>
+        <translation>%1 n&apos;a pas pu être écrit (%2) : le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Enregistrement du Top 20 : en attente qu'une autre partie finisse d'enregistrer (%1 s au plus).</translation>
+        <translation>Enregistrement du Top 20 : en attente qu&apos;une autre partie finisse d&apos;enregistrer (%1 s au plus).</translation>
     </message>
     <message>
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Votre entrée n'a pas été enregistrée : le jeu a été fermé pendant qu'il attendait une autre partie.</translation>
+        <translation>Votre entrée n&apos;a pas été enregistrée : le jeu a été fermé pendant qu&apos;il attendait une autre partie.</translation>
     </message>
 </context>
 <context>

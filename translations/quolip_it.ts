@@ -319,11 +319,11 @@
     </message>
     <message>
         <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>La tua voce non è stata salvata: un'altra partita ha tenuto la Top 20 per più di %1 s.</translation>
+        <translation>La tua voce non è stata salvata: un&apos;altra partita ha tenuto la Top 20 per più di %1 s.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
-        <translation>In attesa che un'altra partita finisca di salvare la Top 20.</translation>
+        <translation>In attesa che un&apos;altra partita finisca di salvare la Top 20.</translation>
     </message>
     <message>
         <source>Your entry is saved.</source>
@@ -365,11 +365,11 @@
     </message>
     <message>
         <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Salvataggio della Top 20: in attesa che un'altra partita finisca di salvare (al massimo %1 s).</translation>
+        <translation>Salvataggio della Top 20: in attesa che un&apos;altra partita finisca di salvare (al massimo %1 s).</translation>
     </message>
     <message>
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>La tua voce non è stata salvata: il gioco è stato chiuso mentre aspettava un'altra partita.</translation>
+        <translation>La tua voce non è stata salvata: il gioco è stato chiuso mentre aspettava un&apos;altra partita.</translation>
     </message>
 </context>
 <context>

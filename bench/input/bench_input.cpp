@@ -5,6 +5,7 @@
 // real game window; beside it a bare label repainting a 32x32 pixmap in the same window.
 #include "components/artwork.h"
 #include "components/imageview.h"
+#include "gameprobe.h"
 #include "main.h"
 #include "platform/soundplayer.h"
 
@@ -152,11 +153,11 @@ int main(int argc, char *argv[])
 
     while (static_cast<int>(submits.size()) < iterations) {
         const bool record = rowsPlayed++ >= warmUp;
-        if (form.getBoard().getCurrentRow() >= 8) {
+        if (GameWindowProbe::board(form).getCurrentRow() >= 8) {
             form.Button1Click();
             settle();
         }
-        const int row = form.getBoard().getCurrentRow();
+        const int row = GameWindowProbe::board(form).getCurrentRow();
         const int *guess = guesses[rowsPlayed % 2];
         for (int k = 1; k <= 4; ++k) {
             ImageView *slot = find(QStringLiteral("r%1p%2").arg(row).arg(k));
@@ -191,7 +192,7 @@ int main(int argc, char *argv[])
         const auto handled = Clock::now();
         board->repaint(region);
         const auto t1 = Clock::now();
-        bool allPainted = form.getBoard().getCurrentRow() == row + 1;
+        bool allPainted = GameWindowProbe::board(form).getCurrentRow() == row + 1;
         for (int k = 0; k < 4; ++k)
             allPainted = allPainted && paints.count(keyPegs[k]) > before[k] && keyPegs[k]->hasPicture();
         if (!allPainted)

@@ -4,6 +4,7 @@
 #include "components/imageview.h"
 
 #include "components/artwork.h"
+#include "platform/windowsystem.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -16,16 +17,8 @@
 #include <QPainter>
 #include <QToolTip>
 
-#include <optional>
-
 namespace {
 const char imageMimeType[] = "application/x-quolip-image";
-
-// A Wayland compositor takes the keyboard from the window for the length of a drag and does not
-// give it back; nor may a program ask for it. Drags stay inside the game window, so there the
-// window carries them itself and the compositor never hears of them. Chosen by the platform at
-// first use, unless a test chose first.
-std::optional<bool> dragsCarried;
 
 // To a screen reader an image that says what it shows is an image; one that says nothing
 // (background, board, tray) is decoration.
@@ -47,7 +40,10 @@ QAccessibleInterface *imageAccessible(const QString &className, QObject *object)
 }
 } // namespace
 
-ImageView::ImageView(QWidget *parent) : QWidget(parent)
+// Drags stay inside the game window: where the window system's drag would take the keyboard away,
+// the window carries them itself and the window system never hears of them.
+ImageView::ImageView(QWidget *parent)
+    : QWidget(parent), carriesDrags(WindowSystem::current().dragsCarriedByWindow())
 {
     static const bool factoryInstalled = (QAccessible::installFactory(imageAccessible), true);
     Q_UNUSED(factoryInstalled);
@@ -105,18 +101,6 @@ void ImageView::mousePressEvent(QMouseEvent *event)
     }
     if (mouseDownHandler)
         mouseDownHandler(this, event->button());
-}
-
-bool ImageView::dragsCarriedByWindow()
-{
-    if (!dragsCarried)
-        dragsCarried = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-    return *dragsCarried;
-}
-
-void ImageView::setDragsCarriedByWindow(bool on)
-{
-    dragsCarried = on;
 }
 
 void ImageView::mouseMoveEvent(QMouseEvent *event)

@@ -42,10 +42,10 @@ public:
     void onDrop(DropHandler handler) { dropHandler = std::move(handler); }
     void onMouseDown(MouseDownHandler handler) { mouseDownHandler = std::move(handler); }
 
-    // Whether a drag is carried by the window itself rather than by the window system's drag and
-    // drop; the platform decides, tests may choose.
-    static bool dragsCarriedByWindow();
-    static void setDragsCarriedByWindow(bool on);
+    // Whether a drag of this image is carried by the window itself rather than by the window
+    // system's drag and drop: the window system decides (WindowSystem), a test may choose.
+    bool dragsCarriedByWindow() const { return carriesDrags; }
+    void setDragsCarriedByWindow(bool on) { carriesDrags = on; }
 
     // What a drag of this image carries: its peg alone, at the screen's pixel ratio; null when empty.
     QPixmap dragPixmap() const;
@@ -76,6 +76,7 @@ private:
     bool stretched = false;
     bool dragging = false;
     bool leftPressed = false;
+    bool carriesDrags;
     QPoint pressPosition;
     QLabel *carried = nullptr; // the peg of a drag the window carries
     DragOverHandler dragOverHandler;

@@ -3,6 +3,8 @@
 
 #include "components/placement.h"
 
+#include "platform/windowsystem.h"
+
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
@@ -12,11 +14,6 @@
 #include <QWindow>
 
 namespace placement {
-
-bool windowsCanBePlaced()
-{
-    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
-}
 
 QSize clientSize(QSize outer, QMargins frame, QSize least)
 {
@@ -32,7 +29,7 @@ QSize clientSize(QSize outer, QMargins frame, QSize least)
 
 void centreOnScreen(QWidget *window)
 {
-    if (!windowsCanBePlaced())
+    if (!WindowSystem::current().windowsCanBePlaced())
         return;
     const QWidget *near = window->parentWidget() ? window->parentWidget()->window() : nullptr;
     const QScreen *screen = near ? near->screen() : QGuiApplication::primaryScreen();

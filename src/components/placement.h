@@ -11,10 +11,7 @@ class QWidget;
 // Where the game's windows go and how big they are, frame included where the window system draws one.
 namespace placement {
 
-// Whether the program may place its windows: X lets it, Wayland leaves that to the compositor.
-bool windowsCanBePlaced();
-
-// Centres a top-level window on its screen, frame included, now (where windows can be placed).
+// Centres a top-level window on its screen, frame included, now (where the window system lets it).
 void centreOnScreen(QWidget *window);
 
 // The largest frame a window system draws around a window: borders of a few pixels and a title

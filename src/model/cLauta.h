@@ -49,7 +49,6 @@ public:
 
     // Read-only views for the window and for tests.
     const cRivi &row(int number) const { return rows.at(static_cast<std::size_t>(number - 1)); }
-    const cRivi &getSecret() const { return secret; }
 
 private:
     cRivi &current() { return rows[static_cast<std::size_t>(currentRow - 1)]; }

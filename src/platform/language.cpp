@@ -10,6 +10,9 @@
 #include <QRegularExpression>
 #include <QTranslator>
 
+#include <clocale>
+#include <cstring>
+#include <langinfo.h>
 #include <memory>
 
 namespace {
@@ -123,6 +126,19 @@ QString installForSystem()
 QString current()
 {
     return installed().code;
+}
+
+void useUtf8Locale()
+{
+    const char *loaded = std::setlocale(LC_ALL, "");
+    const char *codeset = nl_langinfo(CODESET);
+    if (codeset && (std::strcmp(codeset, "UTF-8") == 0 || std::strcmp(codeset, "utf8") == 0))
+        return;
+    // Qt sets the locale from the environment again (setlocale(LC_ALL, "")): where that loads, it
+    // takes the character classes from LC_CTYPE; where it fails, what is set here stays.
+    if (!loaded || qEnvironmentVariableIsEmpty("LC_ALL"))
+        qputenv("LC_CTYPE", "C.UTF-8");
+    std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
 void uninstall()

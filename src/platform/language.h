@@ -33,4 +33,10 @@ QString current();
 // Takes back what install() did, back to English.
 void uninstall();
 
+// Before the application object: where the player's locale does not load or is not UTF-8 (no
+// locale set, a malformed LANG), characters are classified as C.UTF-8 does, as Qt would switch
+// to itself with a four-line warning. Nothing else of the locale changes: the language is still
+// the one the player's variables say. An LC_ALL that names a working locale is left as it is.
+void useUtf8Locale();
+
 } // namespace language

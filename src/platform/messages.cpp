@@ -3,6 +3,10 @@
 
 #include "platform/messages.h"
 
+#include "platform/qtwords.h"
+#include "platform/windowsystem.h"
+
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -18,15 +22,18 @@
 namespace messages {
 
 namespace {
-// Texts that say the same thing in other words count as one kind.
+// Texts that say the same thing in other words count as one kind; an empty kind is a line
+// that tells the player nothing, never printed.
 const struct
 {
     const char *prefix;
     const char *kind;
 } families[] = {
-    {"PulseAudioService:", "no audio"}, // the audio server is not there...
-    {"No audio device", "no audio"},    // ...so no sound can play
-    {"libpng ", "libpng"},              // its warnings and its errors on broken pictures
+    {qtwords::noAudioServer, "no audio"}, // the audio server is not there...
+    {qtwords::noAudioDevice, "no audio"}, // ...so no sound can play
+    {qtwords::noAudioOutput, "no audio"},
+    {qtwords::libpng, "libpng"},  // its warnings and its errors on broken pictures
+    {qtwords::noVdpauDriver, ""}, // a video driver a game of sounds never uses
 };
 } // namespace
 
@@ -54,6 +61,8 @@ OncePerKind::Seen *OncePerKind::seen()
 
 bool OncePerKind::firstTime(const QString &kind)
 {
+    if (kind.isEmpty())
+        return false;
     Seen *s = seen();
     const QMutexLocker lock(&s->mutex);
     if (s->kinds.contains(kind))
@@ -67,20 +76,20 @@ QString noDisplayLine(const QString &platformMessages, const QString &waylandDis
     static const QLatin1String prefix("Quolip needs a graphical display: ");
     // Qt names a platform plugin it cannot find; say which package brings it.
     static const QRegularExpression missingPlugin(
-        QStringLiteral("Could not find the Qt platform plugin \"([^\"]+)\""));
+        QRegularExpression::escape(QLatin1String(qtwords::missingPlugin)) + QStringLiteral("([^\"]+)\""));
     const QRegularExpressionMatch plugin = missingPlugin.match(platformMessages);
     if (plugin.hasMatch()) {
         const QString name = plugin.captured(1);
-        const QString package = name.startsWith(QLatin1String("wayland")) ? QStringLiteral("qt6-wayland")
-                                                                          : QStringLiteral("qt6-qpa-plugins");
+        const QString package = WindowSystem::of(name).wayland ? QStringLiteral("qt6-wayland")
+                                                               : QStringLiteral("qt6-qpa-plugins");
         return QStringLiteral("Quolip needs the Qt platform plugin '%1': install the package %2")
             .arg(name, package);
     }
-    if (platformMessages.contains(QLatin1String("Failed to create wl_display"))) {
+    if (platformMessages.contains(QLatin1String(qtwords::noCompositor))) {
         const QString socket = waylandDisplay.isEmpty() ? QStringLiteral("wayland-0") : waylandDisplay;
         return prefix + QStringLiteral("no Wayland compositor answers at '%1'").arg(socket);
     }
-    static const QLatin1String marker("could not connect to display");
+    static const QLatin1String marker(qtwords::noXServer);
     const qsizetype at = platformMessages.indexOf(marker);
     QString display;
     if (at >= 0)
@@ -118,18 +127,31 @@ Start &start()
     return s;
 }
 
+// "The Wayland connection broke. ...", "The X11 connection broke (error 1). ...": Qt's last words.
+bool lostConnection(const QString &text)
+{
+    return text.startsWith(QLatin1String("The ")) && text.contains(QLatin1String(qtwords::connectionBroke));
+}
+
 std::atomic<bool> leavingNow{false};
 std::atomic<bool> brokeSaid{false};
 const char *lostDisplayLine = "";
 
 void print(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
-    if (text.contains(QLatin1String("connection broke")))
+    const bool lastWord = lostConnection(text);
+    if (lastWord)
         brokeSaid = true;
     if (previous)
         previous(type, context, text);
     else
         std::fprintf(stderr, "%s\n", qPrintable(text));
+    if (lastWord) {
+        // Qt's plugin ends the process right after these words, with an exit code that depends
+        // on its version: end it here, with the one a lost display has always had.
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
 }
 
 void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
@@ -141,15 +163,11 @@ void handle(QtMsgType type, const QMessageLogContext &context, const QString &te
         if (s.starting) {
             s.heldText += text + QLatin1Char('\n');
             // Qt ends the process right after this one (_exit, no fatal message): say it now.
-            const bool lastWord = text.contains(QLatin1String("connection broke"));
+            const bool lastWord = lostConnection(text);
             if (type == QtFatalMsg || lastWord) {
-                const QString socket = qEnvironmentVariable("WAYLAND_DISPLAY");
+                const QString socket = WindowSystem::waylandSocket();
                 std::fprintf(stderr, "%s\n", qPrintable(noDisplayLine(lastWord ? text : s.heldText, socket)));
                 std::fflush(stderr);
-                if (lastWord) {
-                    brokeSaid = true;
-                    return;
-                }
                 std::_Exit(1); // no abort, no core dump; nothing of the program has run yet
             }
             // The platform plugin also warns outside its categories ("Failed to create wl_display").
@@ -201,6 +219,7 @@ HeldStderr::~HeldStderr()
 void install()
 {
     previous = qInstallMessageHandler(handle);
+    QLoggingCategory::setFilterRules(QLatin1String(qtwords::ffmpegInfoRule));
 }
 
 void started()
@@ -221,7 +240,7 @@ void started()
 
 void sayLostDisplayAtExit(const QString &platformName)
 {
-    const bool wayland = platformName.startsWith(QLatin1String("wayland"));
+    const bool wayland = WindowSystem::of(platformName).wayland;
     lostDisplayLine = wayland ? "Quolip lost its display: the Wayland connection broke"
                               : "Quolip lost its display: the X connection broke";
     std::atexit([] {

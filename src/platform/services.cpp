@@ -3,6 +3,8 @@
 
 #include "platform/services.h"
 
+#include "platform/messages.h"
+
 #include <QCoreApplication>
 #include <QLibrary>
 
@@ -37,6 +39,8 @@ void LoadedSoundPlayer::play(const QString &path)
 {
     if (!loaded) {
         loaded = true;
+        // The audio libraries write on stderr past Qt as they start (a video driver not found).
+        const messages::HeldStderr quiet;
         if (auto *create = resolve<CreateSoundPlayer>("quolip-sound", "quolipCreateSoundPlayer", nullptr))
             player.reset(create());
     }

@@ -3,7 +3,9 @@
 
 #include "platform/soundeffects.h"
 
+#include <QAudioDevice>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -15,6 +17,9 @@ constexpr qint64 kMaxSoundBytes = 8 << 20;
 
 SoundEffects::SoundEffects(QObject *parent) : QObject(parent)
 {
+    // The audio backend starts here, on the caller's thread, rather than inside the first sound:
+    // what its libraries print on stderr as it starts is then printed while the caller holds it.
+    QMediaDevices::defaultAudioOutput();
 }
 
 SoundEffects::~SoundEffects() = default;

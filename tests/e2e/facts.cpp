@@ -23,5 +23,6 @@ int main()
     for (const auto &[score, file] : soundrules::byScore)
         std::printf("[%s]=%.*s ", score, static_cast<int>(std::string(file).size() - 4), file);
     std::printf(")\n");
+    std::printf("QT_VERSION=%s\n", QUOLIP_QT_VERSION);
     return 0;
 }

@@ -21,7 +21,11 @@ SPOKEN = os.environ["E2E_SPOKEN"]
 COLOURS = {str(d): name for d, name in enumerate(os.environ["E2E_COLOURS"].split()[1:], 1)}
 DIGIT_OF = {name: d for d, name in COLOURS.items()}
 NAME = "Anna"
+# From Qt 6.8 the game's own texts are announcements, which Orca 48 speaks without a role; before,
+# they were notifications, which Orca 43 speaks after the word "notification".
+ANNOUNCES = tuple(int(n) for n in os.environ.get("E2E_QT_VERSION", "6.4").split(".")[:2]) >= (6, 8)
 heard = 0  # lines of the file already listened to
+entered = 0  # where the speech stood when the last row was submitted
 
 
 def log(text):
@@ -33,20 +37,21 @@ def utterances():
         return [line.rstrip("\n").split("\t", 1)[-1].strip() for line in f]
 
 
-def hear(pattern, seconds=20):
-    """The first utterance from now on that matches, as a match; None at the deadline. Speech
-    comes in pieces where a text wraps or has "...": a few pieces in a row count as one. On a
-    busy machine the screen reader has been seen to take over 8 s to speak a window that opened."""
+def hear(pattern, seconds=20, since=None):
+    """The first utterance from now on (or from the line since) that matches, as a match; None at
+    the deadline. Speech comes in pieces where a text wraps or has "...": a few pieces in a row
+    count as one. On a busy machine the screen reader has been seen to take over 8 s to speak a
+    window that opened."""
     global heard
     rx = re.compile(pattern)
     end = time.monotonic() + seconds
     while True:
         lines = utterances()
-        for i in range(heard, len(lines)):
+        for i in range(heard if since is None else since, len(lines)):
             for j in range(i + 1, min(i + 8, len(lines)) + 1):
                 m = rx.search(" ".join(lines[i:j]))
                 if m:
-                    heard = j
+                    heard = max(heard, j)
                     return m
         if time.monotonic() > end:
             log("did not hear /%s/; heard since: %s" % (pattern, lines[heard:]))
@@ -85,6 +90,8 @@ RESULT = r"Row (\d): (\d) black, (\d) white\. ([a-z, ]+)\."
 
 def submit(row, guess):
     """Enter; the result is spoken first, then the guess. Returns the match and the black and white."""
+    global entered
+    entered = heard
     key("Return")
     said = hear(RESULT)
     ok = said and said.group(1) == str(row) and colours_of(said.group(4)) == [COLOURS[d] for d in guess]
@@ -153,7 +160,9 @@ def main():
         check("level 1 is won within eight rows", False)
         return
 
-    check("the level-up dialog reads its own text", hear(r"You made it to the next level"))
+    # Orca 43 reads a dialog that opens after what the action said; Orca 48 reads it first, as
+    # its window and focus come before other events in its queue.
+    check("the level-up dialog reads its own text", hear(r"You made it to the next level", since=entered))
     key("Return")
     check("after the dialog the board says level 2 with its seven rows",
           hear(r"Level 2, 7 rows|Board, level 2, row 1 of 7"))
@@ -184,8 +193,8 @@ def main():
 
     # Level 2 reached: the name dialog, then the Top 20.
     mark = heard
-    check("the name dialog opens", hear(r"Congratulations"))
-    field = hear(r"Please enter your name[ .dot]*text")
+    check("the name dialog opens", hear(r"Congratulations", since=entered))
+    field = hear(r"Please enter your name[ .dot]*text", since=entered)
     check("the name field is read with its label (%s)" % (field and field.group(0)), field)
     # The field holds no name yet: type one.
     key(*list(NAME))
@@ -203,8 +212,12 @@ def main():
     mark = heard
     key("1")
     check("the new game takes pegs", hear(r"\w+, row 1, column 1"))
-    check("the game's own texts come as notifications",
-          re.search(r"^notification \w+, row 1, column 1", utterances()[heard - 1]))
+    if ANNOUNCES:
+        check("the game's own texts come as announcements, each its own utterance",
+              re.search(r"^\w+, row 1, column 1$", utterances()[heard - 1]))
+    else:
+        check("the game's own texts come as notifications",
+              re.search(r"^notification \w+, row 1, column 1", utterances()[heard - 1]))
 
 
 if __name__ == "__main__":

@@ -5,6 +5,7 @@
 
 #include "components/imageview.h"
 #include "fakes.h"
+#include "gameprobe.h"
 #include "main.h"
 #include "modals.h"
 #include "platform/errors.h"
@@ -70,6 +71,13 @@ public:
     }
     ImageView *keyPeg(int row, int k) const { return image(QStringLiteral("r%1n%2").arg(row).arg(k)); }
     ImageView *secretImage(int k) const { return image(QStringLiteral("oikea%1").arg(k)); }
+
+    // Drags carried by the window itself, as where the window system's drag would take the keyboard.
+    void carryDrags(bool on) const
+    {
+        for (ImageView *view : form->findChildren<ImageView *>())
+            view->setDragsCarriedByWindow(on);
+    }
 
     static const char *imageOf(const std::string &colourName) { return colourOf(colourName)->image; }
 

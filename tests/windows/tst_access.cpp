@@ -54,7 +54,7 @@ public:
                 while (widget("f2panel")->isHidden())
                     reactivate(playRow(wrong));
             else if (token.startsWith('D'))
-                form->r1p1DragDrop(slot(form->getBoard().getCurrentRow(), token.mid(1).toInt()),
+                form->r1p1DragDrop(slot(GameWindowProbe::board(*form).getCurrentRow(), token.mid(1).toInt()),
                                    colour("punanappi"));
             else
                 press(form.get(), Qt::Key(Qt::Key_0 + token.toInt()));
@@ -80,7 +80,7 @@ public:
 
     QString currentDigits() const
     {
-        const cLauta &board = form->getBoard();
+        const cLauta &board = GameWindowProbe::board(*form);
         QString digits;
         for (int c = 0; c < 4; ++c)
             digits += QString::fromStdString(board.row(board.getCurrentRow()).pegDigit(c));
@@ -90,7 +90,7 @@ public:
     // Every picture, the board and what a screen reader hears say the same.
     void verifyAgreement() const
     {
-        const cLauta &board = form->getBoard();
+        const cLauta &board = GameWindowProbe::board(*form);
         for (int row = 1; row <= 8; ++row) {
             QStringList shown;
             for (int c = 1; c <= 4; ++c) {
@@ -218,11 +218,11 @@ void TestAccess::backspace()
     f.form->show();
     f.sound.played.clear();
     f.type(script);
-    QCOMPARE(f.form->getBoard().getCurrentRow(), row);
+    QCOMPARE(GameWindowProbe::board(*f.form).getCurrentRow(), row);
     QCOMPARE(f.currentDigits(), digits);
     f.verifyAgreement();
     if (row == 2)
-        QCOMPARE(f.form->getBoard().row(1).isComplete(), 1);
+        QCOMPARE(GameWindowProbe::board(*f.form).row(1).isComplete(), 1);
 }
 
 void TestAccess::enterAfterMenu_data()
@@ -257,7 +257,7 @@ void TestAccess::enterAfterMenu()
     // Digits reach the board too.
     f.type("B 4");
     press(f.form.get(), Qt::Key_Return);
-    QCOMPARE(f.form->getBoard().getCurrentRow(), 2);
+    QCOMPARE(GameWindowProbe::board(*f.form).getCurrentRow(), 2);
     QVERIFY(!QApplication::activePopupWidget());
 }
 

@@ -259,7 +259,7 @@ void TestGameWindow::rowResultSoundOnlyBeforeLastRow()
     QCOMPARE(f.sound.played, QStringList({"LOSTU5.DAT"}));
     // Level 8 has one row: row 1 is its last, so it plays nothing.
     for (int i = 0; i < 7; ++i)
-        const_cast<cLauta &>(f.form->getBoard()).nextLevel();
+        const_cast<cLauta &>(GameWindowProbe::board(*f.form)).nextLevel();
     f.sound.played.clear();
     f.form->showKeyPegs("12");
     QVERIFY(f.sound.played.isEmpty());
@@ -287,7 +287,7 @@ void TestGameWindow::clearOperations()
         QCOMPARE(f.keyPegs(row), QStringList({"-", "-", "-", "-"}));
     f.slot(5, 2)->copyPictureFrom(*f.image("tasotyhja"));
     f.form->revealSecret();
-    f.form->clearPegs();
+    f.form->clearLevelPegs(1);
     QVERIFY(!f.slot(5, 2)->hasPicture());
     QCOMPARE(f.secretImage(4)->picture(), f.image("kysynap")->picture());
 }

@@ -50,7 +50,7 @@ public:
     // Every slot of the current row shows exactly the colour the board holds.
     void verifyCurrentRowAgrees() const
     {
-        const cLauta &board = form->getBoard();
+        const cLauta &board = GameWindowProbe::board(*form);
         const cRivi &row = board.row(board.getCurrentRow());
         for (int c = 1; c <= 4; ++c) {
             const int number = row.peg(c - 1).colourNumber();
@@ -124,7 +124,7 @@ void TestPlay::dragAcceptance()
     f.winLevels(wonLevels);
     for (int i = 0; i < wrongRows; ++i)
         f.playRow(wrong);
-    QCOMPARE(f.form->getBoard().getCurrentRow(), wrongRows + 1);
+    QCOMPARE(GameWindowProbe::board(*f.form).getCurrentRow(), wrongRows + 1);
     QObject *from = source.isEmpty() ? nullptr : f.widget(source);
     for (int c = 1; c <= 4; ++c)
         QCOMPARE(f.form->r1p1DragOver(f.slot(targetRow, c), from), accepted);
@@ -135,13 +135,13 @@ void TestPlay::dropPlacesAndReplaces()
     PlayFixture f;
     f.form->r1p1DragDrop(f.slot(1, 3), f.colour("vihrnappi"));
     QCOMPARE(f.slot(1, 3)->picture(), f.colour("vihrnappi")->picture());
-    QCOMPARE(f.form->getBoard().row(1).pegDigit(2), std::string("3"));
+    QCOMPARE(GameWindowProbe::board(*f.form).row(1).pegDigit(2), std::string("3"));
     QCOMPARE(f.sound.played, QStringList({"nappi.dat"}));
     f.placeRow({"puna", "sini", "must"}); // fills 1, 2 and 4
     QVERIFY(f.submitEnabled());
     f.form->r1p1DragDrop(f.slot(1, 3), f.colour("pinknappi"));
     QCOMPARE(f.slot(1, 3)->picture(), f.colour("pinknappi")->picture());
-    QCOMPARE(f.form->getBoard().row(1).pegDigit(2), std::string("6"));
+    QCOMPARE(GameWindowProbe::board(*f.form).row(1).pegDigit(2), std::string("6"));
     QVERIFY(f.submitEnabled()); // still complete
     f.verifyCurrentRowAgrees();
 }
@@ -161,10 +161,11 @@ void TestPlay::rightClickFillsLeftmostEmptySlot()
     // A full row takes nothing more: no peg, no sound.
     f.form->keltnappiMouseDown(f.colour("mustnappi"), Qt::RightButton);
     QCOMPARE(f.sound.played.size(), 3);
-    QCOMPARE(
-        QString::fromStdString(f.form->getBoard().row(1).pegDigit(0) + f.form->getBoard().row(1).pegDigit(1) +
-                               f.form->getBoard().row(1).pegDigit(2) + f.form->getBoard().row(1).pegDigit(3)),
-        QString("1526"));
+    QCOMPARE(QString::fromStdString(GameWindowProbe::board(*f.form).row(1).pegDigit(0) +
+                                    GameWindowProbe::board(*f.form).row(1).pegDigit(1) +
+                                    GameWindowProbe::board(*f.form).row(1).pegDigit(2) +
+                                    GameWindowProbe::board(*f.form).row(1).pegDigit(3)),
+             QString("1526"));
     QVERIFY(!f.slot(2, 1)->hasPicture());
 }
 
@@ -196,13 +197,13 @@ void TestPlay::submitScoresAndMovesOn()
     PlayFixture f;
     f.sound.played.clear();
     f.form->BitBtn1Click(); // incomplete: nothing
-    QCOMPARE(f.form->getBoard().getCurrentRow(), 1);
+    QCOMPARE(GameWindowProbe::board(*f.form).getCurrentRow(), 1);
     f.placeRow({"sini", "puna", "vihr", "kelt"});
     f.sound.played.clear();
     f.playRow({});
     QCOMPARE(f.keyPegs(1), QStringList({"B", "W", "W", "-"}));
     QCOMPARE(f.sound.played, QStringList({"lostu5.dat"})); // 1 exact, 2 colour-only: v = 4
-    QCOMPARE(f.form->getBoard().getCurrentRow(), 2);
+    QCOMPARE(GameWindowProbe::board(*f.form).getCurrentRow(), 2);
     QVERIFY(!f.submitEnabled());
     QVERIFY(!f.panelShown());
 }
@@ -233,7 +234,7 @@ void TestPlay::stateTable()
             f.playRow(wrong);
         QVERIFY(f.panelShown());
     }
-    const cLauta &board = f.form->getBoard();
+    const cLauta &board = GameWindowProbe::board(*f.form);
     const int row = board.getCurrentRow();
     const bool wasFull = board.currentRowComplete() == 1;
     QStringList modals;
@@ -360,7 +361,7 @@ void TestPlay::levelThreeWon()
     QCOMPARE(modals, QStringList({"TasoForm"}));
     QVERIFY(revealedWhileDialog);
     QCOMPARE(f.levelCaption(), QString("4"));
-    QCOMPARE(f.form->getBoard().getLevel(), 4);
+    QCOMPARE(GameWindowProbe::board(*f.form).getLevel(), 4);
     const QString blocked = f.image("tasotyhja")->picture();
     for (int c = 1; c <= 4; ++c) {
         for (int row = 1; row <= 5; ++row)
@@ -370,7 +371,7 @@ void TestPlay::levelThreeWon()
         QCOMPARE(f.keyPegs(c), QStringList({"-", "-", "-", "-"}));
         QCOMPARE(f.secretImage(c)->picture(), f.image("kysynap")->picture());
     }
-    QCOMPARE(f.form->getBoard().getCurrentRow(), 1);
+    QCOMPARE(GameWindowProbe::board(*f.form).getCurrentRow(), 1);
     QVERIFY(!f.submitEnabled());
 }
 
@@ -396,7 +397,7 @@ void TestPlay::levelEightWon()
     QCOMPARE(levelAtTop20, 8);
     QVERIFY(panelAtTop20);
     // A new level-1 game under the still visible panel.
-    const cLauta &board = f.form->getBoard();
+    const cLauta &board = GameWindowProbe::board(*f.form);
     QCOMPARE(board.getLevel(), 1);
     QCOMPARE(board.getCurrentRow(), 1);
     QCOMPARE(board.secretDigits(), std::string("5656"));
@@ -463,7 +464,7 @@ void TestPlay::newGameDropsTheGame()
         QVERIFY(!f.slot(row, 1)->hasPicture()); // blocked rows open again
     QCOMPARE(f.keyPegs(1), QStringList({"-", "-", "-", "-"}));
     QCOMPARE(f.secretImage(1)->picture(), f.image("kysynap")->picture());
-    QCOMPARE(f.form->getBoard().getLevel(), 1);
+    QCOMPARE(GameWindowProbe::board(*f.form).getLevel(), 1);
 }
 
 void TestPlay::keyboardPlay()
@@ -475,11 +476,11 @@ void TestPlay::keyboardPlay()
     QTest::keyClicks(f.form.get(), "1");
     QTest::keyClicks(f.form.get(), "3");
     QTest::keyClick(f.form.get(), Qt::Key_Return); // not complete yet: nothing
-    QCOMPARE(f.form->getBoard().getCurrentRow(), 1);
+    QCOMPARE(GameWindowProbe::board(*f.form).getCurrentRow(), 1);
     QTest::keyClicks(f.form.get(), "5");
-    QCOMPARE(QString::fromStdString(f.form->getBoard().row(1).pegDigit(3)), QString("2"));
+    QCOMPARE(QString::fromStdString(GameWindowProbe::board(*f.form).row(1).pegDigit(3)), QString("2"));
     QTest::keyClick(f.form.get(), Qt::Key_Return);
-    QCOMPARE(f.form->getBoard().getCurrentRow(), 2);
+    QCOMPARE(GameWindowProbe::board(*f.form).getCurrentRow(), 2);
     QCOMPARE(f.keyPegs(1), QStringList({"B", "W", "-", "-"}));
     QTest::keyClicks(f.form.get(), "7"); // no colour 7
     QTest::keyClicks(f.form.get(), "0");
@@ -504,7 +505,7 @@ void TestPlay::fastInputKeepsPicturesAndBoardTogether()
     const char *images[] = {"punanappi", "sininappi", "vihrnappi", "mustnappi", "keltnappi", "pinknappi"};
     for (int step = 0; step < 3000; ++step) {
         ImageView *colour = f.colour(images[random() % 6]);
-        const cLauta &board = f.form->getBoard();
+        const cLauta &board = GameWindowProbe::board(*f.form);
         switch (random() % 4) {
         case 0: {
             ImageView *target = f.slot(int(random() % 8) + 1, int(random() % 4) + 1);

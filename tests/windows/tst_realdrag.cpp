@@ -18,15 +18,14 @@ private slots:
     void dragFromSlotIsRefused();
 
 private:
-    void cleanup() { ImageView::setDragsCarriedByWindow(false); }
     // Presses on `from`, moves past the drag distance, then drops on `to` inside the drag loop,
     // or, for a drag the window carries, with the mouse events its press sends to `from`.
-    static void drag(QWidget *from, QWidget *to);
+    static void drag(ImageView *from, QWidget *to);
 };
 
-void TestRealDrag::drag(QWidget *from, QWidget *to)
+void TestRealDrag::drag(ImageView *from, QWidget *to)
 {
-    if (ImageView::dragsCarriedByWindow()) {
+    if (from->dragsCarriedByWindow()) {
         const QPoint start = from->rect().center();
         const QPoint target = to->mapTo(from->window(), to->rect().center());
         QTest::mousePress(from, Qt::LeftButton, {}, start);
@@ -68,8 +67,8 @@ void TestRealDrag::dragLandsOnCurrentRowOnly()
     QFETCH(int, row);
     QFETCH(int, column);
     QFETCH(bool, lands);
-    ImageView::setDragsCarriedByWindow(carried);
     GameFixture f;
+    f.carryDrags(carried);
     QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
@@ -78,7 +77,7 @@ void TestRealDrag::dragLandsOnCurrentRowOnly()
         QTRY_VERIFY_WITH_TIMEOUT(f.slot(row, column)->hasPicture(), 2000);
     else
         QVERIFY(nothingWithin(100, [&] { return f.slot(row, column)->hasPicture(); }));
-    QCOMPARE(f.form->getBoard().row(row).countColour(6), lands ? 1 : 0);
+    QCOMPARE(GameWindowProbe::board(*f.form).row(row).countColour(6), lands ? 1 : 0);
 }
 
 void TestRealDrag::dragFromSlotIsRefused_data()
@@ -91,15 +90,15 @@ void TestRealDrag::dragFromSlotIsRefused_data()
 void TestRealDrag::dragFromSlotIsRefused()
 {
     QFETCH(bool, carried);
-    ImageView::setDragsCarriedByWindow(carried);
     GameFixture f;
+    f.carryDrags(carried);
     QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
     f.form->show();
     QVERIFY(QTest::qWaitForWindowExposed(f.form.get()));
     f.form->keltnappiMouseDown(f.colour("vihrnappi"), Qt::RightButton); // r1p1 green
     drag(f.slot(1, 1), f.slot(1, 2));
     QVERIFY(nothingWithin(100, [&] { return f.slot(1, 2)->hasPicture(); }));
-    QCOMPARE(f.form->getBoard().row(1).countColour(3), 1);
+    QCOMPARE(GameWindowProbe::board(*f.form).row(1).countColour(3), 1);
 }
 
 int main(int argc, char *argv[])

@@ -1,0 +1,197 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "components/boardspeech.h"
+
+namespace {
+// The first letter upper case, where the language has cases.
+QString capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
+}
+} // namespace
+
+// Read off the pictures, so it says what the player sees.
+QString BoardSpeech::rowSummary(int row) const
+{
+    const auto [black, white] = shown.keyPegs(row);
+    return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
+                                    "%3 the black and %4 the white key pegs")
+        .arg(QString::number(row), pegsText(row), tr("%n black", "black key pegs of a row's result", black),
+             tr("%n white", "white key pegs of a row's result", white));
+}
+
+QString BoardSpeech::resultLine(int row) const
+{
+    const auto [black, white] = shown.keyPegs(row);
+    return tr("Row %1: %2, %3. %4.", "spoken, result first: %1 is the row, %2 the black and %3 the white "
+                                     "key pegs, %4 its four colours")
+        .arg(QString::number(row), tr("%n black", "black key pegs of a row's result", black),
+             tr("%n white", "white key pegs of a row's result", white), pegsText(row));
+}
+
+QString BoardSpeech::rowLine(int row) const
+{
+    if (shown.scored(row))
+        return resultLine(row);
+    if (row == board.getCurrentRow() && !shown.gameOver())
+        return tr("Row %1, in play: %2.", "spoken; %1 is the row, %2 its four slots: colours or empty")
+            .arg(QString::number(row), pegsText(row));
+    return tr("Row %1: not played yet.", "spoken; %1 is the row").arg(row);
+}
+
+QString BoardSpeech::slotLine(int row, int column) const
+{
+    return slotText(QString::number(row), QString::number(column),
+                    colourOrEmpty(shown.slotColour(row, column)));
+}
+
+QString BoardSpeech::levelText(int level)
+{
+    return tr("Level %1, %n rows.", "spoken; %1 is the level, %n its rows in play",
+              cLauta::rowsForLevel(level))
+        .arg(level);
+}
+
+QString BoardSpeech::gameOverText() const
+{
+    return tr("Game over. The code was %1. Press F2 for a new game.",
+              "spoken; %1 is the four colours of the code")
+        .arg(secretText());
+}
+
+QString BoardSpeech::boardText() const
+{
+    return shown.gameOver() ? tr("Board.", "spoken as the board gets the keyboard focus") + QLatin1Char(' ') +
+                                  gameOverText()
+                            : tr("Board, level %1, row %2 of %3.",
+                                 "spoken as the board gets the keyboard focus; "
+                                 "%1 is the level, %2 the row in play, %3 the rows in play")
+                                  .arg(board.getLevel())
+                                  .arg(board.getCurrentRow())
+                                  .arg(cLauta::rowsForLevel(board.getLevel()));
+}
+
+QString BoardSpeech::newGameText() const
+{
+    return tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1);
+}
+
+QString BoardSpeech::levelWonText() const
+{
+    return tr("Level %1 won. The code was %2.", "spoken; %1 is the level, %2 the four colours of the code")
+        .arg(QString::number(board.getLevel()), secretText());
+}
+
+QString BoardSpeech::placedText(const Colour &colour, int column) const
+{
+    return tr("%1, row %2, column %3",
+              "spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column")
+        .arg(shownName(colour), QString::number(board.getCurrentRow()), QString::number(column));
+}
+
+QString BoardSpeech::takenBackText(const Colour *colour, int column) const
+{
+    return tr("Taken back: %1, row %2, column %3",
+              "spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column")
+        .arg(colourOrEmpty(colour), QString::number(board.getCurrentRow()), QString::number(column));
+}
+
+QString BoardSpeech::keysText(const QStringList &colours)
+{
+    return tr("Keys 1 to 6: %1.", "spoken; %1 the six colours in the order of their keys")
+        .arg(colours.join(listSeparator()));
+}
+
+// The row's four pegs as the player sees them, left to right.
+QString BoardSpeech::pegsText(int row) const
+{
+    QStringList seen;
+    for (int column = 1; column <= cRivi::pegCount; ++column)
+        seen << colourOrEmpty(shown.slotColour(row, column));
+    return seen.join(listSeparator());
+}
+
+QString BoardSpeech::secretText() const
+{
+    QStringList seen;
+    for (int column = 1; column <= cRivi::pegCount; ++column) {
+        if (const Colour *colour = shown.secretColour(column))
+            seen << shownName(*colour);
+    }
+    return seen.join(listSeparator());
+}
+
+QString BoardSpeech::colourOrEmpty(const Colour *colour)
+{
+    return colour ? shownName(*colour) : tr("empty", "a slot with no peg");
+}
+
+QString BoardSpeech::shownName(const Colour &colour)
+{
+    return QCoreApplication::translate("Colour", colour.shown);
+}
+
+QString BoardSpeech::slotText(const QString &row, const QString &column, const QString &shows)
+{
+    return tr("Row %1, column %2: %3", "%1 is the row 1 to 8, %2 the column 1 to 4, "
+                                       "%3 the colour, empty or blocked")
+        .arg(row, column, shows);
+}
+
+QString BoardSpeech::listSeparator()
+{
+    return tr(", ", "between the colours of a spoken row or code");
+}
+
+QString BoardSpeech::levelName(const QString &level)
+{
+    return tr("Level %1", "%1 is the level number").arg(level);
+}
+
+QString BoardSpeech::rowMarkerName(int row)
+{
+    return tr("Current row: %1", "%1 is the row 1 to 8").arg(row);
+}
+
+QString BoardSpeech::trayName(const Colour &colour)
+{
+    return capitalised(tr("%1 peg", "a peg of the tray; %1 is its colour").arg(shownName(colour)));
+}
+
+QString BoardSpeech::trayTip(const Colour &colour, int key)
+{
+    return capitalised(tr("%1 peg, key %2: right-click it or press %2 to place it in the next "
+                          "empty slot of the row, or drag it onto a slot",
+                          "tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6")
+                           .arg(shownName(colour))
+                           .arg(key));
+}
+
+QString BoardSpeech::blocked()
+{
+    return tr("blocked", "a slot of a row taken out of play");
+}
+
+QString BoardSpeech::hidden()
+{
+    return tr("hidden", "a peg of the secret not yet shown");
+}
+
+QString BoardSpeech::blackKeyPeg()
+{
+    return tr("black key peg");
+}
+
+QString BoardSpeech::whiteKeyPeg()
+{
+    return tr("white key peg");
+}
+
+QString BoardSpeech::secretName(int column, const QString &shows)
+{
+    return tr("Secret, column %1: %2", "%1 is the column 1 to 4, %2 the colour or hidden")
+        .arg(QString::number(column), shows);
+}

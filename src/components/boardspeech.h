@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "model/cLauta.h"
+#include "model/cNappi.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <utility>
+
+// What the player sees on the board, read off its pictures: the speech says what is shown.
+class ShownBoard
+{
+public:
+    virtual ~ShownBoard() = default;
+    // The colour a slot shows; none when it is empty or blocked.
+    virtual const Colour *slotColour(int row, int column) const = 0;
+    // The colour a peg of the secret shows; none while it is hidden.
+    virtual const Colour *secretColour(int column) const = 0;
+    // The black and the white key pegs a row shows.
+    virtual std::pair<int, int> keyPegs(int row) const = 0;
+    // Whether the row has been scored.
+    virtual bool scored(int row) const = 0;
+    // Whether the game is over ("Press F2" shows).
+    virtual bool gameOver() const = 0;
+};
+
+// What a screen reader says of the game window: each text made from the board model and what the
+// board shows. The texts are the game window's, filed under its name in the catalogues.
+class BoardSpeech
+{
+    Q_DECLARE_TR_FUNCTIONS(TForm1)
+
+public:
+    BoardSpeech(const cLauta &board, const ShownBoard &shown) : board(board), shown(shown) {}
+
+    // One line over a row's key pegs: its colours and its key pegs.
+    QString rowSummary(int row) const;
+    // A scored row, the result first: the next key cuts off the rest.
+    QString resultLine(int row) const;
+    // A row as the reading cursor comes to it: its result, the row in play, or not played yet.
+    QString rowLine(int row) const;
+    // One slot as the reading cursor comes to it.
+    QString slotLine(int row, int column) const;
+    QString gameOverText() const;
+    // As the board gets the keyboard focus.
+    QString boardText() const;
+    QString newGameText() const;
+    QString levelWonText() const;
+    QString placedText(const Colour &colour, int column) const;
+    QString takenBackText(const Colour *colour, int column) const;
+    // The secret's colours as shown.
+    QString secretText() const;
+
+    static QString levelText(int level);
+    // The keys 1 to 6 and their colours, in the order of the keys.
+    static QString keysText(const QStringList &colours);
+    static QString slotText(const QString &row, const QString &column, const QString &shows);
+    static QString colourOrEmpty(const Colour *colour);
+    // The colour's name in the player's language.
+    static QString shownName(const Colour &colour);
+
+    // Names of the controls, for a screen reader.
+    static QString levelName(const QString &level);
+    static QString rowMarkerName(int row);
+    static QString trayName(const Colour &colour);
+    static QString trayTip(const Colour &colour, int key);
+    static QString blocked();
+    static QString hidden();
+    static QString blackKeyPeg();
+    static QString whiteKeyPeg();
+    static QString secretName(int column, const QString &shows);
+
+private:
+    QString pegsText(int row) const;
+    static QString listSeparator();
+
+    const cLauta &board;
+    const ShownBoard &shown;
+};
