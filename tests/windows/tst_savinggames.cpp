@@ -226,6 +226,10 @@ void TestSavingGames::aSlowDiskHoldsTheList()
     QProcessEnvironment slow;
     slow.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUOLIP_SLOWFSYNC));
     slow.insert(QStringLiteral("SLOW_FSYNC_MS"), QStringLiteral("4000"));
+    // Under AddressSanitizer the shim comes before its runtime, which it then accepts.
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    slow.insert(QStringLiteral("ASAN_OPTIONS"),
+                asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
     auto slowGame = start(QStringLiteral(QUOLIP_LISTSAVER), {"add", "1", "Slow", "60000"}, slow);
     QCOMPARE(slowGame->waitFor(QStringLiteral("syncing"), 10000, true), "syncing");
     auto anna = game(2, "Anna", "wait");
