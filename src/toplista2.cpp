@@ -196,9 +196,6 @@ void TForm2::trySave(int waitMs)
     if (result == listfile::Outcome::Busy) {
         if (saveState != SaveState::Waiting)
             setSaveState(SaveState::Waiting, tr("Waiting for another game to finish saving the Top 20."));
-        // Shown as it will be once saved.
-        loadList();
-        addEntries(unsaved, names, levels);
         if (!retry) {
             retry = new QTimer(this);
             retry->setSingleShot(true);
@@ -206,6 +203,9 @@ void TForm2::trySave(int waitMs)
             connect(retry, &QTimer::timeout, this, &TForm2::retrySave);
         }
         retry->start();
+        // Shown as it will be once saved.
+        loadList();
+        addEntries(unsaved, names, levels);
         return;
     }
     names = readNames;
@@ -233,6 +233,9 @@ void TForm2::retrySave()
 {
     if (unsaved.empty())
         return;
+    const toplist::Names shownNames = names;
+    const toplist::Levels shownLevels = levels;
+    const SaveState shownState = saveState;
     try {
         trySave(0);
     } catch (const toplist::ConversionError &e) {
@@ -240,7 +243,9 @@ void TForm2::retrySave()
         notSaved(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
                      .arg(visibleText(displayText(e.text()))));
     }
-    if (isVisible()) {
+    // Redrawn only when something changed: every row's name would be sent to a screen reader
+    // again at each try.
+    if (isVisible() && (names != shownNames || levels != shownLevels || saveState != shownState)) {
         showList();
         markNewEntry();
     }
@@ -313,7 +318,7 @@ void TForm2::settleBeforeLeaving(QWidget *parent)
 {
     if (unsaved.empty())
         return;
-    trySave(0);
+    retrySave();
     if (unsaved.empty())
         return;
     QProgressDialog wait(parent);

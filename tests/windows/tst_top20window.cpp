@@ -147,6 +147,7 @@ private slots:
     void anotherGameSavesWhileTheNameIsAsked();
     void entryWaitsForABusyList_data();
     void entryWaitsForABusyList();
+    void listBrokenWhileTheEntryWaits();
     void namesStayInTheirRows();
     void screenReaderReadsEachGameAndEmptyRunsOnce_data();
     void screenReaderReadsEachGameAndEmptyRunsOnce();
@@ -499,6 +500,28 @@ void TestTop20Window::entryWaitsForABusyList()
     QTRY_COMPARE_WITH_TIMEOUT(fileBytes(), QByteArray("5|Anna|\r\n3|C|\r\n") + linesOf(18, "0||\r\n"), 3000);
     QCOMPARE(f.top->saveStateText(), "Your entry is saved.");
     QVERIFY(f.reporter.messages.isEmpty());
+}
+
+// The list mended wrongly by hand while the entry waits: leaving says why the entry was not saved,
+// writes nothing, and the game still closes.
+void TestTop20Window::listBrokenWhileTheEntryWaits()
+{
+    Top20Fixture f;
+    writeList("3|C|\r\n");
+    const int other = open("tulpex.dat.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(other >= 0);
+    QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
+    f.answerName("Anna");
+    f.gameOverAt(5);
+    QVERIFY(f.top->savePending());
+    writeList("x|C|\r\n");
+    unlink("tulpex.dat.lock");
+    close(other);
+    f.form->show();
+    QVERIFY(f.form->close());
+    QVERIFY(!f.top->savePending());
+    QCOMPARE(f.reporter.messages, QStringList("'x' is not a valid integer value"));
+    QCOMPARE(fileBytes(), QByteArray("x|C|\r\n"));
 }
 
 // Direction controls and stacked marks in a name change nothing outside its own label, and the
