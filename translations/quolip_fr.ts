@@ -73,7 +73,7 @@
     <message>
         <source>level:</source>
         <extracomment>Above the level number; room for about 50 pixels of bold text.</extracomment>
-        <translation>niveau&#xa0;:</translation>
+        <translation>niveau</translation>
     </message>
     <message>
         <source>Let&apos;s try this one!</source>
