@@ -428,6 +428,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>لم يُحفظ إدخالك: أُغلقت اللعبة بينما كانت تنتظر لعبة أخرى.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1، %2، الجولة %3، جديد</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

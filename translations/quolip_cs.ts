@@ -419,6 +419,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>Váš záznam nebyl uložen: hra byla zavřena, když čekala na jinou hru.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, kolo %3, nový</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

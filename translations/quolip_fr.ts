@@ -416,6 +416,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>Votre entrée n&apos;a pas été enregistrée : le jeu a été fermé pendant qu&apos;il attendait une autre partie.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, niveau %3, nouvelle</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

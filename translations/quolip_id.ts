@@ -413,6 +413,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>Entri Anda tidak disimpan: permainan ditutup saat menunggu permainan lain.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, level %3, baru</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

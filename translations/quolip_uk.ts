@@ -419,6 +419,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>Ваш запис не збережено: гру закрили, поки вона чекала на іншу гру.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, етап %3, новий запис</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -468,7 +473,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20:</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Досягнуто етап %1. Твоє ім'я для Топ-20:</translation>
+        <translation>Досягнуто етап %1. Твоє ім&apos;я для Топ-20:</translation>
     </message>
 </context>
 <context>
