@@ -2,24 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "components/listreader.h"
 
-#include <QAccessibleWidget>
+#include "components/accessiblerole.h"
+
 #include <QKeyEvent>
 
 #include <algorithm>
 
-namespace {
-QAccessibleInterface *readerAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("ListReader") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::ListItem);
-    return nullptr;
-}
-} // namespace
-
 ListReader::ListReader(QWidget *parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(readerAccessible), true);
-    Q_UNUSED(factoryInstalled);
+    static const bool roleInstalled =
+        (accessiblerole::install(QStringLiteral("ListReader"), QAccessible::ListItem), true);
+    Q_UNUSED(roleInstalled);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     setFocusPolicy(Qt::StrongFocus);

@@ -267,6 +267,77 @@ def main():
               re.search(r"^notification \w+, row 1, column 1", utterances()[heard - 1]))
 
 
+def translated(code):
+    """The game's texts in a language, by English source, from its catalogue."""
+    import xml.etree.ElementTree as ET
+    path = os.path.join(os.environ["QUOLIP_SOURCE_DIR"], "translations", "quolip_%s.ts" % code)
+    texts = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            forms = [f.text for f in translation.iter("numerusform")]
+            texts[(context.findtext("name"), message.findtext("source"))] = forms or translation.text
+    return texts
+
+
+def pattern(text, **groups):
+    """A translated text as a pattern: each %N becomes the group given as gN."""
+    rx = re.escape(text)
+    for n, group in groups.items():
+        rx = rx.replace(re.escape("%" + n[1:]), group)
+    return rx
+
+
+def play_level_in(code):
+    """Level 1 won by a player who hears the game in another language: the keys, every peg, every
+    result and the win, each in that language's words."""
+    t = translated(code)
+    game = lambda source: t[("TForm1", source)]  # noqa: E731
+    names = {d: t[("Colour", english)] for d, english in COLOURS.items()}
+    digit_of = {name: d for d, name in names.items()}
+    start = hear(pattern(game("Board, level %1, row %2 of %3."), g1="1", g2="1", g3="8") + " +" +
+                 pattern(game("Keys 1 to 6: %1."), g1=r"([^.]+)"), 20)
+    if not check("%s: the board says the level, the row and the keys" % code, start):
+        return
+    keys = {c: str(k) for k, c in enumerate(colours_of(start.group(1)), 1)}
+    if not check("%s: the keys name the six colours (%s)" % (code, keys), sorted(keys) == sorted(names.values())):
+        return
+    placed = pattern(game("%1, row %2, column %3"), g1=r"(\w+)", g2=r"(\d)", g3=r"(\d)")
+    result = pattern(game("Row %1: %2, %3. %4."), g1=r"(\d)", g2=r"(\d) [^,]+", g3=r"(\d) [^.]+",
+                     g4=r"([^.]+)")
+    won = pattern(game("Level %1 won. The code was %2."), g1="1", g2=r"([^.]+)")
+    rows = []
+    for row in range(1, 9):
+        guess = board.next_guess(rows)
+        for column, digit in enumerate(guess, 1):
+            key(keys[names[digit]])
+            said = hear(placed)
+            if not check("%s: peg %d of row %d is spoken as %s, row %d, column %d (%s)" % (
+                    code, column, row, names[digit], row, column, said and said.group(0)),
+                    said and said.groups() == (names[digit], str(row), str(column))):
+                return
+        key("Return")
+        said = hear(result)
+        if not check("%s: row %d's result is spoken with its guess (%s)" % (code, row, said and said.group(0)),
+                     said and said.group(1) == str(row) and
+                     colours_of(said.group(4)) == [names[d] for d in guess]):
+            return
+        score = (int(said.group(2)), int(said.group(3)))
+        rows.append((guess, score))
+        if score == (4, 0):
+            win = re.search(won, said.string)
+            check("%s: the win is said with the code (%s)" % (code, said.string), win)
+            if win:
+                secret = "".join(digit_of.get(c, "?") for c in colours_of(win.group(1)))
+                check("%s: every spoken result agrees with the rules against the code %s" % (code, secret),
+                      all(board.score(secret, g) == r for g, r in rows))
+            return
+    check("%s: level 1 is won within eight rows" % code, False)
+
+
 if __name__ == "__main__":
-    main()
+    if os.environ.get("E2E_LANGUAGE"):
+        play_level_in(os.environ["E2E_LANGUAGE"])
+    else:
+        main()
     sys.exit(1 if failures() else 0)
