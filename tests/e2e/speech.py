@@ -235,13 +235,14 @@ def main():
     # The field holds no name yet: type one.
     key(*list(NAME))
     key("Return")
-    check("the Top 20 opens on the new entry, said as new",
-          hear(r"Top 20", since=mark) and hear(r"1, %s, level 2, new" % NAME, since=mark))
+    check("the Top 20 opens", hear(r"Top 20 dialog", since=mark))
+    check("the focus starts on the new entry, said as new, apart",
+          hear(r"^(notification )?1, %s, level 2, new\.?$" % NAME, since=mark))
     # Entry by entry: Down to the empty places, said once, and Up back to the new entry.
     key("Down")
-    check("Down reads the empty places once", hear(r"entries 2 to 20 empty"))
+    check("Down reads the empty places once", hear(r"^(notification )?entries 2 to 20 empty\.?$"))
     key("Up")
-    check("Up reads the new entry again", hear(r"1, %s, level 2, new" % NAME))
+    check("Up reads the new entry again, apart", hear(r"^(notification )?1, %s, level 2, new\.?$" % NAME))
     check("no empty place is read as a level 0 entry", not [u for u in since(mark) if re.search(r"level 0", u)])
     top = heard
     key("Return")
