@@ -1,0 +1,300 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+#include "gamefixture.h"
+
+#include "components/boardspeech.h"
+#include "model/codes.h"
+
+#include <QLabel>
+#include <QMenu>
+
+namespace {
+// red, blue, green, black: colour numbers 1, 2, 3, 4.
+const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
+const std::vector<std::string> yellows = {"kelt", "kelt", "kelt", "kelt"}; // 0 black, 0 white
+const std::vector<std::string> pinks = {"pink", "pink", "pink", "pink"};   // 0 black, 0 white
+} // namespace
+
+class PracticeFixture : public GameFixture
+{
+public:
+    PracticeFixture()
+    {
+        QObject::connect(form.get(), &TForm1::announced, [this](const QString &text) { said << text; });
+    }
+
+    void showActive()
+    {
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+    void setAids(bool on)
+    {
+        if (action("PracticeAids")->isChecked() != on)
+            action("PracticeAids")->trigger();
+    }
+    // As the player presses H on the board.
+    QStringList pressHint()
+    {
+        QCoreApplication::processEvents();
+        said.clear();
+        QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : form.get();
+        QTest::keyClick(to, Qt::Key_H);
+        QCoreApplication::processEvents();
+        return said;
+    }
+    QStringList submit()
+    {
+        QCoreApplication::processEvents();
+        said.clear();
+        QStringList modals = closingModals([this] { form->BitBtn1Click(); });
+        QCoreApplication::processEvents();
+        if (!modals.isEmpty()) {
+            form->activateWindow();
+            if (!QTest::qWaitForWindowActive(form.get()))
+                QTest::qFail("the game window did not come back", __FILE__, __LINE__);
+        }
+        return modals;
+    }
+    QLabel *label(const char *name) const { return widget<QLabel>(QString::fromLatin1(name)); }
+    const cLauta &board() const { return GameWindowProbe::board(*form); }
+    codes::Code rowCode(int row) const { return cLauta::codeOf(board().row(row)); }
+    QByteArray settingsText() const
+    {
+        QFile file(QSettings(QSettings::IniFormat, QSettings::UserScope, "Quolip", "quolip").fileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    void writeSettings(const QByteArray &text) const
+    {
+        const QString name = QSettings(QSettings::IniFormat, QSettings::UserScope, "Quolip", "quolip").fileName();
+        QDir().mkpath(QFileInfo(name).path());
+        QFile file(name);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    QStringList said;
+};
+
+class TestPractice : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void storedSetting_data();
+    void storedSetting();
+    void offReachesNothing();
+    void countAfterEachScoredRow();
+    void hintKeepsPlacedPegsWhenItCan();
+    void hintsAloneWinLevelOne();
+    void practiceGameAsksNoName_data();
+    void practiceGameAsksNoName();
+};
+
+// Read as the other settings are: anything but a non-zero integer is off, and off looks as the game
+// always did, to the pixel.
+void TestPractice::storedSetting_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<bool>("on");
+    QTest::newRow("no key") << QByteArray("[Main]\nsounds=0\n") << false;
+    QTest::newRow("zero") << QByteArray("[Main]\nsounds=0\npractice=0\n") << false;
+    QTest::newRow("junk") << QByteArray("[Main]\nsounds=0\npractice=yes\n") << false;
+    QTest::newRow("empty") << QByteArray("[Main]\nsounds=0\npractice=\n") << false;
+    QTest::newRow("one") << QByteArray("[Main]\nsounds=0\npractice=1\n") << true;
+    QTest::newRow("two") << QByteArray("[Main]\nsounds=0\npractice=2\n") << true;
+}
+
+void TestPractice::storedSetting()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(bool, on);
+    QImage plain;
+    {
+        PracticeFixture f;
+        QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+        f.writeSettings("[Main]\nsounds=0\n");
+        f.showActive();
+        f.playRow(yellows);
+        plain = f.form->grab().toImage();
+    }
+    PracticeFixture f;
+    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+    f.writeSettings(stored);
+    f.showActive();
+    QCOMPARE(f.action("PracticeAids")->isChecked(), on);
+    QCOMPARE(f.form->isPracticeGame(), on);
+    f.playRow(yellows);
+    QCOMPARE(f.form->grab().toImage() == plain, !on);
+    QCOMPARE(f.settingsText(), stored); // only a click on the item writes it
+}
+
+void TestPractice::offReachesNothing()
+{
+    PracticeFixture f;
+    f.showActive();
+    QVERIFY(!f.action("PracticeAids")->isChecked());
+    QVERIFY(!f.action("HintMenu")->isVisible());
+    QVERIFY(!f.action("HintMenu")->isEnabled());
+    // The item sits right below Peg symbols.
+    const QList<QAction *> items = f.widget<QMenu>("Help1")->actions();
+    QCOMPARE(items.indexOf(f.action("PracticeAids")), items.indexOf(f.action("PegSymbols")) + 1);
+    const QImage before = f.form->grab().toImage();
+    QVERIFY(f.pressHint().isEmpty());
+    QCOMPARE(f.rowCode(1), codes::Code{});
+    QCOMPARE(f.form->grab().toImage(), before);
+    f.placeRow(yellows);
+    f.submit();
+    QCOMPARE(f.said.value(0), QString("Row 1: 0 black, 0 white. yellow, yellow, yellow, yellow."));
+    QVERIFY(f.label("codesLeft")->isHidden());
+    QVERIFY(f.label("practiceMark")->isHidden());
+    QVERIFY(!f.settingsText().contains("practice"));
+}
+
+void TestPractice::countAfterEachScoredRow()
+{
+    PracticeFixture f;
+    f.showActive();
+    f.setAids(true);
+    QVERIFY(f.settingsText().contains("practice=1"));
+    QVERIFY(f.action("HintMenu")->isVisible());
+    QVERIFY(f.label("codesLeft")->isHidden()); // nothing scored yet
+    QCOMPARE(f.label("practiceMark")->text(), QString("Practice game: not for the Top 20"));
+    QVERIFY(f.label("practiceMark")->isVisible());
+
+    f.placeRow(yellows);
+    f.submit();
+    // No yellow anywhere: 5 colours in 4 places.
+    QCOMPARE(f.label("codesLeft")->text(), QString("625 codes still possible"));
+    QVERIFY(f.label("codesLeft")->isVisible());
+    QCOMPARE(f.said.value(0),
+             QString("Row 1: 0 black, 0 white. yellow, yellow, yellow, yellow. 625 codes still possible."));
+    f.placeRow(pinks);
+    f.submit();
+    QCOMPARE(f.label("codesLeft")->text(), QString("256 codes still possible"));
+    // 2 black, 2 white: the guess with two of its pegs swapped, six ways.
+    f.placeRow({"puna", "sini", "must", "vihr"});
+    f.submit();
+    QCOMPARE(f.label("codesLeft")->text(), QString("6 codes still possible"));
+    f.placeRow({"sini", "puna", "vihr", "must"});
+    f.submit();
+    QCOMPARE(f.label("codesLeft")->text(), QString("2 codes still possible"));
+    f.placeRow({"sini", "puna", "must", "vihr"});
+    f.submit();
+    QCOMPARE(f.label("codesLeft")->text(), QString("1 code left: you have it"));
+
+    // Off again: the count goes, the game stays a practice game.
+    f.setAids(false);
+    QVERIFY(f.label("codesLeft")->isHidden());
+    QVERIFY(!f.action("HintMenu")->isVisible());
+    QVERIFY(f.pressHint().isEmpty());
+    QVERIFY(f.form->isPracticeGame());
+    QVERIFY(f.label("practiceMark")->isVisible());
+    // F2 with the aids off starts a game that counts.
+    closingModals([&] { f.form->Button1Click(); });
+    QVERIFY(!f.form->isPracticeGame());
+    QVERIFY(f.label("practiceMark")->isHidden());
+}
+
+void TestPractice::hintKeepsPlacedPegsWhenItCan()
+{
+    PracticeFixture f;
+    f.showActive();
+    f.setAids(true);
+    f.placeRow({"puna"});
+    const QStringList said = f.pressHint();
+    const codes::Code first = f.rowCode(1);
+    QCOMPARE(first[0], 1);
+    // Three pegs placed, each said as a placed peg is.
+    QCOMPARE(said.size(), 1);
+    QCOMPARE(said[0].count("row 1, column"), 3);
+    QVERIFY(said[0].startsWith(BoardSpeech::shownName(*colourOfNumber(first[1])) + ", row 1, column 2; "));
+    QVERIFY(f.widget("BitBtn1")->isEnabled());
+    f.submit();
+
+    // No yellow in the code: a yellow peg cannot stay, so the hint fills the whole row.
+    f.placeRow(yellows);
+    f.submit();
+    f.placeRow({"kelt", "kelt"});
+    f.pressHint();
+    const codes::Code hinted = f.rowCode(3);
+    QVERIFY(std::find(hinted.begin(), hinted.end(), 5) == hinted.end());
+    const codes::History history = f.board().history(2);
+    for (const codes::Scored &row : history)
+        QCOMPARE(codes::score(row.guess, hinted), row.result);
+    // Backspace takes the hint's pegs back like any others.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QCOMPARE(f.rowCode(3)[3], 0);
+}
+
+// The hint's first code and every later one agree with the rows so far; eight rows are enough.
+void TestPractice::hintsAloneWinLevelOne()
+{
+    for (const std::vector<std::string> &code :
+         {secret, {"pink", "pink", "pink", "pink"}, {"kelt", "puna", "kelt", "sini"}}) {
+        PracticeFixture f;
+        f.secrets.secret = code;
+        f.form->Button1Click();
+        f.showActive();
+        f.setAids(true);
+        QStringList modals;
+        for (int row = 1; row <= 8 && modals.isEmpty(); ++row) {
+            QCOMPARE(f.board().getCurrentRow(), row);
+            f.pressHint();
+            const codes::Code guess = f.rowCode(row);
+            for (const codes::Scored &scored : f.board().history(row - 1))
+                QCOMPARE(codes::score(scored.guess, guess), scored.result);
+            modals = f.submit();
+        }
+        QCOMPARE(modals, QStringList{"TasoForm"});
+        QCOMPARE(f.form->getLevel(), 2);
+    }
+}
+
+void TestPractice::practiceGameAsksNoName_data()
+{
+    QTest::addColumn<bool>("aidsOffAgain");
+    QTest::newRow("aids on") << false;
+    QTest::newRow("aids on, then off") << true;
+}
+
+// Level 1 won, level 2 lost: an unhelped game would ask a name for the list.
+void TestPractice::practiceGameAsksNoName()
+{
+    QFETCH(bool, aidsOffAgain);
+    PracticeFixture f;
+    f.showActive();
+    f.setAids(true);
+    if (aidsOffAgain)
+        f.setAids(false);
+    QCOMPARE(f.submit(), QStringList());
+    f.playRow(secret);
+    QCOMPARE(f.form->getLevel(), 2);
+    QStringList modals;
+    for (int row = 1; row <= 7; ++row) {
+        f.placeRow(yellows);
+        modals = f.submit();
+    }
+    QCOMPARE(modals, QStringList{"Form2"});
+    QVERIFY(f.said.join(' ').contains("Press F2 for a new game. Practice game: not for the Top 20."));
+    QVERIFY(f.label("practiceMark")->isVisible());
+    QFile list(QDir::current().filePath("tulpex.dat"));
+    QVERIFY(list.open(QIODevice::ReadOnly));
+    const QByteArray entries = list.readAll();
+    QVERIFY2(!entries.startsWith("2|") && !entries.contains("\n2|"), entries.constData()); // none at level 2
+
+    // The next game, with the aids off, asks for the name again.
+    if (!aidsOffAgain)
+        f.setAids(false);
+    closingModals([&] { f.form->Button1Click(); });
+    f.playRow(secret);
+    for (int row = 1; row <= 7; ++row) {
+        f.placeRow(yellows);
+        modals = f.submit();
+    }
+    QCOMPARE(modals, QStringList({"FormNimi", "Form2"}));
+}
+
+QTEST_MAIN(TestPractice)
+#include "tst_practice.moc"
