@@ -897,8 +897,11 @@ void TForm1::updatePracticeView()
     if (ui.codesLeft->text() != count)
         ui.codesLeft->setText(count);
     ui.codesLeft->setVisible(!count.isEmpty());
-    if (practiceGame && ui.practiceMark->text() != BoardSpeech::practiceGameText())
-        ui.practiceMark->setText(BoardSpeech::practiceGameText());
+    if (practiceGame && ui.practiceMark->text() != BoardSpeech::practiceGameMark()) {
+        ui.practiceMark->setText(BoardSpeech::practiceGameMark());
+        ui.practiceMark->setToolTip(BoardSpeech::practiceGameText());
+        ui.practiceMark->setAccessibleName(BoardSpeech::practiceGameText());
+    }
     ui.practiceMark->setVisible(practiceGame);
     ui.HintMenu->setEnabled(practiceAids);
     ui.HintMenu->setVisible(practiceAids);

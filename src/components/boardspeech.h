@@ -59,6 +59,8 @@ public:
     // Practice aids: how many codes agree with the rows scored so far.
     static QString codesLeftText(int count);
     static QString practiceGameText();
+    // The same, as short as the window shows it.
+    static QString practiceGameMark();
     static QString noHintText();
     // The pegs one hint placed, each as placedText says it.
     static QString placementsText(const QStringList &placed);

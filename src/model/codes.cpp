@@ -91,8 +91,9 @@ std::vector<Code> agreeing(const History &history)
 {
     std::vector<Code> left;
     for (const Code &code : all()) {
-        const bool agrees = std::all_of(history.begin(), history.end(),
-                                        [&code](const Scored &row) { return score(row.guess, code) == row.result; });
+        const bool agrees = std::all_of(history.begin(), history.end(), [&code](const Scored &row) {
+            return score(row.guess, code) == row.result;
+        });
         if (agrees)
             left.push_back(code);
     }

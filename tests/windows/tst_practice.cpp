@@ -5,6 +5,7 @@
 
 #include "components/boardspeech.h"
 #include "model/codes.h"
+#include "platform/language.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -31,8 +32,10 @@ public:
     }
     void setAids(bool on)
     {
+        said.clear();
         if (action("PracticeAids")->isChecked() != on)
             action("PracticeAids")->trigger();
+        QCoreApplication::processEvents();
     }
     // As the player presses H on the board.
     QStringList pressHint()
@@ -67,7 +70,8 @@ public:
     }
     void writeSettings(const QByteArray &text) const
     {
-        const QString name = QSettings(QSettings::IniFormat, QSettings::UserScope, "Quolip", "quolip").fileName();
+        const QString name =
+            QSettings(QSettings::IniFormat, QSettings::UserScope, "Quolip", "quolip").fileName();
         QDir().mkpath(QFileInfo(name).path());
         QFile file(name);
         QVERIFY(file.open(QIODevice::WriteOnly));
@@ -90,6 +94,8 @@ private slots:
     void hintsAloneWinLevelOne();
     void practiceGameAsksNoName_data();
     void practiceGameAsksNoName();
+    void textsFitInEveryLanguage_data();
+    void textsFitInEveryLanguage();
 };
 
 // Read as the other settings are: anything but a non-zero integer is off, and off looks as the game
@@ -160,7 +166,9 @@ void TestPractice::countAfterEachScoredRow()
     QVERIFY(f.settingsText().contains("practice=1"));
     QVERIFY(f.action("HintMenu")->isVisible());
     QVERIFY(f.label("codesLeft")->isHidden()); // nothing scored yet
-    QCOMPARE(f.label("practiceMark")->text(), QString("Practice game: not for the Top 20"));
+    QCOMPARE(f.label("practiceMark")->text(), QString("Practice game"));
+    QCOMPARE(f.label("practiceMark")->accessibleName(), QString("Practice game: not for the Top 20"));
+    QCOMPARE(f.said.value(0), QString("Practice game: not for the Top 20"));
     QVERIFY(f.label("practiceMark")->isVisible());
 
     f.placeRow(yellows);
@@ -294,6 +302,44 @@ void TestPractice::practiceGameAsksNoName()
         modals = f.submit();
     }
     QCOMPARE(modals, QStringList({"FormNimi", "Form2"}));
+}
+
+void TestPractice::textsFitInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("code");
+    for (const char *code : {"", "ar", "cs", "de", "es", "eu", "fi", "fr", "hu", "id", "it", "nl", "pl",
+                             "pt_BR", "ru", "sv", "uk"})
+        QTest::newRow(*code ? code : "en") << QString(code);
+}
+
+// Every count and the mark within their labels in the board's corner, as the translations test measures.
+void TestPractice::textsFitInEveryLanguage()
+{
+    QFETCH(QString, code);
+    if (!code.isEmpty())
+        QCOMPARE(language::install({code}), code);
+    PracticeFixture f;
+    const auto fits = [](const QLabel *label, const QString &text) {
+        const QFontMetrics fm(label->font());
+        const QRect room = label->contentsRect();
+        const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000),
+                                             int(label->alignment()) | Qt::TextWordWrap, text);
+        int widest = 0;
+        for (const QString &word : text.split(' '))
+            widest = std::max(widest, fm.horizontalAdvance(word));
+        if (needed.height() > room.height() || widest > room.width())
+            QTest::qFail(qPrintable(QString("'%1' needs %2x%3, has %4x%5")
+                                        .arg(text)
+                                        .arg(widest)
+                                        .arg(needed.height())
+                                        .arg(room.width())
+                                        .arg(room.height())),
+                         __FILE__, __LINE__);
+    };
+    for (const int count : {0, 1, 2, 3, 5, 11, 21, 101, 1296})
+        fits(f.label("codesLeft"), BoardSpeech::codesLeftText(count));
+    fits(f.label("practiceMark"), BoardSpeech::practiceGameMark());
+    language::uninstall();
 }
 
 QTEST_MAIN(TestPractice)
