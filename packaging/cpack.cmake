@@ -22,11 +22,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUOLIP_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
-# dpkg-shlibdeps names the libraries the program and its modules link. Packages wanted beyond those
-# go into these lists; none is needed so far: the plug-ins Qt loads at run time (the X11 platform,
-# the multimedia back ends, SVG, CUPS printing) ship in the packages of the libraries that load them
-# (libqt6gui6, libqt6multimedia6, libqt6svg6, libqt6printsupport6).
-set(QUOLIP_DEB_DEPENDS)
+# dpkg-shlibdeps names the libraries the program and its modules link; the plug-ins Qt loads at run
+# time (the X11 platform, the multimedia back ends, SVG, CUPS printing) ship in the packages of the
+# libraries that load them (libqt6gui6, libqt6multimedia6, libqt6svg6, libqt6printsupport6). The
+# layout's texts fit with Liberation Sans (Arial's widths; the forms' "MS Sans Serif" maps to it
+# too) and with DejaVu Sans, its substitute, which has the Arabic letters Liberation lacks.
+set(QUOLIP_DEB_DEPENDS "fonts-liberation2 | fonts-liberation" fonts-dejavu-core)
 # Qt's own dialogs (printing, message boxes) in the player's language; on a Wayland desktop the game
 # runs natively with Qt's Wayland platform (through XWayland without it).
 set(QUOLIP_DEB_RECOMMENDS qt6-translations-l10n qt6-wayland)
@@ -35,6 +36,8 @@ list(JOIN QUOLIP_DEB_RECOMMENDS ", " CPACK_DEBIAN_PACKAGE_RECOMMENDS)
 # Installed into a staging folder below DESTDIR, so the install step sees the package's own
 # prefix /usr (the menu entry is written for the prefix it is installed under).
 set(CPACK_SET_DESTDIR ON)
+# The program and the package's own files; a user install's uninstaller and its list stay out.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};Quolip;Unspecified;/" "${CMAKE_BINARY_DIR};Quolip;deb;/")
 set(CPACK_INSTALL_PREFIX ${CPACK_PACKAGING_INSTALL_PREFIX})
 # CPack puts the summary above it.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quolip hides a code of four pegs, each one of six colours, and you guess it

@@ -72,7 +72,7 @@
     <name>TForm1</name>
     <message>
         <source>level:</source>
-        <extracomment>Above the level number; room for about 39 pixels of bold text.</extracomment>
+        <extracomment>Above the level number; room for about 50 pixels of bold text.</extracomment>
         <translation>level:</translation>
     </message>
     <message>
@@ -421,6 +421,7 @@
     </message>
     <message>
         <source>Damn, I&apos;m good!</source>
+        <extracomment>Closes the level-up dialog; room for about 100 pixels of text.</extracomment>
         <translation>Wah, aku hebat!</translation>
     </message>
 </context>

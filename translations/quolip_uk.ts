@@ -72,7 +72,7 @@
     <name>TForm1</name>
     <message>
         <source>level:</source>
-        <extracomment>Above the level number; room for about 39 pixels of bold text.</extracomment>
+        <extracomment>Above the level number; room for about 50 pixels of bold text.</extracomment>
         <translation>етап:</translation>
     </message>
     <message>
@@ -429,7 +429,8 @@
     </message>
     <message>
         <source>Damn, I&apos;m good!</source>
-        <translation>Чорт, я молодець!</translation>
+        <extracomment>Closes the level-up dialog; room for about 100 pixels of text.</extracomment>
+        <translation>Чорт, я крутий!</translation>
     </message>
 </context>
 </TS>

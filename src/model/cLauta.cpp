@@ -5,20 +5,52 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
 #include <memory>
 #include <random>
 #include <utility>
+#include <vector>
 
 namespace {
-cLauta::Generator clockSeededGenerator()
+// How many boards this process has seeded: two made within one tick of the clock still differ
+// where the system has no entropy source.
+std::atomic<unsigned long long> boardsSeeded{0};
+
+std::uint32_t fromSystem()
 {
-    auto engine = std::make_shared<std::mt19937>(static_cast<std::mt19937::result_type>(std::time(nullptr)));
-    return [engine] { return static_cast<unsigned int>((*engine)()); };
+    // One per thread: a random_device is not to be shared between threads.
+    thread_local std::random_device device;
+    return device();
 }
 } // namespace
 
-cLauta::cLauta() : cLauta(clockSeededGenerator())
+cLauta::Generator cLauta::seededGenerator(const Entropy &entropy)
+{
+    const auto tick =
+        static_cast<unsigned long long>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const unsigned long long count = boardsSeeded.fetch_add(1);
+    int local = 0;
+    // Where the stack lies differs from one start to the next (address space layout
+    // randomisation): a little more for the fallback.
+    const auto stack = static_cast<unsigned long long>(reinterpret_cast<std::uintptr_t>(&local));
+    std::vector<std::uint32_t> words = {
+        std::uint32_t(tick),        std::uint32_t(tick >> 32), std::uint32_t(count),
+        std::uint32_t(count >> 32), std::uint32_t(stack),      std::uint32_t(stack >> 32),
+    };
+    try {
+        for (int i = 0; i < 8; ++i)
+            words.push_back(entropy());
+    } catch (...) {
+        // No entropy source: the clock, the count and the stack are what there is.
+    }
+    std::seed_seq seed(words.begin(), words.end());
+    auto engine = std::make_shared<std::mt19937>(seed);
+    return [engine] { return static_cast<unsigned int>((*engine)()); };
+}
+
+cLauta::cLauta() : cLauta(seededGenerator(fromSystem))
 {
 }
 

@@ -7,6 +7,7 @@
 #include "model/codes.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,7 +28,13 @@ public:
     // Yields non-negative integers; the secret is drawn from it.
     using Generator = std::function<unsigned int()>;
 
-    // Draws from a generator seeded once from the clock.
+    // A source of random words; it may throw where the system has none.
+    using Entropy = std::function<std::uint32_t()>;
+    // A generator seeded from the entropy mixed with a high-resolution clock, a count of the
+    // generators made and where the stack lies; from those alone when the entropy throws.
+    static Generator seededGenerator(const Entropy &entropy);
+
+    // Draws from a generator seeded once from the system's entropy (std::random_device).
     cLauta();
     // For tests that need to know the secret.
     explicit cLauta(Generator generator);

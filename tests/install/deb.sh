@@ -53,6 +53,22 @@ if ! dpkg-query -W quolip >/dev/null 2>&1; then
 fi
 e2e_check "apt-get installs the package" true
 check_layout /usr
+e2e_check "the package has no user install's uninstaller (apt-get removes it)" \
+    test ! -e /usr/libexec/quolip/uninstall -a ! -e /usr/libexec/quolip/installed-files
+
+# A bare root that gets the package has only the fonts its dependencies pull in: with those
+# alone (a fontconfig setup of the test's own) every text fits in every language, and the game
+# played below sees no others.
+mapfile -t FONT_FILES < <(python3 "$HERE/packagefonts.py" quolip)
+e2e_check "the package pulls in Liberation Sans and DejaVu Sans (${#FONT_FILES[@]} font files)" \
+    eval "printf '%s\n' \"\${FONT_FILES[@]}\" | grep -q /LiberationSans-Regular.ttf &&
+          printf '%s\n' \"\${FONT_FILES[@]}\" | grep -q /DejaVuSans.ttf"
+QUOLIP_FONT_FAMILIES="Liberation Sans,DejaVu Sans" QT_QPA_PLATFORM=offscreen \
+    bash "$QUOLIP_SOURCE_DIR/tests/windows/with-fonts.sh" "$E2E_DIR/package-fonts" "${FONT_FILES[@]}" -- \
+    "$QUOLIP_BUILD_DIR/tests/windows/tst_translations" fits >"$E2E_DIR/fit.log" 2>&1
+e2e_check "with only those fonts every text fits in every language (fit.log)" test $? -eq 0
+FONTS=$E2E_DIR/package-fonts/fonts.conf
+grep -A3 '^FAIL' "$E2E_DIR/fit.log"
 
 useradd -m -s /bin/bash "$PLAYER" || e2e_die "useradd $PLAYER failed"
 CREATED=1
@@ -67,12 +83,12 @@ CMD=$(desktop_command /usr)
 e2e_log "desktop command: $CMD"
 setpriv --reuid="$PLAYER" --regid="$(id -g "$PLAYER")" --init-groups \
     env -i HOME="$HOME_DIR" USER="$PLAYER" PATH=/usr/local/bin:/usr/bin:/bin:/usr/games \
-    DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$RUNTIME" PULSE_SERVER="unix:$E2E_DIR/no-pulse" \
+    DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$RUNTIME" PULSE_SERVER="unix:$E2E_DIR/no-pulse" FONTCONFIG_FILE="$FONTS" \
     bash -c "cd && exec $CMD" </dev/null >"$E2E_DIR/game.log" 2>&1 &
 PID=$!
 e2e_track "$PID"
 play_game "$PID"
-check_links "$FOLDER" /usr/share/quolip
+check_links "$FOLDER" /usr/share/games/quolip
 e2e_check "the player's folder belongs to the player" test "$(stat -c %U "$FOLDER")" = "$PLAYER"
 check_list "$FOLDER"
 [ -z "$GAME" ] || e2e_close_window "$GAME"

@@ -39,9 +39,9 @@ check_layout() {
     done
     local missing=()
     while read -r name; do
-        [ -f "$p/share/quolip/$name" ] || missing+=("$name")
+        [ -f "$p/share/games/quolip/$name" ] || missing+=("$name")
     done < <(data_names)
-    e2e_check "the $(data_names | wc -l) data files are in share/quolip (missing: ${missing[*]:-none})" \
+    e2e_check "the $(data_names | wc -l) data files are in share/games/quolip (missing: ${missing[*]:-none})" \
         test ${#missing[@]} -eq 0
     desktop=$p/share/applications/$APP_ID.desktop
     e2e_check "a desktop entry in the game menu" grep -qx 'Categories=Game;LogicGame;' "$desktop"
@@ -164,13 +164,23 @@ play_game() {
     fi
 }
 
-# check_links FOLDER DATADIR: every data file is linked into the player's folder
+# check_links FOLDER DATADIR [NAME...]: every data file but the NAMEs (the player's own) is
+# linked into the player's folder, by its canonical path
 check_links() {
     local folder=$1 data=$2 name bad=()
+    data=$(readlink -f "$data")
     while read -r name; do
-        [ -L "$folder/$name" ] && [ "$(readlink -f "$folder/$name")" = "$(readlink -f "$data/$name")" ] || bad+=("$name")
+        [[ " ${*:3} " == *" $name "* ]] && continue
+        [ -L "$folder/$name" ] && [ "$(readlink "$folder/$name")" = "$data/$name" ] || bad+=("$name")
     done < <(data_names)
-    e2e_check "the player's folder links every data file (not: ${bad[*]:-none})" test ${#bad[@]} -eq 0
+    e2e_check "the player's folder links every data file by its canonical path (not: ${bad[*]:-none})" \
+        test ${#bad[@]} -eq 0
+}
+
+# snapshot FOLDER...: every file below the folders with the sum of its bytes, every link with
+# its target, sorted
+snapshot() {
+    find "$@" \( -type f -exec md5sum {} + \) -o \( -type l -printf '%l <- %p\n' \) 2>/dev/null | sort
 }
 
 # check_list FOLDER: after a game over the player's folder holds the Top-20 list

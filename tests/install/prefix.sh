@@ -2,12 +2,15 @@
 # SPDX-FileCopyrightText: 2026 The Quolip developers
 # SPDX-License-Identifier: MIT
 
-# cmake --install into a temporary prefix, as a player installs into ~/.local: the layout, the
-# menu entry's command (by its full path, for a games folder on no PATH), the launcher's handling of
-# the player's folder in a moved copy, then the game started by the menu entry's command under a
-# private X server with a PATH that lacks the prefix's games folder, and once more from the moved
-# tree. A user install is a normal user's: run as root, the test installs, hands the files to an
-# account of its own and does all the rest as that user.
+# cmake --install into ~/.local, as a player installs: on top of a player's folder
+# (~/.local/share/quolip) that holds a file of the player's own, which stays byte for byte as it
+# was, and so do the settings; an install that would put the data into the player's folder is
+# refused. Then the layout, the menu entry's command (by its full path, for a games folder on no
+# PATH), the launcher's handling of the player's folder in another install (links into the old
+# data place mended), the game started by the menu entry's command under a private X server with
+# a PATH that lacks the prefix's games folder, a moved tree, and the uninstaller, which removes
+# all it installed and nothing of the player's. A user install is a normal user's: run as root,
+# the test installs, hands the files to an account of its own and does all the rest as that user.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 export QUOLIP=unused
@@ -34,17 +37,39 @@ mkdir -m 700 "$U" "$U/home" && mkdir -m 700 "$U/xdg" && chown -R "$PLAYER:" "$U"
 export HOME=$U/home XDG_CONFIG_HOME=$U/home/.config XDG_CACHE_HOME=$U/home/.cache \
        XDG_DATA_HOME=$U/home/.local/share XDG_RUNTIME_DIR=$U/xdg
 
-PREFIX=$U/prefix
-cmake --install "$QUOLIP_BUILD_DIR" --prefix "$PREFIX" >"$E2E_DIR/install.log" 2>&1 ||
-    { cat "$E2E_DIR/install.log"; e2e_die "cmake --install failed"; }
-chown -R "$PLAYER:" "$PREFIX"
+PREFIX=$HOME/.local
+DATA=$PREFIX/share/games/quolip
+FOLDER=$XDG_DATA_HOME/quolip    # the player's folder: share/quolip below this prefix
+install_into() {   # install_into PREFIX [ENV...]: as root, then the files are the player's
+    env "${@:2}" cmake --install "$QUOLIP_BUILD_DIR" --prefix "$1" >"$E2E_DIR/install.log" 2>&1 &&
+        chown -R "$PLAYER:" "$1"
+}
+
+# ---- a player's folder made before, with a help document of the player's own ---------
+as_player mkdir -p "$FOLDER" "$XDG_CONFIG_HOME/Quolip"
+as_player tee "$FOLDER/README.RTF" >/dev/null <<<'{\rtf1\ansi My own help: hold the pegs gently.}'
+as_player tee "$FOLDER/notes.txt" >/dev/null <<<"mine"
+printf '[main]\r\nSounds=1\r\n' | as_player tee "$XDG_CONFIG_HOME/Quolip/quolip.ini" >/dev/null
+MINE=$(snapshot "$FOLDER" "$XDG_CONFIG_HOME")
+HOME_BEFORE=$(find "$HOME" | sort)
+
+# an install whose data would go into the player's folder is refused before it writes anything
+install_into "$PREFIX" XDG_DATA_HOME="$PREFIX/share/games"; rc=$?
+e2e_check "an install into the player's own folder is refused (status $rc)" \
+    eval "[ $rc -ne 0 ] && grep -q \"would share\" '$E2E_DIR/install.log'"
+e2e_check "the refused install wrote nothing" test "$(find "$HOME" | sort)" = "$HOME_BEFORE"
+
+install_into "$PREFIX" || { cat "$E2E_DIR/install.log"; e2e_die "cmake --install failed"; }
 check_layout "$PREFIX"
+e2e_check "the install leaves the player's folder and settings byte for byte" \
+    test "$(snapshot "$FOLDER" "$XDG_CONFIG_HOME")" = "$MINE"
+e2e_check "a user install brings no lintian overrides" test ! -e "$PREFIX/share/lintian"
 e2e_check "the menu entry names the launcher by its full path" \
     test "$(desktop_command "$PREFIX")" = "$PREFIX/games/quolip"
 
 # ---- the launcher, with a stand-in for the program that reports where and how it ran ---
-FAKE=$U/fake                    # a copy elsewhere: the launcher finds its tree from where it is
-as_player cp -a "$PREFIX" "$FAKE"
+FAKE=$U/fake                    # an install elsewhere: the launcher finds its tree from where it is
+install_into "$FAKE" || e2e_die "cmake --install into $FAKE failed"
 as_player tee "$FAKE/libexec/quolip/quolip" >/dev/null <<'SH'
 #!/bin/bash
 pwd >"$REPORT"
@@ -62,7 +87,7 @@ e2e_check "the launcher makes the player's folder and starts the program there" 
     test "$(head -1 "$REPORT" 2>/dev/null)" = "$F"
 e2e_check "the launcher passes its arguments on unchanged" \
     test "$(tail -1 "$REPORT" 2>/dev/null)" = "<two words><*><><--x>"
-check_links "$F" "$FAKE/share/quolip"
+check_links "$F" "$FAKE/share/games/quolip"
 e2e_check "nothing on stderr when all is in place" test ! -s "$U/err"
 
 # the player's own help in another letter case, a broken link and a missing link
@@ -73,26 +98,43 @@ as_player tee "$F/tulpex.dat" >/dev/null <<<"my list"
 launch "$D"
 e2e_check "the player's own file stays as it is" test "$(cat "$F/readme.rtf")" = "my own"
 e2e_check "no link beside the player's own file" test ! -e "$F/README.RTF"
-e2e_check "a missing link is made again" test "$(readlink -f "$F/nox.dat")" = "$(readlink -f "$FAKE/share/quolip/nox.dat")"
-e2e_check "a broken link is mended" test "$(readlink -f "$F/alppa.dat")" = "$(readlink -f "$FAKE/share/quolip/alppa.dat")"
+e2e_check "a missing link is made again" test "$(readlink -f "$F/nox.dat")" = "$(readlink -f "$FAKE/share/games/quolip/nox.dat")"
+e2e_check "a broken link is mended" test "$(readlink -f "$F/alppa.dat")" = "$(readlink -f "$FAKE/share/games/quolip/alppa.dat")"
 e2e_check "the player's list stays" test "$(cat "$F/tulpex.dat")" = "my list"
 
 # data missing from the installation: said on stderr, and the game starts all the same
-as_player rm "$FAKE/share/quolip/nox.dat"
+as_player rm "$FAKE/share/games/quolip/nox.dat"
 launch "$D"; rc=$?
-e2e_check "a missing data file is named on stderr" grep -q "share/quolip/nox.dat is missing" "$U/err"
+e2e_check "a missing data file is named on stderr" grep -q "share/games/quolip/nox.dat is missing" "$U/err"
 e2e_check "the game starts without it (status $rc)" test "$rc" = 0 -a -f "$REPORT"
 e2e_check "the link to the missing file is gone" test ! -L "$F/nox.dat"
-as_player mv "$FAKE/share/quolip" "$U/away"
+as_player mv "$FAKE/share/games/quolip" "$U/away"
 launch "$D"; rc=$?
 e2e_check "a missing data folder is named on stderr in one line" \
-    test "$(wc -l <"$U/err")" = 1 -a -n "$(grep 'share/quolip is missing' "$U/err")"
+    test "$(wc -l <"$U/err")" = 1 -a -n "$(grep 'share/games/quolip is missing' "$U/err")"
 e2e_check "the game starts without its data folder (status $rc)" test "$rc" = 0 -a -f "$REPORT"
-as_player mv "$U/away" "$FAKE/share/quolip"
+as_player mv "$U/away" "$FAKE/share/games/quolip"
+
+# a folder left by an older install's launcher: links into the old data place (which that
+# install left behind), a copy of the installed file, and the list
+as_player cp "$DATA/nox.dat" "$FAKE/share/games/quolip/"
+OLD=$FAKE/share/quolip
+D=$U/data2
+F=$D/quolip
+as_player mkdir -p "$OLD" "$F"
+as_player cp "$FAKE/share/games/quolip/"* "$OLD/"
+for name in $(data_names); do as_player ln -s "$FAKE/games/../share/quolip/$name" "$F/$name"; done
+as_player rm "$F/nox.dat" && as_player cp "$OLD/nox.dat" "$F/nox.dat"
+as_player tee "$F/tulpex.dat" >/dev/null <<<"my list"
+launch "$D"
+check_links "$F" "$FAKE/share/games/quolip"
+e2e_check "the list of the old folder stays" test "$(cat "$F/tulpex.dat")" = "my list"
+e2e_check "nothing on stderr when an old folder is mended" test ! -s "$U/err"
 
 # a folder that cannot be made or written: one plain line, non-zero, no game
 as_player touch "$U/a-file"
-for base in "$U/a-file" /proc/quolip-nowhere; do
+as_player mkdir "$U/dangling" && as_player ln -s "$U/nowhere" "$U/dangling/quolip"
+for base in "$U/a-file" "$U/dangling" /proc/quolip-nowhere; do
     launch "$base"; rc=$?
     e2e_check "unwritable $base: non-zero status ($rc), one line on stderr, no game" \
         test "$rc" -ne 0 -a "$(wc -l <"$U/err")" = 1 -a ! -f "$REPORT"
@@ -100,12 +142,17 @@ done
 as_player mkdir -p "$U/ro/quolip" && as_player chmod 555 "$U/ro/quolip"
 launch "$U/ro"; rc=$?
 e2e_check "a read-only folder: non-zero status ($rc), no game" test "$rc" -ne 0 -a ! -f "$REPORT"
+# a player's folder that is the installed data folder: one line, non-zero, no game, nothing changed
+INSTALLED=$(snapshot "$FAKE/share/games/quolip")
+launch "$FAKE/share/games"; rc=$?
+e2e_check "the data folder as the player's folder: non-zero status ($rc), one line on stderr, no game" \
+    test "$rc" -ne 0 -a "$(wc -l <"$U/err")" = 1 -a ! -f "$REPORT"
+e2e_check "... and the data folder is left as it was" test "$(snapshot "$FAKE/share/games/quolip")" = "$INSTALLED"
 
 # ---- the real game, as the menu starts it ----------------------------------------------
 e2e_start_x
 CMD=$(desktop_command "$PREFIX")
 e2e_log "desktop command: $CMD"
-FOLDER=$XDG_DATA_HOME/quolip
 # as a desktop starts it: a login's PATH, on which ~/.local/games and this prefix's games are not
 PLAIN_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 "${PRIV[@]}" env -i HOME="$HOME" USER="$PLAYER" PATH="$PLAIN_PATH" DISPLAY="$DISPLAY" \
@@ -115,15 +162,18 @@ PLAIN_PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games
 PID=$!
 e2e_track "$PID"
 play_game "$PID"
-check_links "$FOLDER" "$PREFIX/share/quolip"
+check_links "$FOLDER" "$DATA" README.RTF
 check_list "$FOLDER"
+e2e_check "the player's own help and note are as they were" \
+    test "$(snapshot "$FOLDER/README.RTF" "$FOLDER/notes.txt")" = "$(grep -e '/README.RTF$' -e '/notes.txt$' <<<"$MINE")"
 e2e_check "the game runs as the player" test "$(ps -o uid= -p "$PID" 2>/dev/null | tr -d " ")" = "$(id -u "$PLAYER")"
 [ -z "$GAME" ] || e2e_close_window "$GAME"
 e2e_wait_until 10 e2e__gone "$PID"
 e2e_check "the game ends when its window is closed" e2e__gone "$PID"
 
 # ---- the installed tree moved: the program still finds its modules --------------------
-as_player mv "$PREFIX" "$U/moved"
+install_into "$U/tree" || e2e_die "cmake --install into $U/tree failed"
+as_player mv "$U/tree" "$U/moved"
 "${PRIV[@]}" "$U/moved/games/quolip" </dev/null >"$E2E_DIR/moved.log" 2>&1 &
 PID=$!
 e2e_track "$PID"
@@ -140,4 +190,17 @@ else
     e2e_check "moved, the game window opens" false
 fi
 e2e_wait_until 10 e2e__gone "$PID"
+
+# ---- the uninstaller: all the install wrote, and nothing else -------------------------
+mapfile -t LISTED <"$PREFIX/libexec/quolip/installed-files"
+PLAYED=$(snapshot "$FOLDER" "$XDG_CONFIG_HOME")
+as_player "$PREFIX/libexec/quolip/uninstall" >"$E2E_DIR/uninstall.log" 2>&1
+e2e_check "the uninstaller ends well (status $?)" test $? -eq 0
+left=()
+for file in "${LISTED[@]}"; do [ ! -e "$PREFIX/$file" ] && [ ! -L "$PREFIX/$file" ] || left+=("$file"); done
+e2e_check "it removes the ${#LISTED[@]} files it listed (left: ${left[*]:-none})" test ${#left[@]} -eq 0
+e2e_check "it leaves the player's folder and settings byte for byte" \
+    test "$(snapshot "$FOLDER" "$XDG_CONFIG_HOME")" = "$PLAYED"
+e2e_check "nothing of the install is left below the prefix" \
+    test -z "$(find "$PREFIX" ! -type d ! -path "$FOLDER/*")" -a ! -e "$DATA" -a ! -e "$PREFIX/libexec/quolip"
 e2e_finish

@@ -6,8 +6,13 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <cstdint>
+#include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -65,6 +70,10 @@ private slots:
     void rowClearAndOverwrite();
     void newBoard();
     void secretDrawOrder();
+    void boardsMadeAtOnceDrawApart();
+    void seededWithoutEntropy_data();
+    void seededWithoutEntropy();
+    void everyColourInEveryPlace();
     void score_data();
     void score();
     void scoreMatchesReferenceOverAllCodes();
@@ -190,6 +199,85 @@ void TestModel::secretDrawOrder()
     // Four equal colours are a valid secret.
     cLauta same(drawing({"pink"}));
     QCOMPARE(same.secretDigits(), std::string("6666"));
+}
+
+// Two games started in the same instant: each pair of boards is made by two threads let go
+// together, and their secrets must not run alike.
+void TestModel::boardsMadeAtOnceDrawApart()
+{
+    const int pairs = 200, draws = 12;
+    int sameFirst = 0;
+    for (int p = 0; p < pairs; ++p) {
+        std::atomic<int> ready{0};
+        std::array<std::vector<std::string>, 2> secrets;
+        auto play = [&](std::vector<std::string> &out) {
+            ready.fetch_add(1);
+            while (ready.load() < 2) {
+            }
+            cLauta board;
+            for (int d = 0; d < draws; ++d) {
+                out.push_back(board.secretDigits());
+                board.newSecret();
+            }
+        };
+        std::thread other(play, std::ref(secrets[1]));
+        play(secrets[0]);
+        other.join();
+        QVERIFY2(secrets[0] != secrets[1], qPrintable(QString("pair %1 drew alike").arg(p)));
+        sameFirst += secrets[0][0] == secrets[1][0];
+    }
+    // One first secret in 1296 is the same by chance.
+    QVERIFY2(sameFirst <= 5, qPrintable(QString("%1 of %2 pairs began alike").arg(sameFirst).arg(pairs)));
+}
+
+void TestModel::seededWithoutEntropy_data()
+{
+    QTest::addColumn<bool>("throws");
+    QTest::newRow("no entropy source") << true;
+    QTest::newRow("a source stuck at 0") << false;
+}
+
+// Without entropy the board is still made, and boards made one after the other still differ.
+void TestModel::seededWithoutEntropy()
+{
+    QFETCH(bool, throws);
+    const cLauta::Entropy none = [throws]() -> std::uint32_t {
+        if (throws)
+            throw std::runtime_error("no entropy");
+        return 0;
+    };
+    std::vector<std::vector<unsigned int>> runs;
+    for (int i = 0; i < 50; ++i) {
+        cLauta::Generator generator = cLauta::seededGenerator(none);
+        std::vector<unsigned int> values;
+        for (int k = 0; k < 8; ++k)
+            values.push_back(generator());
+        runs.push_back(values);
+    }
+    std::sort(runs.begin(), runs.end());
+    QVERIFY(std::adjacent_find(runs.begin(), runs.end()) == runs.end());
+    cLauta board(cLauta::seededGenerator(none));
+    QCOMPARE(board.secretDigits().size(), std::size_t(4));
+}
+
+// The system-seeded drawing takes every colour into every place about equally often.
+void TestModel::everyColourInEveryPlace()
+{
+    cLauta board;
+    std::array<std::array<int, 6>, 4> seen{};
+    const int draws = 6000;
+    for (int d = 0; d < draws; ++d) {
+        const std::string digits = board.secretDigits();
+        for (std::size_t i = 0; i < 4; ++i)
+            ++seen[i][static_cast<std::size_t>(digits[i] - '1')];
+        board.newSecret();
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+        for (std::size_t c = 0; c < 6; ++c)
+            QVERIFY2(
+                seen[i][c] > 800 && seen[i][c] < 1200,
+                qPrintable(
+                    QString("colour %1 at place %2: %3 of %4").arg(c + 1).arg(i).arg(seen[i][c]).arg(draws)));
 }
 
 void TestModel::score_data()

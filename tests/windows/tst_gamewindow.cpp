@@ -85,7 +85,9 @@ void TestGameWindow::componentGeometry_data()
     for (int k = 1; k <= 4; ++k)
         add(QString("oikea%1").arg(k), "ImageView", {72 + 32 * (k - 1), 16, 32, 32});
     add("Level", "QLabel", {12, 24, 36, 75});
-    add("Label2", "QLabel", {12, 16, 39, 16});
+    // Wider than the 39 px it was drawn with: its word takes the room up to the board, which
+    // "level:" in a wider face and several languages need.
+    add("Label2", "QLabel", {12, 16, 50, 16});
     add("BitBtn1", "BitBtn", {8, 344, 265, 33});
     add("f2panel", "QLabel", {8, 344, 265, 33}, false);
 }

@@ -12,6 +12,8 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -175,6 +177,15 @@ private slots:
 void TestTranslations::initTestCase()
 {
     fonts::substitute();
+    // The font set ctest gives the test (FONTCONFIG_FILE): each face it names must be there, and
+    // the layout's faces come out as the first of them.
+    const QStringList families =
+        qEnvironmentVariable("QUOLIP_FONT_FAMILIES").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    for (const QString &family : families)
+        QVERIFY2(QFontDatabase::hasFamily(family),
+                 qPrintable(family + " is not installed (tools/install-deps installs it)"));
+    if (!families.isEmpty())
+        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(), families.first());
     QCOMPARE(language::available().size(), 16);
     Windows windows;
     english = measure(windows);
