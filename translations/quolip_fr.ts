@@ -333,7 +333,7 @@
     <message>
         <source>Practice game</source>
         <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
-        <translation>Partie d'entraînement</translation>
+        <translation>Entraînement</translation>
     </message>
 </context>
 <context>

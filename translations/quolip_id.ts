@@ -312,7 +312,7 @@
     <message>
         <source>1 code left: you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>Tersisa 1 kode: sudah Anda temukan</translation>
+        <translation>1 kode tersisa: itu dia</translation>
     </message>
     <message>
         <source>no code fits</source>

@@ -337,7 +337,7 @@
     <message>
         <source>Practice game</source>
         <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
-        <translation>Тренировочная игра</translation>
+        <translation>Тренировка</translation>
     </message>
 </context>
 <context>

@@ -340,13 +340,13 @@ void TestPractice::textsInEveryLanguage_data()
                "Harjoituspeli: ei Top 20 -listalle"});
     row("fr", {"aucun code ne convient", "1 code restant : vous l'avez", "2 codes encore possibles",
                "3 codes encore possibles", "5 codes encore possibles", "11 codes encore possibles",
-               "21 codes encore possibles", "101 codes encore possibles", "Partie d'entraînement",
+               "21 codes encore possibles", "101 codes encore possibles", "Entraînement",
                "Partie d'entraînement : hors Top 20"});
     row("hu", {"egy kód sem illik", "1 kód maradt: megvan", "még 2 kód lehetséges", "még 3 kód lehetséges",
                "még 5 kód lehetséges", "még 11 kód lehetséges", "még 21 kód lehetséges",
                "még 101 kód lehetséges", "Gyakorló játék", "Gyakorló játék: nem kerül a Top 20-ba"});
     row("id",
-        {"tidak ada kode yang cocok", "Tersisa 1 kode: sudah Anda temukan", "2 kode masih mungkin",
+        {"tidak ada kode yang cocok", "1 kode tersisa: itu dia", "2 kode masih mungkin",
          "3 kode masih mungkin", "5 kode masih mungkin", "11 kode masih mungkin", "21 kode masih mungkin",
          "101 kode masih mungkin", "Permainan latihan", "Permainan latihan: tidak untuk Top 20"});
     row("it", {"nessun codice va bene", "1 codice rimasto: ce l'hai", "2 codici ancora possibili",
@@ -366,7 +366,7 @@ void TestPractice::textsInEveryLanguage_data()
                   "Jogo de treino: fora do Top 20"});
     row("ru", {"ни один код не подходит", "Остался 1 код: он у тебя", "ещё возможны 2 кода",
                "ещё возможны 3 кода", "ещё возможны 5 кодов", "ещё возможны 11 кодов", "ещё возможен 21 код",
-               "ещё возможен 101 код", "Тренировочная игра", "Тренировочная игра: не для Топ-20"});
+               "ещё возможен 101 код", "Тренировка", "Тренировочная игра: не для Топ-20"});
     row("sv", {"ingen kod passar", "1 kod kvar: du har den", "2 koder fortfarande möjliga",
                "3 koder fortfarande möjliga", "5 koder fortfarande möjliga", "11 koder fortfarande möjliga",
                "21 koder fortfarande möjliga", "101 koder fortfarande möjliga", "Övningsspel",
