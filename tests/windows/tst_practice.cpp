@@ -225,7 +225,7 @@ void TestPractice::hintKeepsPlacedPegsWhenItCan()
     f.placeRow(yellows);
     f.submit();
     f.placeRow({"kelt", "kelt"});
-    f.pressHint();
+    f.action("HintMenu")->trigger(); // Options > Hint does what H does
     const codes::Code hinted = f.rowCode(3);
     QVERIFY(std::find(hinted.begin(), hinted.end(), 5) == hinted.end());
     const codes::History history = f.board().history(2);
