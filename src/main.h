@@ -90,7 +90,6 @@ public:
     void PracticeAidsClick(bool on);
     void loadPracticeSetting();
     void HintClick();
-    bool isPracticeGame() const { return practiceGame; }
 
     unsigned char soundOn = 0;
     unsigned char scorePending = 0;

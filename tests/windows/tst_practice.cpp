@@ -130,7 +130,7 @@ void TestPractice::storedSetting()
     f.writeSettings(stored);
     f.showActive();
     QCOMPARE(f.action("PracticeAids")->isChecked(), on);
-    QCOMPARE(f.form->isPracticeGame(), on);
+    QCOMPARE(GameWindowProbe::practiceGame(*f.form), on);
     f.playRow(yellows);
     QCOMPARE(f.form->grab().toImage() == plain, !on);
     QCOMPARE(f.settingsText(), stored); // only a click on the item writes it
@@ -197,11 +197,11 @@ void TestPractice::countAfterEachScoredRow()
     QVERIFY(f.label("codesLeft")->isHidden());
     QVERIFY(!f.action("HintMenu")->isVisible());
     QVERIFY(f.pressHint().isEmpty());
-    QVERIFY(f.form->isPracticeGame());
+    QVERIFY(GameWindowProbe::practiceGame(*f.form));
     QVERIFY(f.label("practiceMark")->isVisible());
     // F2 with the aids off starts a game that counts.
     closingModals([&] { f.form->Button1Click(); });
-    QVERIFY(!f.form->isPracticeGame());
+    QVERIFY(!GameWindowProbe::practiceGame(*f.form));
     QVERIFY(f.label("practiceMark")->isHidden());
 }
 
