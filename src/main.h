@@ -86,6 +86,11 @@ public:
     // Up and Down move the reading cursor between the rows in play, Left and Right in the row.
     void moveCursor(int rows, int columns);
 
+    // Practice aids: the count of codes still possible and the hint; a game they touch is a practice game.
+    void PracticeAidsClick(bool on);
+    void loadPracticeSetting();
+    void HintClick();
+
     unsigned char soundOn = 0;
     unsigned char scorePending = 0;
 
@@ -135,6 +140,12 @@ private:
     void focusBoard();
     void resetCursor();
     void updateCursorFrame();
+    void putPeg(int row, int column, const Colour &colour);
+    void setPracticeAids(bool on);
+    int scoredRowCount() const;
+    // The count's line after the rows scored so far; empty before the first.
+    QString codesLeftLine() const;
+    void updatePracticeView();
 
     // What the speech reads off the board.
     const Colour *slotColour(int row, int column) const override;
@@ -170,6 +181,9 @@ private:
     bool introduced = false;
     // "Game over" is said as the game ends; the focus coming back after its dialogs does not repeat it.
     bool gameOverSaid = false;
+    bool practiceAids = false;
+    // Once helped, a game stays a practice game until F2.
+    bool practiceGame = false;
 
     // The tests reach the board through it.
     friend struct GameWindowProbe;
