@@ -84,7 +84,10 @@ GAME_DIR=$E2E_DIR/spiel
 mkdir -p "$GAME_DIR"
 cp "$QUOLIP_SOURCE_DIR/data/README.de.RTF" "$GAME_DIR/"
 : >"$GAME_DIR/tulpex.dat"
-e2e_run_program "$GAME_DIR" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 LANGUAGE=de
+# A player of their own: the English player's settings (the practice aids on) are not theirs.
+mkdir -p "$E2E_DIR/spieler"
+e2e_run_program "$GAME_DIR" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 LANGUAGE=de \
+    XDG_CONFIG_HOME="$E2E_DIR/spieler"
 GAME=$(e2e_wait_window "$GAME_TITLE") || e2e_die "no German game window"
 xdo windowactivate --sync "$GAME" || e2e_die "the German game window cannot be activated"
 E2E_LANGUAGE=de E2E_SPOKEN=$SPOKEN E2E_COLOURS="${COLOUR_SHOWN[*]}" E2E_QT_VERSION=$QT_VERSION \
