@@ -169,9 +169,11 @@ void TForm1::connectHandlers()
     announcer->setObjectName(QStringLiteral("announcer"));
     announcer->setGeometry(0, 0, 1, 1);
     connect(announcer, &Announcer::announced, this, &TForm1::announced);
-    // Once an action has said its text, the board's name says the game as it is now, so a
-    // screen reader's "where am I" is never stale; changed only after the text, which comes first.
-    connect(announcer, &Announcer::announced, this, [this] {
+    // As an action's text goes out, the board's name says the game as it is now, so a screen
+    // reader's "where am I" is never stale. Changed just before the text: Orca 48 speaks a name
+    // change of the focus, and the text, an assertive announcement, then cuts it off, not the
+    // other way round.
+    connect(announcer, &Announcer::aboutToAnnounce, this, [this] {
         const QString now = speech.boardText();
         if (boardFocus->accessibleName() != now)
             boardFocus->setAccessibleName(now);

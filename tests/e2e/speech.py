@@ -32,9 +32,17 @@ def log(text):
     print("[speech] " + text, file=sys.stderr, flush=True)
 
 
+def decoded(line):
+    # speech-dispatcher 0.12 hands a German text to the output module in Latin-1, 0.11 in UTF-8.
+    try:
+        return line.decode("utf-8")
+    except UnicodeDecodeError:
+        return line.decode("latin-1")
+
+
 def utterances():
-    with open(SPOKEN, encoding="utf-8", errors="replace") as f:
-        return [line.rstrip("\n").split("\t", 1)[-1].strip() for line in f]
+    with open(SPOKEN, "rb") as f:
+        return [decoded(line).rstrip("\n").split("\t", 1)[-1].strip() for line in f]
 
 
 def hear(pattern, seconds=20, since=None):
