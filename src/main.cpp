@@ -9,6 +9,7 @@
 #include "components/placement.h"
 #include "components/spokenline.h"
 #include "helppi.h"
+#include "model/codes.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -194,6 +195,8 @@ void TForm1::connectHandlers()
     connect(ui.OFFSound, &QAction::triggered, this, &TForm1::OFFSoundClick);
     connect(ui.Help2, &QAction::triggered, this, &TForm1::Help2Click);
     connect(ui.PegSymbols, &QAction::triggered, this, &TForm1::PegSymbolsClick);
+    connect(ui.PracticeAids, &QAction::triggered, this, &TForm1::PracticeAidsClick);
+    connect(ui.HintMenu, &QAction::triggered, this, &TForm1::HintClick);
     // Escape out of a menu leaves the menu bar holding the keys; Enter must still reach the board.
     ui.MainMenu1->installEventFilter(this);
 }
@@ -464,16 +467,20 @@ void TForm1::drop(const BoardPlace &slot, const QObject *source)
 {
     const Colour *c = slot.row != 0 ? trayColours.value(source) : nullptr;
     if (c) {
-        slotAt(slot.row, slot.column)->copyPictureFrom(*trayImageOf(*c));
-        board.setCurrentPeg(slot.column - 1, c->name);
-        placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), slot.column),
-                            placedColumns.end());
-        placedColumns.push_back(slot.column);
+        putPeg(slot.row, slot.column, *c);
         announce(speech.placedText(*c, slot.column));
     }
     resetCursor();
     ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
     playSound(QStringLiteral("nappi.dat"));
+}
+
+void TForm1::putPeg(int row, int column, const Colour &colour)
+{
+    slotAt(row, column)->copyPictureFrom(*trayImageOf(colour));
+    board.setCurrentPeg(column - 1, colour.name);
+    placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column), placedColumns.end());
+    placedColumns.push_back(column);
 }
 
 void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
@@ -504,6 +511,7 @@ void TForm1::Button1Click()
     scorePending = 0;
     setLevelText(QStringLiteral("1"));
     board.resetLevel();
+    practiceGame = practiceAids;
     startRow();
     // Said after the changes to every row: a screen reader that falls behind drops a
     // notification with more changes waiting behind it. The first start says so as the board
@@ -520,7 +528,9 @@ void TForm1::BitBtn1Click()
     const QString score = QString::fromStdString(board.score());
     showKeyPegs(score);
     resetCursor();
-    announce(speech.resultLine(board.getCurrentRow()));
+    const QString count = codesLeftLine();
+    announce(count.isEmpty() ? speech.resultLine(board.getCurrentRow())
+                             : BoardSpeech::withNote(speech.resultLine(board.getCurrentRow()), count));
     if (score == QLatin1String("40")) {
         levelWon();
         return;
@@ -541,6 +551,7 @@ void TForm1::startRow()
     placedColumns.clear();
     updateRowMarker();
     resetCursor();
+    updatePracticeView();
 }
 
 void TForm1::levelWon()
@@ -578,8 +589,10 @@ void TForm1::gameOver()
     revealSecret();
     ui.BitBtn1->setEnabled(false);
     updateRowMarker();
-    announce(speech.gameOverText());
-    if (board.getLevel() > 1)
+    announce(practiceGame ? BoardSpeech::withNote(speech.gameOverText(), BoardSpeech::practiceGameText())
+                          : speech.gameOverText());
+    // A practice game still shows the list at its end, but asks no name and adds no entry.
+    if (board.getLevel() > 1 && !practiceGame)
         scorePending = 1;
     announcer->flush();
     if (Form2)
@@ -612,6 +625,7 @@ void TForm1::FormShow()
 {
     focusBoard();
     loadSymbolSetting();
+    loadPracticeSetting();
     if (!files::exists(QStringLiteral("TULPEX.DAT")))
         ui.Help2->trigger();
     loadSoundSetting();
@@ -849,4 +863,98 @@ void TForm1::saveSoundSetting()
         // The window is going away; say so and let it close.
         errors::report(QString::fromLocal8Bit(e.what()));
     }
+}
+
+// ---- Practice aids ----
+
+void TForm1::PracticeAidsClick(bool on)
+{
+    const bool wasPractice = practiceGame;
+    setPracticeAids(on);
+    if (practiceGame && !wasPractice)
+        announce(BoardSpeech::practiceGameText());
+    try {
+        settings::savePractice(on);
+    } catch (const std::exception &e) {
+        errors::report(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+void TForm1::loadPracticeSetting()
+{
+    setPracticeAids(settings::loadPractice());
+}
+
+void TForm1::setPracticeAids(bool on)
+{
+    practiceAids = on;
+    practiceGame = practiceGame || on;
+    ui.PracticeAids->setChecked(on);
+    updatePracticeView();
+}
+
+// Rows are scored from row 1 up, one after another.
+int TForm1::scoredRowCount() const
+{
+    return static_cast<int>(std::count(scoredRows.begin(), scoredRows.end(), true));
+}
+
+QString TForm1::codesLeftLine() const
+{
+    const int rows = scoredRowCount();
+    if (!practiceAids || rows == 0)
+        return {};
+    return BoardSpeech::codesLeftText(static_cast<int>(codes::agreeing(board.history(rows)).size()));
+}
+
+// With the aids off none of this shows and the hint cannot be reached.
+void TForm1::updatePracticeView()
+{
+    const QString count = codesLeftLine();
+    if (ui.codesLeft->text() != count)
+        ui.codesLeft->setText(count);
+    ui.codesLeft->setVisible(!count.isEmpty());
+    if (practiceGame && ui.practiceMark->text() != BoardSpeech::practiceGameMark()) {
+        ui.practiceMark->setText(BoardSpeech::practiceGameMark());
+        ui.practiceMark->setToolTip(BoardSpeech::practiceGameText());
+        ui.practiceMark->setAccessibleName(BoardSpeech::practiceGameText());
+    }
+    ui.practiceMark->setVisible(practiceGame);
+    ui.HintMenu->setEnabled(practiceAids);
+    ui.HintMenu->setVisible(practiceAids);
+}
+
+// Fills the row in play with a code that agrees with every scored row, keeping the player's pegs
+// where such a code allows.
+void TForm1::HintClick()
+{
+    if (!practiceAids)
+        return;
+    resetCursor();
+    if (gameIsOver() || board.getCurrentRow() > cLauta::rowsForLevel(board.getLevel())) {
+        announce(speech.gameOverText());
+        return;
+    }
+    const int row = board.getCurrentRow();
+    const std::optional<codes::Hint> hint =
+        codes::hint(board.history(scoredRowCount()), cLauta::codeOf(board.row(row)));
+    if (!hint) {
+        announce(BoardSpeech::noHintText());
+        return;
+    }
+    QStringList placed;
+    for (int column = 1; column <= cRivi::pegCount; ++column) {
+        const Colour *colour = colourOfNumber(hint->code[indexOf(column)]);
+        if (!colour || board.row(row).peg(column - 1).colourNumber() == colour->number)
+            continue;
+        putPeg(row, column, *colour);
+        placed << speech.placedText(*colour, column);
+    }
+    ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
+    if (placed.isEmpty()) {
+        announce(speech.rowLine(row));
+        return;
+    }
+    announce(BoardSpeech::placementsText(placed));
+    playSound(QStringLiteral("nappi.dat"));
 }

@@ -86,6 +86,11 @@ public:
     // Up and Down move the reading cursor between the rows in play, Left and Right in the row.
     void moveCursor(int rows, int columns);
 
+    // Practice aids: the count of codes still possible and the hint; a game they touch is a practice game.
+    void PracticeAidsClick(bool on);
+    void loadPracticeSetting();
+    void HintClick();
+
     unsigned char soundOn = 0;
     unsigned char scorePending = 0;
 
@@ -134,6 +139,12 @@ private:
     void focusBoard();
     void resetCursor();
     void updateCursorFrame();
+    void putPeg(int row, int column, const Colour &colour);
+    void setPracticeAids(bool on);
+    int scoredRowCount() const;
+    // The count's line after the rows scored so far; empty before the first.
+    QString codesLeftLine() const;
+    void updatePracticeView();
 
     // What the speech reads off the board.
     const Colour *slotColour(int row, int column) const override;
@@ -167,6 +178,9 @@ private:
     int cursorColumn = 0;
     // The first focus also tells the keys.
     bool introduced = false;
+    bool practiceAids = false;
+    // Once helped, a game stays a practice game until F2.
+    bool practiceGame = false;
 
     // The tests reach the board through it.
     friend struct GameWindowProbe;

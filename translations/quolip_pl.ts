@@ -285,6 +285,60 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Cofnięto: %1, rząd %2, kolumna %3</translation>
     </message>
+    <message>
+        <source>Practice aids</source>
+        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
+        <translation>Pomoce do ćwiczeń</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <extracomment>Fills the row in play with a code that agrees with every scored row. Shown only with Practice aids on.</extracomment>
+        <translation>&amp;Podpowiedź</translation>
+    </message>
+    <message>
+        <source>Practice game: not for the Top 20</source>
+        <comment>shown and spoken: practice aids were on in this game</comment>
+        <translation>Gra treningowa: nie do Top 20</translation>
+    </message>
+    <message>
+        <source>No hint: no code fits the scored rows.</source>
+        <comment>spoken when no code agrees with every scored row</comment>
+        <translation>Brak podpowiedzi: żaden kod nie pasuje do ocenionych rzędów.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>spoken between the pegs one hint places</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <comment>spoken: %1 is what happened (a sentence), %2 a note on it: how many codes are still possible, or that the game is a practice game</comment>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>1 code left: you have it</source>
+        <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
+        <translation>Został 1 kod: masz go</translation>
+    </message>
+    <message>
+        <source>no code fits</source>
+        <comment>practice aids: no code agrees with every scored row; room as for the count</comment>
+        <translation>żaden kod nie pasuje</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codes still possible</source>
+        <comment>practice aids: %n codes (2 to 1296) agree with every scored row; room as for one code left</comment>
+        <translation>
+            <numerusform>%n kod wciąż możliwy</numerusform>
+            <numerusform>%n kody wciąż możliwe</numerusform>
+            <numerusform>%n kodów wciąż możliwych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practice game</source>
+        <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
+        <translation>Gra treningowa</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

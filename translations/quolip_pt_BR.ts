@@ -282,6 +282,59 @@
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
         <translation>Retirado: %1, fileira %2, coluna %3</translation>
     </message>
+    <message>
+        <source>Practice aids</source>
+        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
+        <translation>Ajudas de treino</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <extracomment>Fills the row in play with a code that agrees with every scored row. Shown only with Practice aids on.</extracomment>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>Practice game: not for the Top 20</source>
+        <comment>shown and spoken: practice aids were on in this game</comment>
+        <translation>Jogo de treino: fora do Top 20</translation>
+    </message>
+    <message>
+        <source>No hint: no code fits the scored rows.</source>
+        <comment>spoken when no code agrees with every scored row</comment>
+        <translation>Sem dica: nenhum código combina com as fileiras avaliadas.</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <comment>spoken between the pegs one hint places</comment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1 %2.</source>
+        <comment>spoken: %1 is what happened (a sentence), %2 a note on it: how many codes are still possible, or that the game is a practice game</comment>
+        <translation>%1 %2.</translation>
+    </message>
+    <message>
+        <source>1 code left: you have it</source>
+        <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
+        <translation>Resta 1 código: você o encontrou</translation>
+    </message>
+    <message>
+        <source>no code fits</source>
+        <comment>practice aids: no code agrees with every scored row; room as for the count</comment>
+        <translation>nenhum código serve</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n codes still possible</source>
+        <comment>practice aids: %n codes (2 to 1296) agree with every scored row; room as for one code left</comment>
+        <translation>
+            <numerusform>%n código ainda possível</numerusform>
+            <numerusform>%n códigos ainda possíveis</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Practice game</source>
+        <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
+        <translation>Jogo de treino</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>

@@ -99,6 +99,50 @@ QString BoardSpeech::takenBackText(const Colour *colour, int column) const
         .arg(colourOrEmpty(colour), QString::number(board.getCurrentRow()), QString::number(column));
 }
 
+QString BoardSpeech::codesLeftText(int count)
+{
+    // One code is the one the player has found; the plural forms of other languages cover 21, 31, ... too.
+    if (count == 1)
+        return tr("1 code left: you have it",
+                  "practice aids: one code agrees with every scored row; shown in the board's top right "
+                  "corner, room for three lines of about 60 pixels of bold 8 px text");
+    if (count <= 0)
+        return tr("no code fits",
+                  "practice aids: no code agrees with every scored row; room as for the count");
+    return tr("%n codes still possible",
+              "practice aids: %n codes (2 to 1296) agree with every scored row; room as for "
+              "one code left",
+              count);
+}
+
+QString BoardSpeech::practiceGameText()
+{
+    return tr("Practice game: not for the Top 20", "shown and spoken: practice aids were on in this game");
+}
+
+QString BoardSpeech::practiceGameMark()
+{
+    return tr("Practice game", "shown in the board's top right corner under the count of codes: room for two "
+                               "lines of about 60 pixels of 8 px text");
+}
+
+QString BoardSpeech::noHintText()
+{
+    return tr("No hint: no code fits the scored rows.", "spoken when no code agrees with every scored row");
+}
+
+QString BoardSpeech::placementsText(const QStringList &placed)
+{
+    return placed.join(tr("; ", "spoken between the pegs one hint places"));
+}
+
+QString BoardSpeech::withNote(const QString &said, const QString &note)
+{
+    return tr("%1 %2.", "spoken: %1 is what happened (a sentence), %2 a note on it: how many codes are still "
+                        "possible, or that the game is a practice game")
+        .arg(said, note);
+}
+
 QString BoardSpeech::keysText(const QStringList &colours)
 {
     return tr("Keys 1 to 6: %1.", "spoken; %1 the six colours in the order of their keys")

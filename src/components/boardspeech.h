@@ -56,6 +56,17 @@ public:
     // The secret's colours as shown.
     QString secretText() const;
 
+    // Practice aids: how many codes agree with the rows scored so far.
+    static QString codesLeftText(int count);
+    static QString practiceGameText();
+    // The same, as short as the window shows it.
+    static QString practiceGameMark();
+    static QString noHintText();
+    // The pegs one hint placed, each as placedText says it.
+    static QString placementsText(const QStringList &placed);
+    // What happened, then a note on it: the count, or that the game is a practice game.
+    static QString withNote(const QString &said, const QString &note);
+
     static QString levelText(int level);
     // The keys 1 to 6 and their colours, in the order of the keys.
     static QString keysText(const QStringList &colours);

@@ -103,18 +103,29 @@ std::string cLauta::currentRowText() const
 
 std::string cLauta::score() const
 {
-    const cRivi &guess = current();
-    int exact = 0;
-    for (int i = 0; i < cRivi::pegCount; ++i) {
-        if (guess.pegDigit(i) == secret.pegDigit(i))
-            ++exact;
-    }
-    if (exact == cRivi::pegCount)
+    const codes::Result r = codes::score(codeOf(current()), codeOf(secret));
+    if (r.black == cRivi::pegCount)
         return "40";
-    int total = 0;
-    for (const Colour &c : colours)
-        total += std::min(guess.countColour(c.number), secret.countColour(c.number));
-    return std::to_string(exact) + std::to_string(total - exact);
+    return std::to_string(r.black) + std::to_string(r.white);
+}
+
+codes::Code cLauta::codeOf(const cRivi &row)
+{
+    codes::Code code{};
+    for (int i = 0; i < cRivi::pegCount; ++i)
+        code[static_cast<std::size_t>(i)] = row.peg(i).colourNumber();
+    return code;
+}
+
+codes::History cLauta::history(int count) const
+{
+    codes::History scored;
+    const codes::Code hidden = codeOf(secret);
+    for (int n = 1; n <= std::min(count, rowCount); ++n) {
+        const codes::Code guess = codeOf(row(n));
+        scored.push_back({guess, codes::score(guess, hidden)});
+    }
+    return scored;
 }
 
 void cLauta::nextRow()

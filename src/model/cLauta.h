@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/cRivi.h"
+#include "model/codes.h"
 
 #include <array>
 #include <cstdint>
@@ -53,6 +54,10 @@ public:
     int nextLevel();
     void setCurrentRow(int n);
     std::string secretDigits() const;
+    // Rows 1 to `rows` as guesses with the key pegs each got.
+    codes::History history(int rows) const;
+    // A row's pegs as colour numbers, 0 for an empty slot.
+    static codes::Code codeOf(const cRivi &row);
 
     // Read-only views for the window and for tests.
     const cRivi &row(int number) const { return rows.at(static_cast<std::size_t>(number - 1)); }

@@ -63,4 +63,14 @@ void saveSymbols(bool on)
     write(QStringLiteral("symbols"), on);
 }
 
+bool loadPractice()
+{
+    return read(QStringLiteral("practice"), false);
+}
+
+void savePractice(bool on)
+{
+    write(QStringLiteral("practice"), on);
+}
+
 } // namespace settings

@@ -4,7 +4,7 @@
 #pragma once
 
 // The stored settings of section "Main" in "quolip.ini": sounds on or off (key "sounds"), peg symbols (key
-// "symbols").
+// "symbols"), practice aids (key "practice").
 namespace settings {
 
 // On when the file, the key or an integer value is missing.
@@ -17,5 +17,10 @@ void saveSounds(bool on);
 bool loadSymbols();
 // Throws as saveSounds does.
 void saveSymbols(bool on);
+
+// Practice aids, key "practice": off unless the stored value is a non-zero integer.
+bool loadPractice();
+// Throws as saveSounds does.
+void savePractice(bool on);
 
 } // namespace settings

@@ -219,6 +219,42 @@ def main():
         check("the game's own texts come as notifications",
               re.search(r"^notification \w+, row 1, column 1", utterances()[heard - 1]))
 
+    practice(keys)
+
+
+def practice(keys):
+    """Options > Practice aids by the keyboard, then a hint for the row begun and the count after it."""
+    # On a busy machine Alt+O was seen to reach the board and not the menu bar (Orca 43, 1 run in 4):
+    # the menu counts as open once its first item is heard, and Alt+O is pressed again if it is not.
+    for _ in range(3):
+        key("alt+o")
+        if hear(r"Sounds", 5):
+            break
+        key("Escape")
+    else:
+        check("Alt+O opens the Options menu", False)
+        return
+    key("Down", "Down")
+    key("Return")
+    check("turning the practice aids on says the game no longer counts",
+          hear(r"Practice game: not for the Top 20"))
+    key("h")
+    hint = hear(r"(\w+), row 1, column 2; (\w+), row 1, column 3; (\w+), row 1, column 4")
+    check("H places the three empty slots, each said as a placed peg (%s)" % (hint and hint.group(0)), hint)
+    if not hint:
+        return
+    # Key 1 placed the first peg of the row before, and the hint keeps it.
+    first = [c for c, k in keys.items() if k == "1"]
+    guess = "".join(DIGIT_OF.get(c, "?") for c in first + list(hint.groups()))
+    key("Return")
+    said = hear(RESULT + r" (\d+) codes still possible\.|" + RESULT + r" 1 code left: you have it\.")
+    check("the row's result is followed by the count of codes still possible (%s)" % (said and said.group(0)), said)
+    if said and said.group(1) and "?" not in guess:
+        result = (int(said.group(2)), int(said.group(3)))
+        left = len(board.consistent([(guess, result)]))
+        check("the count %s is the codes that agree with %s scoring %s (%d)" % (said.group(5), guess, result, left),
+              int(said.group(5)) == left)
+
 
 if __name__ == "__main__":
     main()

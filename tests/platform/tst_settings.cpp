@@ -116,6 +116,14 @@ private slots:
         settings::saveSymbols(false);
         QVERIFY(!settings::loadSymbols());
         QVERIFY(!settings::loadSounds());
+        // Practice aids beside them: off until stored on, and the others kept.
+        QVERIFY(!settings::loadPractice());
+        settings::savePractice(true);
+        QVERIFY(settings::loadPractice());
+        QVERIFY(!settings::loadSymbols());
+        QVERIFY(!settings::loadSounds());
+        settings::saveSounds(true);
+        QVERIFY(settings::loadPractice());
     }
 
     // A folder where the file should be: the write fails and says so with the file's name.

@@ -285,6 +285,8 @@ void TestHelpDocs::quotesTheGame()
                                        "ON",
                                        "OFF",
                                        "Peg symbols",
+                                       "Practice aids",
+                                       "&Hint",
                                        "&Help",
                                        "Print",
                                        "Place your buttons !",

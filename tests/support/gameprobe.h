@@ -9,4 +9,5 @@
 struct GameWindowProbe
 {
     static const cLauta &board(const TForm1 &window) { return window.board; }
+    static bool practiceGame(const TForm1 &window) { return window.practiceGame; }
 };
