@@ -502,6 +502,7 @@ void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
 
 void TForm1::Button1Click()
 {
+    settleTopList();
     ui.f2panel->hide();
     board.newSecret();
     clearKeyPegs();
@@ -638,6 +639,22 @@ void TForm1::FormDestroy()
 void TForm1::ExitClick()
 {
     close();
+}
+
+// ---- A Top-20 entry still waiting for another game's save ----
+
+// Closing the window (File > Exit too) and a new game first save an entry that waits, or say
+// that it was not saved.
+void TForm1::settleTopList()
+{
+    if (Form2 && Form2->savePending())
+        Form2->settleBeforeLeaving(this);
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    settleTopList();
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::Help2Click()

@@ -101,9 +101,11 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void settleTopList();
     // setupUi runs in a member's constructor so that the components exist before the board.
     struct Components
     {

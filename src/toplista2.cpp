@@ -5,6 +5,7 @@
 
 #include "components/firstshow.h"
 #include "components/placement.h"
+#include "components/spokenline.h"
 #include "main.h"
 #include "nimiform.h"
 #include "platform/cp1252.h"
@@ -12,16 +13,37 @@
 #include "toplist/listfile.h"
 #include "ui_toplista2.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressDialog>
 #include <QScrollBar>
+#include <QStringDecoder>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 TForm2 *Form2 = nullptr;
 
 namespace {
 constexpr int scrollStep = 10;
 constexpr int contentHeight = 473;
+// The first try at a save waits this long: another game's save takes milliseconds, so the
+// player sees no waiting line for an ordinary overlap, and the window is not held up.
+constexpr int firstTryMs = 100;
+// Then the list is tried without waiting at all, this often, until it is free.
+constexpr int retryMs = 100;
+
+// One line on stderr for every entry not saved, in the player's language as the window says it.
+void tellStderr(const QString &message)
+{
+    std::fprintf(stderr, "Quolip: %s\n", qPrintable(message));
+    std::fflush(stderr);
+}
 } // namespace
 
 TForm2::TForm2(QWidget *parent) : QDialog(parent)
@@ -32,18 +54,25 @@ TForm2::TForm2(QWidget *parent) : QDialog(parent)
 
 TForm2::~TForm2()
 {
-    // The game ends with an entry still held off: one last wait, and then it is saved anyway.
-    if (!unsaved.empty()) {
-        toplist::Names n;
-        toplist::Levels l{};
-        try {
-            saveUnsaved(n, l, listfile::stuckLockMs, true);
-        } catch (const toplist::ConversionError &e) {
-            // The list holds a level that is no number: the entry is lost, and the player hears why.
-            errors::report(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
-                               .arg(displayText(e.text())));
-        }
+    // The game window settles a waiting entry as it closes; whatever ends the game without that
+    // still waits for the list a while (no window is left to keep responsive), and says so when
+    // the entry could not be saved.
+    if (unsaved.empty())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    try {
+        while (!unsaved.empty() && waited.elapsed() < leaveWaitMs)
+            trySave(std::max(0, leaveWaitMs - int(waited.elapsed())));
+    } catch (const toplist::ConversionError &e) {
+        // The list holds a level that is no number: the entry is lost, and the player hears why.
+        tellStderr(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
+                       .arg(visibleText(displayText(e.text()))));
+        return;
     }
+    if (!unsaved.empty())
+        tellStderr(tr("Your entry was not saved: another game held the Top 20 for more than %1 s.")
+                       .arg(leaveWaitMs / 1000));
 }
 
 // Sixty labels cost the game's start-up more than anything else: they are made at the first show.
@@ -65,6 +94,9 @@ Ui::TForm2 &TForm2::components()
             levelLabel(row)->setTextFormat(Qt::PlainText);
             nameLabel(row)->setProperty("designStyle", nameLabel(row)->styleSheet());
         }
+        announcer = new Announcer(this);
+        announcer->setObjectName(QStringLiteral("announcer"));
+        announcer->setGeometry(0, 0, 1, 1);
     });
 }
 
@@ -87,7 +119,7 @@ void TForm2::setVisible(bool visible)
             FormShow();
         } catch (const toplist::ConversionError &e) {
             errors::report(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
-                               .arg(displayText(e.text())));
+                               .arg(visibleText(displayText(e.text()))));
         }
     }
     QDialog::setVisible(visible);
@@ -105,13 +137,13 @@ void TForm2::FormShow()
 {
     resetHighlight();
     setScrollPosition(0);
-    bool added = false;
+    entryShown = false;
+    setSaveState(SaveState::Quiet, QString());
     loadList();
     const bool pending = Form1 && Form1->scorePending == 1;
     if (pending) {
         newLevel = Form1->getLevel();
         if (newLevel > levels[19]) {
-            added = true;
             {
                 TFormNimi dialog(this);
                 dialog.setMaxNameBytes(static_cast<int>(toplist::nameRoom(newLevel)));
@@ -122,19 +154,14 @@ void TForm2::FormShow()
                 }
             }
             unsaved.push_back({newName, newLevel});
+            shownEntry = {newName, newLevel};
+            entryShown = true;
         }
     }
-    // Before the list is shown: what the window shows is what was saved.
+    // Before the list is shown: what the window shows is what was saved, or it says otherwise.
     saveList();
     showList();
-    if (pending && added) {
-        for (unsigned int i = 0; i < toplist::listLength; ++i) {
-            if (names[i] == newName && levels[i] == newLevel) {
-                highlight(i);
-                break;
-            }
-        }
-    }
+    markNewEntry();
 }
 
 void TForm2::loadList()
@@ -151,53 +178,188 @@ void TForm2::addEntries(const std::vector<Entry> &entries, toplist::Names &names
     }
 }
 
-// This game's entries put into the list under its lock, the list as saved left in
-// readNames/readLevels; false while another game holds it.
-bool TForm2::saveUnsaved(toplist::Names &readNames, toplist::Levels &readLevels, int waitMs, bool takeOver)
-{
-    const auto change = [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); };
-    if (listfile::update(readNames, readLevels, change, waitMs, takeOver) == listfile::Outcome::Busy)
-        return false;
-    unsaved.clear();
-    busySince.invalidate();
-    return true;
-}
-
 // The list is read again under the lock and the new entry put into it there, so an entry another
-// game saved while the name was asked for keeps its place.
+// game saved while the name was asked for keeps its place. No entry is ever written without the
+// lock: while another game holds it, the entry is shown where it will go and tried again.
 void TForm2::saveList()
 {
-    if (saveUnsaved(names, levels, listfile::lockWaitMs, false))
+    trySave(firstTryMs);
+}
+
+void TForm2::trySave(int waitMs)
+{
+    const bool hadEntries = !unsaved.empty();
+    toplist::Names readNames;
+    toplist::Levels readLevels{};
+    const auto change = [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); };
+    const listfile::Result result = listfile::update(readNames, readLevels, change, waitMs);
+    if (result == listfile::Outcome::Busy) {
+        if (saveState != SaveState::Waiting)
+            setSaveState(SaveState::Waiting, tr("Waiting for another game to finish saving the Top 20."));
+        if (!retry) {
+            retry = new QTimer(this);
+            retry->setSingleShot(true);
+            retry->setInterval(retryMs);
+            connect(retry, &QTimer::timeout, this, &TForm2::retrySave);
+        }
+        retry->start();
+        // Shown as it will be once saved.
+        loadList();
+        addEntries(unsaved, names, levels);
         return;
-    if (!busySince.isValid())
-        busySince.start();
-    // Another game holds the list: shown as it will be, and saved as soon as that game lets go.
-    loadList();
-    addEntries(unsaved, names, levels);
-    if (!retry) {
-        retry = new QTimer(this);
-        retry->setSingleShot(true);
-        retry->setInterval(250);
-        connect(retry, &QTimer::timeout, this, &TForm2::retrySave);
     }
-    retry->start();
+    names = readNames;
+    levels = readLevels;
+    if (result == listfile::Outcome::Saved) {
+        unsaved.clear();
+        if (saveState == SaveState::Waiting)
+            setSaveState(SaveState::Saved, tr("Your entry is saved."));
+        return;
+    }
+    // Only a lost entry is worth a word: a show without one writes back what the file holds.
+    if (hadEntries)
+        notSaved(problemText(result));
+}
+
+void TForm2::notSaved(const QString &why)
+{
+    unsaved.clear();
+    setSaveState(SaveState::NotSaved, why);
+    tellStderr(why);
+    errors::report(why);
 }
 
 void TForm2::retrySave()
 {
     if (unsaved.empty())
         return;
-    toplist::Names n;
-    toplist::Levels l{};
-    // A game that holds the list this long is stuck: the entries are saved without waiting for it.
-    const bool takeOver = busySince.isValid() && busySince.elapsed() >= listfile::stuckLockMs;
+    const toplist::Names shownNames = names;
+    const toplist::Levels shownLevels = levels;
+    const SaveState shownState = saveState;
     try {
-        if (saveUnsaved(n, l, 0, takeOver))
-            return;
-    } catch (const toplist::ConversionError &) {
-        // Mended by hand meanwhile, the file takes the entries at a later try; the next show says why.
+        trySave(0);
+    } catch (const toplist::ConversionError &e) {
+        // Broken by hand meanwhile: the file stays as it is, and the player is told.
+        notSaved(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
+                     .arg(visibleText(displayText(e.text()))));
     }
-    retry->start();
+    // Redrawn only when something changed: every row's name would be sent to a screen reader
+    // again at each try.
+    if (isVisible() && (names != shownNames || levels != shownLevels || saveState != shownState)) {
+        showList();
+        markNewEntry();
+    }
+}
+
+void TForm2::setSaveState(SaveState state, const QString &line)
+{
+    saveState = state;
+    saveLine = line;
+    if (!ui)
+        return;
+    ui->saveState->setText(line);
+    ui->saveState->setVisible(!line.isEmpty());
+    if (!line.isEmpty() && announcer)
+        announcer->say(line);
+}
+
+QString TForm2::saveStateText() const
+{
+    return saveLine;
+}
+
+// The new entry in its colour, struck through when it was not saved.
+void TForm2::markNewEntry()
+{
+    if (!entryShown)
+        return;
+    for (unsigned int i = 0; i < toplist::listLength; ++i) {
+        if (names[i] == shownEntry.name && levels[i] == shownEntry.level) {
+            highlight(i);
+            if (saveState == SaveState::NotSaved) {
+                setNameColour(static_cast<int>(i) + 1, "aqua", true);
+                nameLabel(static_cast<int>(i) + 1)
+                    ->setAccessibleName(
+                        tr("%1, %2, level %3, not saved",
+                           "a line of the list whose entry could not be saved: %1 is the "
+                           "place, %2 the name, %3 the level")
+                            .arg(QString::number(i + 1), displayText(names[i]), QString::number(levels[i])));
+            }
+            break;
+        }
+    }
+}
+
+QString TForm2::problemText(const listfile::Result &result)
+{
+    const QString file = QFile::decodeName(QByteArray::fromStdString(result.path));
+    switch (result.problem) {
+    case listfile::Problem::DiskFull:
+        return tr("The disk is full: the Top 20 was not saved.");
+    case listfile::Problem::NotWritable:
+        return tr("%1 may not be written: the Top 20 was not saved.").arg(file);
+    case listfile::Problem::LockIsFolder:
+        return tr("The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.").arg(file);
+    case listfile::Problem::LockIsLink:
+        return tr("The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.").arg(file);
+    case listfile::Problem::LockNotFile:
+        return tr("The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.").arg(file);
+    case listfile::Problem::LockUnreadable:
+        return tr("The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.").arg(file);
+    case listfile::Problem::None:
+    case listfile::Problem::WriteFailed:
+        break;
+    }
+    return tr("%1 could not be written (%2): the Top 20 was not saved.", "%2 is the system's reason")
+        .arg(file, QString::fromLocal8Bit(std::strerror(result.error)));
+}
+
+void TForm2::settleBeforeLeaving(QWidget *parent)
+{
+    if (unsaved.empty())
+        return;
+    retrySave();
+    if (unsaved.empty())
+        return;
+    QProgressDialog wait(parent);
+    wait.setObjectName(QStringLiteral("saveWait"));
+    wait.setWindowTitle(tr("Top 20"));
+    wait.setLabelText(tr("Saving the Top 20: waiting for another game to finish saving (at most %1 s).")
+                          .arg(leaveWaitMs / 1000));
+    wait.setCancelButton(nullptr);
+    wait.setRange(0, 0);
+    wait.setAutoClose(false);
+    wait.setAutoReset(false);
+    wait.setMinimumDuration(0);
+    wait.setWindowModality(Qt::ApplicationModal);
+    QEventLoop loop;
+    bool closed = false;
+    const auto giveUp = [&] {
+        closed = true;
+        loop.quit();
+    };
+    connect(&wait, &QProgressDialog::canceled, &loop, giveUp);
+    connect(&wait, &QDialog::finished, &loop, giveUp);
+    QElapsedTimer waited;
+    waited.start();
+    QTimer tick;
+    tick.setInterval(retryMs);
+    connect(&tick, &QTimer::timeout, &loop, [&] {
+        retrySave();
+        if (unsaved.empty() || waited.elapsed() >= leaveWaitMs)
+            loop.quit();
+    });
+    tick.start();
+    wait.show();
+    loop.exec();
+    tick.stop();
+    wait.hide();
+    if (unsaved.empty())
+        return;
+    notSaved(closed ? tr("Your entry was not saved: the game was closed while it waited for another game to "
+                         "finish saving.")
+                    : tr("Your entry was not saved: another game held the Top 20 for more than %1 s.")
+                          .arg(leaveWaitMs / 1000));
 }
 
 void TForm2::sortList()
@@ -207,9 +369,29 @@ void TForm2::sortList()
 
 QString TForm2::displayText(const std::string &bytes)
 {
-    if (toplist::isUtf8(bytes))
-        return QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size()));
+    if (toplist::isUtf8(bytes)) {
+        // Kept whole: fromUtf8 would drop a byte-order mark at the start, which a message about
+        // a broken level must show.
+        QStringDecoder decode(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    }
     return cp1252::decode(bytes);
+}
+
+QString TForm2::visibleText(const QString &text)
+{
+    QString out;
+    for (const char32_t c : text.toUcs4()) {
+        const QChar::Category category = QChar::category(c);
+        const bool shows = c == U' ' || (QChar::isPrint(c) && category != QChar::Other_Format &&
+                                         category != QChar::Separator_Space);
+        if (shows)
+            out += QString::fromUcs4(&c, 1);
+        else
+            out += QStringLiteral("\\u") +
+                   QString::number(uint(c), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    }
+    return out;
 }
 
 QString TForm2::isolated(const QString &text)
@@ -251,11 +433,12 @@ void TForm2::showList()
     }
 }
 
-void TForm2::setNameColour(int row, const char *colour)
+void TForm2::setNameColour(int row, const char *colour, bool struck)
 {
     QLabel *label = nameLabel(row);
-    const QString style =
-        label->property("designStyle").toString() + QStringLiteral(" color: %1;").arg(colour);
+    const QString style = label->property("designStyle").toString() +
+                          QStringLiteral(" color: %1;").arg(colour) +
+                          (struck ? QStringLiteral(" text-decoration: line-through;") : QString());
     // Setting a style sheet restyles the label even when it is the same: most shows change one row at most.
     if (label->styleSheet() != style)
         label->setStyleSheet(style);

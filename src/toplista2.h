@@ -3,16 +3,17 @@
 
 #pragma once
 
+#include "toplist/listfile.h"
 #include "toplist/toplist.h"
 
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QString>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class Announcer;
 class QLabel;
 class QTimer;
 namespace Ui {
@@ -46,9 +47,24 @@ public:
     void loadList();
     void saveList();
 
+    // Whether an entry of this game still waits for another game to let go of the list.
+    bool savePending() const { return !unsaved.empty(); }
+    // Before the game ends or starts anew: an entry that waits is saved, the game waiting for
+    // the list at most leaveWaitMs and saying so; past that, or when the player closes the
+    // waiting window, it says that the entry was not saved and why.
+    void settleBeforeLeaving(QWidget *parent);
+    // 15 s: a save holds the list for milliseconds, a disk slowed to seconds per write for a few
+    // seconds; a game that holds it longer is hung, and a player leaving should not wait on it.
+    static inline int leaveWaitMs = 15000;
+    // What the window's last line says about this game's entry, empty when there is nothing to say.
+    QString saveStateText() const;
+
     int scrollPosition() const;
     void setScrollPosition(int position);
 
+    // Characters that show nothing (a byte-order mark, a zero-width space, a control) written
+    // out as \uXXXX, for a message about what is wrong with a line of the file.
+    static QString visibleText(const QString &text);
     // A name as the player reads it: UTF-8 when it is, otherwise the code page such lists were written in.
     static QString displayText(const std::string &bytes);
     // The same, kept apart from its neighbours' writing direction, as its row shows it.
@@ -70,7 +86,7 @@ private:
     Ui::TForm2 &components();
     QLabel *nameLabel(int row) const;
     QLabel *levelLabel(int row) const;
-    void setNameColour(int row, const char *colour);
+    void setNameColour(int row, const char *colour, bool struck = false);
 
     struct Entry
     {
@@ -78,15 +94,32 @@ private:
         std::int32_t level = 0;
     };
     static void addEntries(const std::vector<Entry> &entries, toplist::Names &names, toplist::Levels &levels);
-    bool saveUnsaved(toplist::Names &readNames, toplist::Levels &readLevels, int waitMs, bool takeOver);
+    enum class SaveState
+    {
+        Quiet,   // nothing to say: saved at once, or no entry
+        Waiting, // another game holds the list
+        Saved,   // saved after a wait
+        NotSaved
+    };
+    // One try to put this game's entries into the list, waiting at most waitMs for it.
+    void trySave(int waitMs);
+    void notSaved(const QString &why);
+    void setSaveState(SaveState state, const QString &line);
+    void markNewEntry();
+    static QString problemText(const listfile::Result &result);
     void retrySave();
 
     Ui::TForm2 *ui = nullptr; // made at the first show
     int pendingScroll = 0;
     // Entries of this game that another game's save kept from the file so far.
     std::vector<Entry> unsaved;
+    // The entry this game added last, as the window marks it.
+    Entry shownEntry;
+    bool entryShown = false;
+    SaveState saveState = SaveState::Quiet;
+    QString saveLine;
     QTimer *retry = nullptr;
-    QElapsedTimer busySince;
+    Announcer *announcer = nullptr;
 };
 
 extern TForm2 *Form2;

@@ -386,6 +386,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>الخانات من %1 إلى %2 فارغة</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>لم يُحفظ إدخالك: احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %1 ث.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>في انتظار أن تنتهي لعبة أخرى من حفظ قائمة أفضل 20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>حُفظ إدخالك.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1، %2، الجولة %3، لم يُحفظ</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>القرص ممتلئ: لم تُحفظ قائمة أفضل 20.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>لا يُسمح بالكتابة في %1: لم تُحفظ قائمة أفضل 20.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>تعذّر قفل قائمة أفضل 20: %1 مجلد. لم تُحفظ قائمة أفضل 20.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>تعذّر قفل قائمة أفضل 20: %1 رابط رمزي. لم تُحفظ قائمة أفضل 20.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>تعذّر قفل قائمة أفضل 20: %1 ليس ملفًا عاديًا. لم تُحفظ قائمة أفضل 20.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>تعذّر قفل قائمة أفضل 20: لا يُسمح بفتح %1. لم تُحفظ قائمة أفضل 20.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>تعذّرت كتابة %1 (%2): لم تُحفظ قائمة أفضل 20.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>جارٍ حفظ قائمة أفضل 20: في انتظار أن تنتهي لعبة أخرى من الحفظ (%1 ث على الأكثر).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>لم يُحفظ إدخالك: أُغلقت اللعبة بينما كانت تنتظر لعبة أخرى.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

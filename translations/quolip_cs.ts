@@ -374,6 +374,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>místa %1 až %2 prázdná</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Váš záznam nebyl uložen: jiná hra držela Top 20 déle než %1 s.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Čeká se, až jiná hra dokončí ukládání Top 20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Váš záznam je uložen.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, kolo %3, neuloženo</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>Disk je plný: Top 20 nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>Do %1 nelze zapisovat: Top 20 nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Top 20 nelze zamknout: %1 je složka. Top 20 nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Top 20 nelze zamknout: %1 je symbolický odkaz. Top 20 nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Top 20 nelze zamknout: %1 není obyčejný soubor. Top 20 nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Top 20 nelze zamknout: %1 nelze otevřít. Top 20 nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>%1 nelze zapsat (%2): Top 20 nebyl uložen.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Ukládá se Top 20: čeká se, až jiná hra dokončí ukládání (nejvýše %1 s).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Váš záznam nebyl uložen: hra byla zavřena, když čekala na jinou hru.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

@@ -370,6 +370,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>Plätze %1 bis %2 leer</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Dein Eintrag wurde nicht gespeichert: Ein anderes Spiel hielt die Top 20 länger als %1 s.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Warte, bis ein anderes Spiel die Top 20 fertig gespeichert hat.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Dein Eintrag ist gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, Level %3, nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>Die Festplatte ist voll: Die Top 20 wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>%1 darf nicht geschrieben werden: Die Top 20 wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Die Top 20 lassen sich nicht sperren: %1 ist ein Ordner. Die Top 20 wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Die Top 20 lassen sich nicht sperren: %1 ist ein symbolischer Link. Die Top 20 wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Die Top 20 lassen sich nicht sperren: %1 ist keine gewöhnliche Datei. Die Top 20 wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Die Top 20 lassen sich nicht sperren: %1 darf nicht geöffnet werden. Die Top 20 wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>%1 konnte nicht geschrieben werden (%2): Die Top 20 wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Die Top 20 werden gespeichert: Warte, bis ein anderes Spiel fertig gespeichert hat (höchstens %1 s).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Dein Eintrag wurde nicht gespeichert: Das Spiel wurde geschlossen, während es auf ein anderes Spiel wartete.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

@@ -370,6 +370,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>puestos %1 a %2 vacíos</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Tu entrada no se guardó: otra partida retuvo el Top 20 más de %1 s.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Esperando a que otra partida termine de guardar el Top 20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Tu entrada está guardada.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, nivel %3, sin guardar</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>El disco está lleno: el Top 20 no se guardó.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>No se puede escribir en %1: el Top 20 no se guardó.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>No se puede bloquear el Top 20: %1 es una carpeta. El Top 20 no se guardó.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>No se puede bloquear el Top 20: %1 es un enlace simbólico. El Top 20 no se guardó.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>No se puede bloquear el Top 20: %1 no es un archivo normal. El Top 20 no se guardó.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>No se puede bloquear el Top 20: no se puede abrir %1. El Top 20 no se guardó.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>No se pudo escribir %1 (%2): el Top 20 no se guardó.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Guardando el Top 20: esperando a que otra partida termine de guardar (%1 s como máximo).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Tu entrada no se guardó: el juego se cerró mientras esperaba a otra partida.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

@@ -370,6 +370,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>%1.–%2. postuak hutsik</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Zure sarrera ez da gorde: beste joko batek %1 s baino gehiago eduki du Top 20.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Beste joko batek Top 20 gordetzen amaitu arte itxaroten.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Zure sarrera gorde da.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, %3. maila, gorde gabe</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>Diskoa beteta dago: Top 20 ez da gorde.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>Ezin da %1 idatzi: Top 20 ez da gorde.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Ezin da Top 20 blokeatu: %1 karpeta bat da. Top 20 ez da gorde.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Ezin da Top 20 blokeatu: %1 esteka sinboliko bat da. Top 20 ez da gorde.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Ezin da Top 20 blokeatu: %1 ez da fitxategi arrunt bat. Top 20 ez da gorde.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Ezin da Top 20 blokeatu: ezin da %1 ireki. Top 20 ez da gorde.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>Ezin izan da %1 idatzi (%2): Top 20 ez da gorde.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Top 20 gordetzen: beste joko batek gordetzen amaitu arte itxaroten (gehienez %1 s).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Zure sarrera ez da gorde: jokoa itxi egin da beste joko baten zain zegoela.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

@@ -370,6 +370,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>sijat %1–%2 tyhjiä</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Tulostasi ei tallennettu: toinen peli piti Top 20 -listaa yli %1 s.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Odotetaan, että toinen peli saa Top 20 -listan tallennettua.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Tuloksesi on tallennettu.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, taso %3, ei tallennettu</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>Levy on täynnä: Top 20 -listaa ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>Tiedostoon %1 ei saa kirjoittaa: Top 20 -listaa ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Top 20 -listaa ei voi lukita: %1 on kansio. Top 20 -listaa ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Top 20 -listaa ei voi lukita: %1 on symbolinen linkki. Top 20 -listaa ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Top 20 -listaa ei voi lukita: %1 ei ole tavallinen tiedosto. Top 20 -listaa ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Top 20 -listaa ei voi lukita: tiedostoa %1 ei saa avata. Top 20 -listaa ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>Tiedostoon %1 ei voitu kirjoittaa (%2): Top 20 -listaa ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Top 20 -listaa tallennetaan: odotetaan, että toinen peli saa tallennettua (enintään %1 s).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Tulostasi ei tallennettu: peli suljettiin, kun se odotti toista peliä.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

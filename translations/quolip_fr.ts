@@ -370,6 +370,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>places %1 à %2 vides</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Votre entrée n&apos;a pas été enregistrée : une autre partie a gardé le Top 20 plus de %1 s.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>En attente qu&apos;une autre partie finisse d&apos;enregistrer le Top 20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Votre entrée est enregistrée.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, niveau %3, non enregistrée</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>Le disque est plein : le Top 20 n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>%1 ne peut pas être écrit : le Top 20 n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Le Top 20 ne peut pas être verrouillé : %1 est un dossier. Le Top 20 n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Le Top 20 ne peut pas être verrouillé : %1 est un lien symbolique. Le Top 20 n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Le Top 20 ne peut pas être verrouillé : %1 n&apos;est pas un fichier ordinaire. Le Top 20 n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Le Top 20 ne peut pas être verrouillé : %1 ne peut pas être ouvert. Le Top 20 n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>%1 n&apos;a pas pu être écrit (%2) : le Top 20 n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Enregistrement du Top 20 : en attente qu&apos;une autre partie finisse d&apos;enregistrer (%1 s au plus).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Votre entrée n&apos;a pas été enregistrée : le jeu a été fermé pendant qu&apos;il attendait une autre partie.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

@@ -366,6 +366,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>%1–%2. hely üres</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>A bejegyzésed nem lett mentve: egy másik játék több mint %1 mp-ig tartotta a Top 20-at.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Várakozás, amíg egy másik játék befejezi a Top 20 mentését.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>A bejegyzésed mentve.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, %3. szint, nincs mentve</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>A lemez megtelt: a Top 20 nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>A(z) %1 nem írható: a Top 20 nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>A Top 20 nem zárolható: a(z) %1 egy mappa. A Top 20 nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>A Top 20 nem zárolható: a(z) %1 egy szimbolikus link. A Top 20 nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>A Top 20 nem zárolható: a(z) %1 nem közönséges fájl. A Top 20 nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>A Top 20 nem zárolható: a(z) %1 nem nyitható meg. A Top 20 nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>A(z) %1 nem írható (%2): a Top 20 nem lett mentve.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>A Top 20 mentése: várakozás, amíg egy másik játék befejezi a mentést (legfeljebb %1 mp).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>A bejegyzésed nem lett mentve: a játékot bezárták, miközben egy másik játékra várt.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

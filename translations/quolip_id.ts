@@ -366,6 +366,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>entri %1 sampai %2 kosong</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Entri Anda tidak disimpan: permainan lain menahan Top 20 lebih dari %1 dtk.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Menunggu permainan lain selesai menyimpan Top 20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Entri Anda sudah disimpan.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, level %3, tidak disimpan</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>Disk penuh: Top 20 tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>%1 tidak boleh ditulis: Top 20 tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Top 20 tidak dapat dikunci: %1 adalah folder. Top 20 tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Top 20 tidak dapat dikunci: %1 adalah tautan simbolis. Top 20 tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Top 20 tidak dapat dikunci: %1 bukan berkas biasa. Top 20 tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Top 20 tidak dapat dikunci: %1 tidak boleh dibuka. Top 20 tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>%1 tidak dapat ditulis (%2): Top 20 tidak disimpan.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Menyimpan Top 20: menunggu permainan lain selesai menyimpan (paling lama %1 dtk).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Entri Anda tidak disimpan: permainan ditutup saat menunggu permainan lain.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

@@ -370,6 +370,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>posti da %1 a %2 vuoti</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>La tua voce non è stata salvata: un&apos;altra partita ha tenuto la Top 20 per più di %1 s.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>In attesa che un&apos;altra partita finisca di salvare la Top 20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>La tua voce è salvata.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, livello %3, non salvata</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>Il disco è pieno: la Top 20 non è stata salvata.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>%1 non può essere scritto: la Top 20 non è stata salvata.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Impossibile bloccare la Top 20: %1 è una cartella. La Top 20 non è stata salvata.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Impossibile bloccare la Top 20: %1 è un collegamento simbolico. La Top 20 non è stata salvata.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Impossibile bloccare la Top 20: %1 non è un file normale. La Top 20 non è stata salvata.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Impossibile bloccare la Top 20: %1 non può essere aperto. La Top 20 non è stata salvata.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>Impossibile scrivere %1 (%2): la Top 20 non è stata salvata.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Salvataggio della Top 20: in attesa che un&apos;altra partita finisca di salvare (al massimo %1 s).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>La tua voce non è stata salvata: il gioco è stato chiuso mentre aspettava un&apos;altra partita.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

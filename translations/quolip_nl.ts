@@ -370,6 +370,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>plaatsen %1 tot %2 leeg</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Je inzending is niet opgeslagen: een ander spel hield de Top 20 langer dan %1 s vast.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Wachten tot een ander spel klaar is met het opslaan van de Top 20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Je inzending is opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, level %3, niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>De schijf is vol: de Top 20 is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>%1 mag niet worden geschreven: de Top 20 is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>De Top 20 kan niet worden vergrendeld: %1 is een map. De Top 20 is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>De Top 20 kan niet worden vergrendeld: %1 is een symbolische koppeling. De Top 20 is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>De Top 20 kan niet worden vergrendeld: %1 is geen gewoon bestand. De Top 20 is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>De Top 20 kan niet worden vergrendeld: %1 mag niet worden geopend. De Top 20 is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>%1 kon niet worden geschreven (%2): de Top 20 is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>De Top 20 wordt opgeslagen: wachten tot een ander spel klaar is met opslaan (hoogstens %1 s).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Je inzending is niet opgeslagen: het spel werd gesloten terwijl het op een ander spel wachtte.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

@@ -374,6 +374,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>miejsca od %1 do %2 puste</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Twój wpis nie został zapisany: inna gra trzymała Top 20 dłużej niż %1 s.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Czekam, aż inna gra skończy zapisywać Top 20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Twój wpis jest zapisany.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, etap %3, nie zapisano</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>Dysk jest pełny: Top 20 nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>Nie wolno zapisywać do %1: Top 20 nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Nie można zablokować Top 20: %1 jest folderem. Top 20 nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Nie można zablokować Top 20: %1 jest dowiązaniem symbolicznym. Top 20 nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Nie można zablokować Top 20: %1 nie jest zwykłym plikiem. Top 20 nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Nie można zablokować Top 20: nie wolno otworzyć %1. Top 20 nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>Nie udało się zapisać %1 (%2): Top 20 nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Zapisywanie Top 20: czekam, aż inna gra skończy zapisywać (najwyżej %1 s).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Twój wpis nie został zapisany: grę zamknięto, gdy czekała na inną grę.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

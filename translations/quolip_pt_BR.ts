@@ -370,6 +370,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>posições %1 a %2 vazias</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Sua entrada não foi salva: outro jogo segurou o Top 20 por mais de %1 s.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Aguardando outro jogo terminar de salvar o Top 20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Sua entrada está salva.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, nível %3, não salva</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>O disco está cheio: o Top 20 não foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>%1 não pode ser gravado: o Top 20 não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Não é possível bloquear o Top 20: %1 é uma pasta. O Top 20 não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Não é possível bloquear o Top 20: %1 é um link simbólico. O Top 20 não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Não é possível bloquear o Top 20: %1 não é um arquivo comum. O Top 20 não foi salvo.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Não é possível bloquear o Top 20: %1 não pode ser aberto. O Top 20 não foi salvo.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>Não foi possível gravar %1 (%2): o Top 20 não foi salvo.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Salvando o Top 20: aguardando outro jogo terminar de salvar (no máximo %1 s).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Sua entrada não foi salva: o jogo foi fechado enquanto aguardava outro jogo.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

@@ -374,6 +374,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>места с %1 по %2 пусты</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Ваша запись не сохранена: другая игра удерживала Топ-20 дольше %1 с.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Ожидание, пока другая игра закончит сохранять Топ-20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Ваша запись сохранена.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, этап %3, не сохранено</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>Диск заполнен: Топ-20 не сохранён.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>В %1 нельзя записывать: Топ-20 не сохранён.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Топ-20 нельзя заблокировать: %1 — это папка. Топ-20 не сохранён.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Топ-20 нельзя заблокировать: %1 — это символическая ссылка. Топ-20 не сохранён.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Топ-20 нельзя заблокировать: %1 — не обычный файл. Топ-20 не сохранён.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Топ-20 нельзя заблокировать: %1 нельзя открыть. Топ-20 не сохранён.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>Не удалось записать %1 (%2): Топ-20 не сохранён.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Сохранение Топ-20: ожидание, пока другая игра закончит сохранение (не более %1 с).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Ваша запись не сохранена: игру закрыли, пока она ждала другую игру.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

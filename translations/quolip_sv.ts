@@ -370,6 +370,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>platserna %1 till %2 tomma</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Ditt resultat sparades inte: ett annat spel höll Topp 20 i mer än %1 s.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Väntar på att ett annat spel ska spara klart Topp 20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Ditt resultat är sparat.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, nivå %3, inte sparat</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>Disken är full: Topp 20 sparades inte.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>%1 får inte skrivas: Topp 20 sparades inte.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Topp 20 kan inte låsas: %1 är en mapp. Topp 20 sparades inte.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Topp 20 kan inte låsas: %1 är en symbolisk länk. Topp 20 sparades inte.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Topp 20 kan inte låsas: %1 är ingen vanlig fil. Topp 20 sparades inte.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Topp 20 kan inte låsas: %1 får inte öppnas. Topp 20 sparades inte.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>%1 kunde inte skrivas (%2): Topp 20 sparades inte.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Sparar Topp 20: väntar på att ett annat spel ska spara klart (högst %1 s).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Ditt resultat sparades inte: spelet stängdes medan det väntade på ett annat spel.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

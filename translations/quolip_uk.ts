@@ -374,6 +374,60 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>місця з %1 по %2 порожні</translation>
     </message>
+    <message>
+        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
+        <translation>Ваш запис не збережено: інша гра утримувала Топ-20 довше ніж %1 с.</translation>
+    </message>
+    <message>
+        <source>Waiting for another game to finish saving the Top 20.</source>
+        <translation>Очікування, доки інша гра завершить збереження Топ-20.</translation>
+    </message>
+    <message>
+        <source>Your entry is saved.</source>
+        <translation>Ваш запис збережено.</translation>
+    </message>
+    <message>
+        <source>%1, %2, level %3, not saved</source>
+        <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, етап %3, не збережено</translation>
+    </message>
+    <message>
+        <source>The disk is full: the Top 20 was not saved.</source>
+        <translation>Диск заповнений: Топ-20 не збережено.</translation>
+    </message>
+    <message>
+        <source>%1 may not be written: the Top 20 was not saved.</source>
+        <translation>До %1 не можна записувати: Топ-20 не збережено.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Топ-20 не можна заблокувати: %1 — це тека. Топ-20 не збережено.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Топ-20 не можна заблокувати: %1 — це символічне посилання. Топ-20 не збережено.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Топ-20 не можна заблокувати: %1 — не звичайний файл. Топ-20 не збережено.</translation>
+    </message>
+    <message>
+        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Топ-20 не можна заблокувати: %1 не можна відкрити. Топ-20 не збережено.</translation>
+    </message>
+    <message>
+        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <comment>%2 is the system&apos;s reason</comment>
+        <translation>Не вдалося записати %1 (%2): Топ-20 не збережено.</translation>
+    </message>
+    <message>
+        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
+        <translation>Збереження Топ-20: очікування, доки інша гра завершить збереження (не більше %1 с).</translation>
+    </message>
+    <message>
+        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
+        <translation>Ваш запис не збережено: гру закрили, поки вона чекала на іншу гру.</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>

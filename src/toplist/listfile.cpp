@@ -11,12 +11,16 @@
 #include <QThread>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <memory>
 #include <sstream>
 #include <string>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -28,11 +32,39 @@ namespace {
 
 constexpr unsigned long pollMs = 2;
 
+Result failed(Problem problem, int error, const QByteArray &path)
+{
+    Result r;
+    r.problem = problem;
+    r.error = error;
+    r.path = path.toStdString();
+    return r;
+}
+
+// What a failed write's error number says to the player.
+Result writeFailed(int error, const QByteArray &path)
+{
+    if (error == 0)
+        error = EIO;
+    if (error == ENOSPC || error == EDQUOT)
+        return failed(Problem::DiskFull, error, path);
+    if (error == EACCES || error == EPERM || error == EROFS)
+        return failed(Problem::NotWritable, error, path);
+    return failed(Problem::WriteFailed, error, path);
+}
+
 // Writable by its mode bits as well as by access(): root passes access() for a file or folder the
 // player made read-only, and such a one is meant to stay as it is.
 bool mayWrite(const QByteArray &path, const struct stat &status)
 {
     return (status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 && ::access(path.constData(), W_OK) == 0;
+}
+
+// The folder a path is in.
+QByteArray folderOf(const QByteArray &path)
+{
+    const int slash = path.lastIndexOf('/');
+    return slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
 // The file a save reads and writes: the list itself, or the regular file its link ends at.
@@ -77,8 +109,7 @@ Target resolve()
     if (t.kind == Target::Unusable)
         return t;
     t.fileWritable = t.kind == Target::Missing || mayWrite(t.path, t.status);
-    const int slash = t.path.lastIndexOf('/');
-    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : t.path.left(slash);
+    const QByteArray folder = folderOf(t.path);
     struct stat folderStatus = {};
     t.folderWritable = ::stat(folder.constData(), &folderStatus) == 0 && mayWrite(folder, folderStatus);
     return t;
@@ -148,27 +179,31 @@ public:
     {
         Held,
         Busy,
-        NotNeeded // nothing can be written: reading needs no lock
+        Failed // no lock can be had: `problem` says why
     };
 
-    // takeOver: a holder that keeps the list past the wait is taken to be stuck, and the save
-    // goes ahead.
-    State take(const Target &target, int waitMs, bool takeOver)
+    State take(const Target &target, int waitMs)
     {
         if (target.folderWritable && target.fileWritable)
-            return takeLockFile(target.path + ".lock", waitMs, takeOver);
-        if (target.kind != Target::Regular || !target.fileWritable)
-            return NotNeeded;
+            return takeLockFile(target.path + ".lock", waitMs);
+        if (target.kind != Target::Regular || !target.fileWritable) {
+            problem = failed(Problem::NotWritable, EACCES, target.path);
+            return Failed;
+        }
         fd = openRegular(target.path, O_RDWR);
         struct stat opened = {};
         if (fd < 0 || ::fstat(fd, &opened) != 0 || opened.st_ino != target.status.st_ino ||
-            opened.st_dev != target.status.st_dev)
-            return NotNeeded;
-        return waitFor(fd, waitMs, takeOver) ? Held : Busy;
+            opened.st_dev != target.status.st_dev) {
+            problem = failed(Problem::NotWritable, EACCES, target.path);
+            return Failed;
+        }
+        return waitFor(fd, waitMs) ? Held : Busy;
     }
 
     // The locked list, for a rewrite in place; -1 when the lock is a lock file.
     int handle() const { return fd; }
+
+    Result problem;
 
     ~ListLock()
     {
@@ -183,45 +218,72 @@ public:
     }
 
 private:
-    static bool waitFor(int descriptor, int waitMs, bool takeOver)
+    // Tried without blocking until the wait is over: a flock that blocks could not be given up.
+    static bool waitFor(int descriptor, int waitMs)
     {
         QElapsedTimer waited;
         waited.start();
         while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             if (errno != EWOULDBLOCK && errno != EINTR)
-                return takeOver;
+                return false;
             if (waited.elapsed() >= waitMs)
-                return takeOver;
+                return false;
             QThread::msleep(pollMs);
         }
         return true;
     }
 
-    State takeLockFile(const QByteArray &path, int waitMs, bool takeOver)
+    // Anything but a regular file of that name is no lock: the save says so and writes nothing.
+    State notAFile(const struct stat &status)
+    {
+        problem = failed(S_ISDIR(status.st_mode)   ? Problem::LockIsFolder
+                         : S_ISLNK(status.st_mode) ? Problem::LockIsLink
+                                                   : Problem::LockNotFile,
+                         0, lockPath);
+        return Failed;
+    }
+
+    State takeLockFile(const QByteArray &path, int waitMs)
     {
         lockPath = path;
         QElapsedTimer waited;
         waited.start();
         for (;;) {
+            struct stat named = {};
+            if (::lstat(path.constData(), &named) == 0 && !S_ISREG(named.st_mode))
+                return notAFile(named);
             // Read-only is enough for the lock: one left by another player's killed game in a
             // shared folder may not be ours to write.
-            const int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+            const int flags = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
             lockFd = ::open(path.constData(), O_RDWR | flags, 0666);
             if (lockFd < 0 && errno == EACCES)
                 lockFd = ::open(path.constData(), O_RDONLY | flags, 0666);
-            if (lockFd < 0)
-                return NotNeeded;
-            const int left = std::max(0, waitMs - int(waited.elapsed()));
-            if (!waitFor(lockFd, left, false)) {
+            if (lockFd < 0) {
+                const int error = errno;
+                if (error == EACCES)
+                    problem = failed(Problem::LockUnreadable, error, path);
+                else if (::lstat(path.constData(), &named) == 0 && !S_ISREG(named.st_mode))
+                    return notAFile(named);
+                else
+                    problem = writeFailed(error, path);
+                return Failed;
+            }
+            struct stat opened = {};
+            if (::fstat(lockFd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
                 ::close(lockFd);
                 lockFd = -1;
-                return takeOver ? Held : Busy;
+                return notAFile(opened);
+            }
+            const int left = std::max(0, waitMs - int(waited.elapsed()));
+            if (!waitFor(lockFd, left)) {
+                ::close(lockFd);
+                lockFd = -1;
+                return Busy;
             }
             // Locked; but the holder before may have removed the file as it let go, so the
             // lock counts only when it is still on the file of that name.
-            struct stat opened = {}, named = {};
-            if (::fstat(lockFd, &opened) == 0 && ::lstat(path.constData(), &named) == 0 &&
-                opened.st_ino == named.st_ino && opened.st_dev == named.st_dev) {
+            if (::lstat(path.constData(), &named) == 0 && opened.st_ino == named.st_ino &&
+                opened.st_dev == named.st_dev) {
                 held = true;
                 return Held;
             }
@@ -236,12 +298,44 @@ private:
     QByteArray lockPath;
 };
 
+// The temporary files an earlier save left when it was killed before its rename: the list's
+// name, a dot and six letters or digits (as QSaveFile makes them), in the list's own folder, regular and
+// last changed before this save began. Called under the lock, so no other save is making one.
+void removeStrayTemporaries(const QByteArray &listPath, const struct timespec &saveStart)
+{
+    const QByteArray folder = folderOf(listPath);
+    const int slash = listPath.lastIndexOf('/');
+    const QByteArray prefix = listPath.mid(slash + 1) + '.';
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    while (const dirent *entry = ::readdir(dir)) {
+        const QByteArray name(entry->d_name);
+        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
+            continue;
+        const QByteArray tail = name.mid(prefix.size());
+        if (!std::all_of(tail.begin(), tail.end(),
+                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        struct stat status = {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(status.st_mode))
+            continue;
+        const bool older =
+            status.st_mtim.tv_sec < saveStart.tv_sec ||
+            (status.st_mtim.tv_sec == saveStart.tv_sec && status.st_mtim.tv_nsec < saveStart.tv_nsec);
+        if (older)
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
 // A new file beside the list that then replaces it: the old list stays whole when anything fails.
-bool replace(const Target &target, const std::string &text)
+Result replace(const Target &target, const std::string &text)
 {
     QSaveFile file(QFile::decodeName(target.path));
     if (!file.open(QIODevice::WriteOnly))
-        return false;
+        return writeFailed(errno, target.path);
     if (target.kind == Target::Regular) {
         // The new file is the list the player had: same mode, and same owner where we may give it.
         ::fchmod(file.handle(), target.status.st_mode & 07777);
@@ -251,71 +345,93 @@ bool replace(const Target &target, const std::string &text)
         }
     }
     // Every step is checked before the new file replaces the old: commit() alone has been seen to
-    // put an empty file in place when the disk was full.
-    const bool written =
-        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-        file.flush() && ::fsync(file.handle()) == 0;
-    if (!written) {
-        file.cancelWriting();
-        return false; // the temporary file goes with `file`
+    // put an empty file in place when the disk was full. Written past QSaveFile's buffer, so
+    // the system's own error is at hand.
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::write(file.handle(), text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            file.cancelWriting();
+            return writeFailed(error, target.path); // the temporary file goes with `file`
+        }
+        done += size_t(n);
     }
-    return file.commit();
+    if (::fsync(file.handle()) != 0) {
+        const int error = errno;
+        file.cancelWriting();
+        return writeFailed(error, target.path);
+    }
+    errno = 0;
+    if (!file.commit())
+        return writeFailed(errno, target.path);
+    return Result{Outcome::Saved, Problem::None, 0, {}};
 }
 
 // Where no new file may be made: the whole list in one write from the start, then the file cut
 // to its length. Killed between the two, the file starts with the new 20 lines, which is all a
 // read takes. Room is taken first, so a full disk fails before anything is written.
-bool rewriteInPlace(int fd, const std::string &text)
+Result rewriteInPlace(int fd, const std::string &text, const QByteArray &path)
 {
     struct stat status = {};
     if (::fstat(fd, &status) != 0)
-        return false;
+        return writeFailed(errno, path);
     const off_t length = static_cast<off_t>(text.size());
-    if (status.st_size < length && ::posix_fallocate(fd, status.st_size, length - status.st_size) != 0)
-        return false;
+    if (status.st_size < length) {
+        const int error = ::posix_fallocate(fd, status.st_size, length - status.st_size);
+        if (error != 0)
+            return writeFailed(error, path);
+    }
     size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            return false;
+            return writeFailed(n < 0 ? errno : ENOSPC, path);
         done += size_t(n);
     }
     if (::ftruncate(fd, length) != 0 || ::fsync(fd) != 0)
-        return false;
+        return writeFailed(errno, path);
     std::string back(text.size() + 1, '\0');
     const ssize_t n = ::pread(fd, back.data(), back.size(), 0);
-    return n == length && back.compare(0, text.size(), text) == 0;
+    if (n != length || back.compare(0, text.size(), text) != 0)
+        return writeFailed(EIO, path);
+    return Result{Outcome::Saved, Problem::None, 0, {}};
 }
 
-bool write(const Target &target, const ListLock &lock, const toplist::Names &names,
-           const toplist::Levels &levels)
+Result write(const Target &target, const ListLock &lock, const toplist::Names &names,
+             const toplist::Levels &levels, const struct timespec &saveStart)
 {
-    if (!target.fileWritable)
-        return false;
     const std::string text = toplist::writeList(names, levels);
-    if (target.folderWritable)
+    if (target.folderWritable) {
+        removeStrayTemporaries(target.path, saveStart);
         return replace(target, text);
-    return lock.handle() >= 0 && rewriteInPlace(lock.handle(), text);
+    }
+    return rewriteInPlace(lock.handle(), text, target.path);
 }
 
-Outcome locked(toplist::Names &names, toplist::Levels &levels,
-               const std::function<void(toplist::Names &, toplist::Levels &)> &change, bool read, int waitMs,
-               bool takeOver)
+Result locked(toplist::Names &names, toplist::Levels &levels,
+              const std::function<void(toplist::Names &, toplist::Levels &)> &change, bool read, int waitMs)
 {
+    struct timespec saveStart = {};
+    ::clock_gettime(CLOCK_REALTIME, &saveStart);
     const Target target = resolve();
     if (target.kind == Target::Unusable) {
         if (read) {
             parse({}, names, levels);
             change(names, levels);
         }
-        return Outcome::NotWritten;
+        return failed(Problem::NotWritable, 0, target.path);
     }
     ListLock lock;
-    const ListLock::State state = lock.take(target, waitMs, takeOver);
+    const ListLock::State state = lock.take(target, waitMs);
     if (state == ListLock::Busy)
-        return Outcome::Busy;
+        return Result{Outcome::Busy, Problem::None, 0, {}};
+    // Read under the lock just before the write: whatever another game saved while this one
+    // waited, was slowed or was stopped is kept.
     if (read) {
         if (lock.handle() >= 0)
             parse(readFrom(lock.handle()), names, levels);
@@ -323,9 +439,9 @@ Outcome locked(toplist::Names &names, toplist::Levels &levels,
             readPath(target.path, names, levels);
         change(names, levels);
     }
-    if (state == ListLock::NotNeeded)
-        return Outcome::NotWritten;
-    return write(target, lock, names, levels) ? Outcome::Saved : Outcome::NotWritten;
+    if (state == ListLock::Failed)
+        return lock.problem;
+    return write(target, lock, names, levels, saveStart);
 }
 
 } // namespace
@@ -339,11 +455,10 @@ void loadList(toplist::Names &names, toplist::Levels &levels)
         parse({}, names, levels);
 }
 
-Outcome update(toplist::Names &names, toplist::Levels &levels,
-               const std::function<void(toplist::Names &, toplist::Levels &)> &change, int waitMs,
-               bool takeOver)
+Result update(toplist::Names &names, toplist::Levels &levels,
+              const std::function<void(toplist::Names &, toplist::Levels &)> &change, int waitMs)
 {
-    return locked(names, levels, change, true, waitMs, takeOver);
+    return locked(names, levels, change, true, waitMs);
 }
 
 bool saveList(const toplist::Names &names, const toplist::Levels &levels)
@@ -351,7 +466,7 @@ bool saveList(const toplist::Names &names, const toplist::Levels &levels)
     toplist::Names n = names;
     toplist::Levels l = levels;
     return locked(
-               n, l, [](toplist::Names &, toplist::Levels &) {}, false, lockWaitMs, false) == Outcome::Saved;
+               n, l, [](toplist::Names &, toplist::Levels &) {}, false, lockWaitMs) == Outcome::Saved;
 }
 
 } // namespace listfile

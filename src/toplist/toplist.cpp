@@ -124,6 +124,17 @@ void readList(std::istream &in, Names &names, Levels &levels)
 {
     names.fill(std::string());
     levels.fill(0);
+    // Some editors start a UTF-8 file with a byte-order mark: it is no part of the first line.
+    if (in.peek() == 0xEF) {
+        char head[3] = {};
+        in.read(head, 3);
+        if (in.gcount() != 3 || std::memcmp(head, "\xEF\xBB\xBF", 3) != 0) {
+            // Not a mark: what was taken goes back.
+            in.clear();
+            for (std::streamsize k = in.gcount(); k > 0; --k)
+                in.putback(head[k - 1]);
+        }
+    }
     std::vector<std::string> raw;
     std::string line;
     while (readChunk(in, line)) {

@@ -48,7 +48,8 @@ char *nextField(char *text, const char *delimiters, std::int32_t &rest);
 // when it has not been taken yet. Slots after the last one written keep what they held.
 void orderBySelection(Levels working, Names workingNames, Names &names, Levels &levels);
 
-// Clears all slots, reads the list from the stream and puts it in order. Throws ConversionError
+// Clears all slots, reads the list from the stream and puts it in order; a UTF-8 byte-order mark
+// at the start is skipped (and writeList never writes one). Throws ConversionError
 // (with all slots left empty) when a level field is not an integer.
 void readList(std::istream &in, Names &names, Levels &levels);
 

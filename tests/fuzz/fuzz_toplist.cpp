@@ -247,7 +247,7 @@ void throughTheDisk(const std::string &input, bool reads, const List &readList)
     if (!QDir::setCurrent(QStringLiteral("work")))
         fail("cannot enter the scratch folder");
     try {
-        outcome = listfile::update(saved.names, saved.levels, add);
+        outcome = listfile::update(saved.names, saved.levels, add).outcome;
     } catch (const toplist::ConversionError &) {
         threw = true;
     }

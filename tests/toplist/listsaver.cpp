@@ -8,6 +8,9 @@
 //                              fails when a save is not made within the wait for the lock
 //   listsaver flip             says "flipping", then saves the two lists of flipLists() by turns
 //                              until killed
+//   listsaver hold MS LEVEL NAME
+//                              one save that, once it holds the list and has read it, says
+//                              "holding" and takes MS before it adds NAME at LEVEL: a slow game
 #include "flips.h"
 #include "toplist/listfile.h"
 
@@ -38,13 +41,32 @@ int main(int argc, char **argv)
                 },
                 waitMs);
             if (outcome != listfile::Outcome::Saved) {
-                std::fprintf(stderr, "save %d of %s: outcome %d\n", i, name.c_str(), int(outcome));
+                std::fprintf(stderr, "save %d of %s: outcome %d\n", i, name.c_str(), int(outcome.outcome));
                 return 1;
             }
             // A game saves again only after a game: a little time for the other one to get in.
             QThread::usleep(QRandomGenerator::global()->bounded(2000));
         }
         return 0;
+    }
+    if (argc == 5 && std::strcmp(argv[1], "hold") == 0) {
+        const unsigned long holdMs = std::strtoul(argv[2], nullptr, 10);
+        const int level = std::atoi(argv[3]);
+        const std::string name = argv[4];
+        toplist::Names names;
+        toplist::Levels levels{};
+        const auto result = listfile::update(
+            names, levels,
+            [&](toplist::Names &n, toplist::Levels &l) {
+                std::puts("holding");
+                std::fflush(stdout);
+                QThread::msleep(holdMs);
+                n[20] = name;
+                l[20] = level;
+                toplist::orderBySelection(l, n, n, l);
+            },
+            60000);
+        return result == listfile::Outcome::Saved ? 0 : 1;
     }
     if (argc == 2 && std::strcmp(argv[1], "flip") == 0) {
         const FlipLists lists = flipLists();
@@ -61,6 +83,6 @@ int main(int argc, char **argv)
             });
         }
     }
-    std::fprintf(stderr, "usage: listsaver add COUNT NAME [WAITMS] | listsaver flip\n");
+    std::fprintf(stderr, "usage: listsaver add COUNT NAME [WAITMS] | flip | hold MS LEVEL NAME\n");
     return 2;
 }

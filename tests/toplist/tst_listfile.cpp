@@ -11,6 +11,9 @@
 #include <QtTest>
 
 #include <csignal>
+#include <ctime>
+
+#include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -150,7 +153,7 @@ void TestListFile::savedWhereTheModeAllows()
         const bool asExpected = saved ? outcome == listfile::Outcome::Saved && names[0] == "Old"
                                       : outcome == listfile::Outcome::NotWritten;
         if (!asExpected)
-            qWarning("outcome %d", int(outcome));
+            qWarning("outcome %d", int(outcome.outcome));
         return asExpected;
     };
     QVERIFY(check());
@@ -212,7 +215,7 @@ void TestListFile::links()
         toplist::orderBySelection(l, n, n, l);
     });
     QDir::setCurrent(dir->path());
-    QCOMPARE(outcome, saved ? listfile::Outcome::Saved : listfile::Outcome::NotWritten);
+    QCOMPARE(outcome.outcome, saved ? listfile::Outcome::Saved : listfile::Outcome::NotWritten);
     QVERIFY(QFileInfo("work/tulpex.dat").isSymLink());
     QCOMPARE(QDir("work").entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
              QStringList({"tulpex.dat"}));
@@ -333,10 +336,27 @@ void TestListFile::fullDiskKeepsTheOldFile()
 }
 
 // A save killed half-way leaves "tulpex.dat.<random>": never read as the list, never in the way.
+// What a save killed before its rename left beside the list goes at the next save; nothing else
+// does: other names, files not older than the save, folders and links, other folders.
 void TestListFile::leftoverTemporaryFile()
 {
-    writeFile("tulpex.dat.Xy12Ab", "junk|\n");
+    const auto aged = [](const char *name, int seconds) {
+        const struct timespec times[2] = {{time(nullptr) + seconds, 0}, {time(nullptr) + seconds, 0}};
+        QCOMPARE(utimensat(AT_FDCWD, name, times, AT_SYMLINK_NOFOLLOW), 0);
+    };
     writeFile("tulpex.dat", "3|Kept|\r\n");
+    for (const char *name :
+         {"tulpex.dat.Xy12Ab", "tulpex.dat.future", "tulpex.dat.backup1", "other.dat.AbCdEf"}) {
+        writeFile(name, "junk|\n");
+        aged(name, -3600);
+    }
+    aged("tulpex.dat.future", 3600);
+    QVERIFY(QDir().mkpath("tulpex.dat.Folder"));
+    QVERIFY(QDir().mkpath("sub"));
+    writeFile("sub/tulpex.dat.AbCdEf", "junk|\n");
+    aged("sub/tulpex.dat.AbCdEf", -3600);
+    QCOMPARE(symlink("tulpex.dat.backup1", "tulpex.dat.Linked"), 0);
+    aged("tulpex.dat.Linked", -3600);
     toplist::Names names;
     toplist::Levels levels{};
     listfile::loadList(names, levels);
@@ -345,6 +365,10 @@ void TestListFile::leftoverTemporaryFile()
     levels[1] = 2;
     QVERIFY(listfile::saveList(names, levels));
     QVERIFY(readAll("tulpex.dat").startsWith("3|Kept|\r\n2|Second|\r\n"));
+    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
+             QStringList({"other.dat.AbCdEf", "sub", "tulpex.dat", "tulpex.dat.Folder", "tulpex.dat.Linked",
+                          "tulpex.dat.backup1", "tulpex.dat.future"}));
+    QVERIFY(QFile::exists("sub/tulpex.dat.AbCdEf"));
 }
 
 void TestListFile::pipeIsNotOpened()

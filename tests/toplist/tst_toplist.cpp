@@ -119,6 +119,13 @@ void TestTopList::reading_data()
         {"5|" + QString(76, 'a'), "3|Bob"});
     row("Windows-1252 bytes kept", "5|J\xe9r\xf4me|\r\n", {QString::fromLatin1("5|J\xe9r\xf4me")});
     row("UTF-8 bytes kept", "5|J\xc3\xa9r\xc3\xb4me|\n", {QString::fromLatin1("5|J\xc3\xa9r\xc3\xb4me")});
+    // A byte-order mark as editors save one: the first line is read as if it were not there.
+    row("byte-order mark",
+        "\xEF\xBB\xBF"
+        "5|A|\r\n4|B|\r\n",
+        {"5|A", "4|B"});
+    row("byte-order mark before a comment", "\xEF\xBB\xBF;top\n5|A|\n", {"5|A"});
+    row("byte-order mark alone", "\xEF\xBB\xBF", {});
 }
 
 void TestTopList::reading()
@@ -142,6 +149,15 @@ void TestTopList::conversionErrors_data()
                                  << "'-2147483649' is not a valid integer value";
     QTest::newRow("sign alone") << QByteArray("-|A|\n") << "'-' is not a valid integer value";
     QTest::newRow("hex") << QByteArray("0x5|A|\n") << "'0x5' is not a valid integer value";
+    // Only the mark's three bytes go; a half mark is the start of the level.
+    QTest::newRow("half a mark") << QByteArray("\xEF\xBB"
+                                               "5|A|\n")
+                                 << QString::fromLatin1("'\xEF\xBB"
+                                                        "5' is not a valid integer value");
+    QTest::newRow("a mark past the start") << QByteArray("5|A|\n\xEF\xBB\xBF"
+                                                         "3|B|\n")
+                                           << QString::fromLatin1("'\xEF\xBB\xBF"
+                                                                  "3' is not a valid integer value");
     QTest::newRow("79 characters") << QByteArray::fromStdString("5|" + repeat('a', 77) + "\n")
                                    << "'a' is not a valid integer value";
     QTest::newRow("100 characters") << QByteArray::fromStdString("5|" + repeat('a', 98) + "\n")
@@ -160,7 +176,7 @@ void TestTopList::conversionErrors()
         readList(in, list.names, list.levels);
         QFAIL("no error");
     } catch (const ConversionError &e) {
-        QCOMPARE(QString::fromStdString(e.what()), message);
+        QCOMPARE(QString::fromLatin1(e.what()), message); // the bytes as they are
     }
     QCOMPARE(entries(list), QStringList()); // every slot cleared
 }

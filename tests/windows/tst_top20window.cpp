@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The Top-20 window and the name dialog at game over and from the menu, on a real list file.
-#include "gamefixture.h"
-#include "nimiform.h"
+#include "components/spokenline.h"
+#include "top20game.h"
 #include "toplist/listfile.h"
 
 #include <QAccessible>
@@ -21,9 +21,6 @@
 #include <unistd.h>
 
 namespace {
-const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
-const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
-
 // What the Top-20 window showed when it came up.
 struct Shown
 {
@@ -33,6 +30,7 @@ struct Shown
     int scroll = -1;
     int scrollMaximum = -1;
     QPoint centreOffset; // from the screen's centre
+    QStringList spoken;  // what the window's announcer has said
 };
 
 Shown capture(TForm2 *form)
@@ -63,18 +61,10 @@ Shown capture(TForm2 *form)
     s.scroll = bar->value();
     s.scrollMaximum = bar->maximum();
     s.centreOffset = form->geometry().center() - form->screen()->availableGeometry().center();
+    for (const SpokenLine *voice : form->findChildren<SpokenLine *>())
+        if (!voice->text().isEmpty())
+            s.spoken << voice->text();
     return s;
-}
-
-// Key presses carrying each character, as an input method delivers text a keyboard has no key for.
-void typeText(QWidget *target, const QString &text)
-{
-    for (int i = 0; i < text.size(); ++i) {
-        const int length = text.at(i).isHighSurrogate() ? 2 : 1;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, length));
-        QApplication::sendEvent(target, &press);
-        i += length - 1;
-    }
 }
 
 QByteArray fileBytes()
@@ -103,25 +93,17 @@ QStringList expectedRows(const QStringList &leading)
     return rows;
 }
 
-class Top20Fixture : public GameFixture
+class Top20Fixture : public Top20Game
 {
 public:
-    Modals modals;
     Shown shown;
     QString nameShownInDialog;
     QString nameSelectedInDialog;
     QPoint dialogCentreOffset;
 
-    std::function<void(TFormNimi *)> onName;
-
     Top20Fixture()
     {
-        modals.onOpen = [this](QWidget *modal) {
-            if (auto *name = qobject_cast<TFormNimi *>(modal); name && onName)
-                onName(name);
-            else if (auto *top = qobject_cast<TForm2 *>(modal))
-                shown = capture(top);
-        };
+        onTop = [this](TForm2 *top) { shown = capture(top); };
     }
 
     // Types the name and presses Enter, as a player would; nullptr: the close box.
@@ -136,28 +118,8 @@ public:
                 dialog->close();
                 return;
             }
-            typeText(edit, QString::fromUtf8(typed));
-            QTest::keyClick(edit, Qt::Key_Return);
+            enterName(dialog, QString::fromUtf8(typed));
         };
-    }
-
-    void winLevels(int count)
-    {
-        for (int i = 0; i < count; ++i)
-            playRow(secret);
-    }
-
-    // Plays from a new game to a game over at this level.
-    void gameOverAt(int level)
-    {
-        form->Button1Click();
-        winLevels(level - 1);
-        for (int row = 1; row < 9 - level; ++row)
-            playRow(wrong);
-        placeRow(wrong);
-        modals.seen.clear();
-        modals.run([this] { form->BitBtn1Click(); });
-        QVERIFY(!modals.stuck);
     }
 };
 } // namespace
@@ -172,6 +134,8 @@ private slots:
     void gameOverAtFive();
     void secondQualifyingGameOverOffersTheLastName();
     void conversionErrorShowsTheWindowAndKeepsTheFile();
+    void invisibleCharactersShownInTheMessage_data();
+    void invisibleCharactersShownInTheMessage();
     void menuShowsAndRewritesTheFile_data();
     void menuShowsAndRewritesTheFile();
     void highlightScrolls_data();
@@ -183,6 +147,7 @@ private slots:
     void anotherGameSavesWhileTheNameIsAsked();
     void entryWaitsForABusyList_data();
     void entryWaitsForABusyList();
+    void listBrokenWhileTheEntryWaits();
     void namesStayInTheirRows();
     void screenReaderReadsEachGameAndEmptyRunsOnce_data();
     void screenReaderReadsEachGameAndEmptyRunsOnce();
@@ -298,6 +263,33 @@ void TestTop20Window::conversionErrorShowsTheWindowAndKeepsTheFile()
     f.modals.run([&] { f.form->TopMenuClick(); });
     QCOMPARE(f.reporter.messages.size(), 2);
     QCOMPARE(fileBytes(), broken);
+}
+
+// A character that shows nothing and makes a level invalid is written out in the message, so the
+// player can see what to mend; a byte-order mark is skipped only at the very start.
+void TestTop20Window::invisibleCharactersShownInTheMessage_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("zero-width space") << QByteArray("\xE2\x80\x8B"
+                                                    "5|A|\r\n")
+                                      << "'\\u200B5' is not a valid integer value";
+    QTest::newRow("a mark after a comment") << QByteArray(";top\r\n\xEF\xBB\xBF"
+                                                          "5|A|\r\n")
+                                            << "'\\uFEFF5' is not a valid integer value";
+    QTest::newRow("a tab") << QByteArray("5\t|A|\r\n") << "'5\\u0009' is not a valid integer value";
+    QTest::newRow("letters stay") << QByteArray("5a|A|\r\n") << "'5a' is not a valid integer value";
+}
+
+void TestTop20Window::invisibleCharactersShownInTheMessage()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    Top20Fixture f;
+    writeList(file);
+    f.modals.run([&] { f.form->TopMenuClick(); });
+    QCOMPARE(f.reporter.messages, QStringList(message));
+    QCOMPARE(fileBytes(), file);
 }
 
 void TestTop20Window::menuShowsAndRewritesTheFile_data()
@@ -455,7 +447,7 @@ void TestTop20Window::anotherGameSavesWhileTheNameIsAsked()
             l[20] = otherLevel;
             toplist::orderBySelection(l, n, n, l);
         });
-        QCOMPARE(outcome, listfile::Outcome::Saved);
+        QCOMPARE(outcome.outcome, listfile::Outcome::Saved);
         auto *edit = dialog->findChild<QLineEdit *>("Edit1");
         typeText(edit, "Anna");
         QTest::keyClick(edit, Qt::Key_Return);
@@ -471,18 +463,18 @@ void TestTop20Window::anotherGameSavesWhileTheNameIsAsked()
     QCOMPARE(fileBytes(), written);
 }
 
-// A game that holds the list past the wait: the entry is shown at once and saved when that game
-// lets go, or, when it never does, once it has held the list long enough to count as stuck.
+// A game that holds the list: the entry is shown at once, with a line saying it waits, and is
+// saved the moment that game lets go, however long it held the list; nothing is written before.
 void TestTop20Window::entryWaitsForABusyList_data()
 {
-    QTest::addColumn<bool>("stuck");
-    QTest::newRow("lets go") << false;
-    QTest::newRow("stuck") << true;
+    QTest::addColumn<int>("holdMs");
+    QTest::newRow("briefly") << 300;
+    QTest::newRow("longer than any wait") << 4000;
 }
 
 void TestTop20Window::entryWaitsForABusyList()
 {
-    QFETCH(bool, stuck);
+    QFETCH(int, holdMs);
     Top20Fixture f;
     writeList("3|C|\r\n");
     // Another game in the middle of its save holds the lock.
@@ -493,16 +485,43 @@ void TestTop20Window::entryWaitsForABusyList()
     f.gameOverAt(5);
     QCOMPARE(f.shown.rows, expectedRows({"Anna|5", "C|3"}));
     QCOMPARE(f.shown.aqua, QList<int>{1});
-    QCOMPARE(fileBytes(), QByteArray("3|C|\r\n"));
-    if (!stuck) {
-        unlink("tulpex.dat.lock");
-        close(other);
+    QCOMPARE(f.top->saveStateText(), "Waiting for another game to finish saving the Top 20.");
+    QCOMPARE(f.shown.spoken, QStringList("Waiting for another game to finish saving the Top 20."));
+    QVERIFY(f.top->findChild<QLabel *>("saveState")->isVisibleTo(f.top.get()));
+    QElapsedTimer held;
+    held.start();
+    while (held.elapsed() < holdMs) {
+        QTest::qWait(50);
+        QCOMPARE(fileBytes(), QByteArray("3|C|\r\n"));
     }
-    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(), QByteArray("5|Anna|\r\n3|C|\r\n") + linesOf(18, "0||\r\n"),
-                              listfile::stuckLockMs + 3000);
-    if (stuck)
-        close(other);
+    QVERIFY(f.top->savePending());
+    unlink("tulpex.dat.lock");
+    close(other);
+    QTRY_COMPARE_WITH_TIMEOUT(fileBytes(), QByteArray("5|Anna|\r\n3|C|\r\n") + linesOf(18, "0||\r\n"), 3000);
+    QCOMPARE(f.top->saveStateText(), "Your entry is saved.");
     QVERIFY(f.reporter.messages.isEmpty());
+}
+
+// The list mended wrongly by hand while the entry waits: leaving says why the entry was not saved,
+// writes nothing, and the game still closes.
+void TestTop20Window::listBrokenWhileTheEntryWaits()
+{
+    Top20Fixture f;
+    writeList("3|C|\r\n");
+    const int other = open("tulpex.dat.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    QVERIFY(other >= 0);
+    QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
+    f.answerName("Anna");
+    f.gameOverAt(5);
+    QVERIFY(f.top->savePending());
+    writeList("x|C|\r\n");
+    unlink("tulpex.dat.lock");
+    close(other);
+    f.form->show();
+    QVERIFY(f.form->close());
+    QVERIFY(!f.top->savePending());
+    QCOMPARE(f.reporter.messages, QStringList("'x' is not a valid integer value"));
+    QCOMPARE(fileBytes(), QByteArray("x|C|\r\n"));
 }
 
 // Direction controls and stacked marks in a name change nothing outside its own label, and the

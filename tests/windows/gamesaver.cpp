@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The Quolip developers
+// SPDX-License-Identifier: MIT
+
+// One game in a process of its own, in the working directory it is started in: it plays to a game
+// over at LEVEL, enters NAME, shows the Top 20 and closes it, as a player does; then
+//   wait        waits (at most a minute) until the entry is saved or given up
+//   exit        File > Exit at once, while the save may still wait
+//   exit-again  File > Exit, then closes the window that says it waits, as a player in a hurry
+// LEAVE_WAIT_MS replaces how long leaving waits for the list. It prints "shown: LINE" for the Top-20
+// window's save line as the window shows and "entry: SPOKEN" for its first row, "message: TEXT" for
+// every message box, and "done: LINE".
+//   gamesaver LEVEL NAME wait|exit|exit-again [LEAVE_WAIT_MS]
+#include "top20game.h"
+
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+void say(const char *what, const QString &text)
+{
+    std::printf("%s: %s\n", what, qPrintable(text));
+    std::fflush(stdout);
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc < 4 || argc > 5) {
+        std::fprintf(stderr, "usage: gamesaver LEVEL NAME wait|exit|exit-again [LEAVE_WAIT_MS]\n");
+        return 2;
+    }
+    const int level = std::atoi(argv[1]);
+    const QString name = QString::fromLocal8Bit(argv[2]);
+    const QByteArray mode = argv[3];
+    if (argc == 5)
+        TForm2::leaveWaitMs = std::atoi(argv[4]);
+    const QString folder = QDir::currentPath();
+    Top20Game game;
+    QDir::setCurrent(folder);
+    game.onName = [&](TFormNimi *dialog) { Top20Game::enterName(dialog, name); };
+    game.onTop = [&](TForm2 *top) {
+        say("shown", top->saveStateText());
+        say("entry", top->findChild<QLabel *>(QStringLiteral("lista1"))->accessibleName());
+    };
+    game.gameOverAt(level);
+    if (mode == "wait") {
+        QElapsedTimer waited;
+        waited.start();
+        while (Form2->savePending() && waited.elapsed() < 60000)
+            QTest::qWait(20);
+    } else {
+        QTimer closer;
+        if (mode == "exit-again") {
+            closer.setInterval(300);
+            QObject::connect(&closer, &QTimer::timeout, [] {
+                if (QWidget *modal = QApplication::activeModalWidget();
+                    modal && modal->objectName() == QLatin1String("saveWait"))
+                    modal->close();
+            });
+            closer.start();
+        }
+        game.action("Exit")->trigger();
+    }
+    for (const QString &message : std::as_const(game.reporter.messages))
+        say("message", message);
+    say("done", Form2->saveStateText());
+    return 0;
+}
