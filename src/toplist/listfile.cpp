@@ -473,8 +473,8 @@ bool saveList(const toplist::Names &names, const toplist::Levels &levels)
 {
     toplist::Names n = names;
     toplist::Levels l = levels;
-    return locked(
-               n, l, [](toplist::Names &, toplist::Levels &) {}, false, lockWaitMs) == Outcome::Saved;
+    const auto asGiven = [](toplist::Names &, toplist::Levels &) {};
+    return locked(n, l, asGiven, false, lockWaitMs) == Outcome::Saved;
 }
 
 } // namespace listfile
