@@ -408,7 +408,8 @@ QString TForm2::displayText(const std::string &bytes)
 QString TForm2::visibleText(const QString &text)
 {
     QString out;
-    for (const char32_t c : text.toUcs4()) {
+    const auto characters = text.toUcs4(); // QList<uint> in Qt 6.4, QList<char32_t> in 6.8
+    for (const char32_t c : characters) {
         const QChar::Category category = QChar::category(c);
         const bool shows = c == U' ' || (QChar::isPrint(c) && category != QChar::Other_Format &&
                                          category != QChar::Separator_Space);

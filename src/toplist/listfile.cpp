@@ -300,7 +300,9 @@ private:
 
 // The temporary files an earlier save left when it was killed before its rename: the list's
 // name, a dot and six letters or digits (as QSaveFile makes them), in the list's own folder, regular and
-// last changed before this save began. Called under the lock, so no other save is making one.
+// last changed before this save began. Called under the lock, so no other save is making one. Six
+// characters of one kind ("backup", "202701") are a name a player gives a copy, and stay: QSaveFile's
+// random ones mix capitals, small letters and digits, all but about one in a hundred.
 void removeStrayTemporaries(const QByteArray &listPath, const struct timespec &saveStart)
 {
     const QByteArray folder = folderOf(listPath);
@@ -316,6 +318,12 @@ void removeStrayTemporaries(const QByteArray &listPath, const struct timespec &s
         const QByteArray tail = name.mid(prefix.size());
         if (!std::all_of(tail.begin(), tail.end(),
                          [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
+            continue;
+        const auto has = [&tail](int (*kind)(int)) {
+            return std::any_of(tail.begin(), tail.end(),
+                               [kind](char c) { return kind(static_cast<unsigned char>(c)) != 0; });
+        };
+        if (int(has(std::isupper)) + int(has(std::islower)) + int(has(std::isdigit)) < 2)
             continue;
         struct stat status = {};
         if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -465,8 +473,8 @@ bool saveList(const toplist::Names &names, const toplist::Levels &levels)
 {
     toplist::Names n = names;
     toplist::Levels l = levels;
-    return locked(
-               n, l, [](toplist::Names &, toplist::Levels &) {}, false, lockWaitMs) == Outcome::Saved;
+    const auto asGiven = [](toplist::Names &, toplist::Levels &) {};
+    return locked(n, l, asGiven, false, lockWaitMs) == Outcome::Saved;
 }
 
 } // namespace listfile

@@ -280,7 +280,16 @@ def main():
 
 def practice(keys):
     """Options > Practice aids by the keyboard, then a hint for the row begun and the count after it."""
-    key("alt+o")
+    # On a busy machine Alt+O was seen to reach the board and not the menu bar (Orca 43, 1 run in 4):
+    # the menu counts as open once its first item is heard, and Alt+O is pressed again if it is not.
+    for _ in range(3):
+        key("alt+o")
+        if hear(r"Sounds", 5):
+            break
+        key("Escape")
+    else:
+        check("Alt+O opens the Options menu", False)
+        return
     key("Down", "Down")
     key("Return")
     check("turning the practice aids on says the game no longer counts",

@@ -337,7 +337,8 @@ void TestListFile::fullDiskKeepsTheOldFile()
 
 // A save killed half-way leaves "tulpex.dat.<random>": never read as the list, never in the way.
 // What a save killed before its rename left beside the list goes at the next save; nothing else
-// does: other names, files not older than the save, folders and links, other folders.
+// does: other names, a name of one kind of character as a player gives a copy, files not older
+// than the save, folders and links, other folders.
 void TestListFile::leftoverTemporaryFile()
 {
     const auto aged = [](const char *name, int seconds) {
@@ -345,8 +346,8 @@ void TestListFile::leftoverTemporaryFile()
         QCOMPARE(utimensat(AT_FDCWD, name, times, AT_SYMLINK_NOFOLLOW), 0);
     };
     writeFile("tulpex.dat", "3|Kept|\r\n");
-    for (const char *name :
-         {"tulpex.dat.Xy12Ab", "tulpex.dat.future", "tulpex.dat.backup1", "other.dat.AbCdEf"}) {
+    for (const char *name : {"tulpex.dat.Xy12Ab", "tulpex.dat.future", "tulpex.dat.backup1",
+                             "tulpex.dat.backup", "other.dat.AbCdEf"}) {
         writeFile(name, "junk|\n");
         aged(name, -3600);
     }
@@ -367,7 +368,7 @@ void TestListFile::leftoverTemporaryFile()
     QVERIFY(readAll("tulpex.dat").startsWith("3|Kept|\r\n2|Second|\r\n"));
     QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
              QStringList({"other.dat.AbCdEf", "sub", "tulpex.dat", "tulpex.dat.Folder", "tulpex.dat.Linked",
-                          "tulpex.dat.backup1", "tulpex.dat.future"}));
+                          "tulpex.dat.backup", "tulpex.dat.backup1", "tulpex.dat.future"}));
     QVERIFY(QFile::exists("sub/tulpex.dat.AbCdEf"));
 }
 
