@@ -518,9 +518,9 @@ void TestAccess::boardNameIsNeverStale_data()
     QTest::newRow("a level won") << "2 5 6 4 E"
                                  << "Board, level 2, row 1 of 7.";
     QTest::newRow("a game lost, back from the Top 20") << lost << "Board. Press F2 for a new game.";
-    QTest::newRow("a key after game over")
-        << lost + "2"
-        << "Board. Game over. The code was red, blue, green, black. Press F2 for a new game.";
+    const QString overSaid =
+        "Board. Game over. The code was red, blue, green, black. Press F2 for a new game.";
+    QTest::newRow("a key after game over") << (lost + "2") << overSaid;
     QTest::newRow("F2 after a game over") << lost + "F" << start;
     QTest::newRow("F2 in a game") << "1 2 3 4 E 1 F" << start;
     QTest::newRow("a refusal") << "1 2 3 4 E Dn Dn"
