@@ -71,9 +71,34 @@ def since(mark):
     return utterances()[mark:]
 
 
+ORCA_LOG = os.environ.get("E2E_ORCA_LOG")
+# Keys that open or close a window.
+WINDOW_KEYS = {"Return", "Escape", "F1", "F2", "alt+o"}
+
+
+def settle(quiet=0.3, seconds=10):
+    """Until the screen reader has worked through what came before (its log has not grown for
+    `quiet` seconds; at most `seconds`), as a player who listened to the end before pressing a key
+    that opens a window. A screen reader still busy then takes the key's press after the window
+    it opened, and Orca 48 speaks the key over the window's speech (seen on a busy machine)."""
+    if not ORCA_LOG:
+        return
+    end = time.monotonic() + seconds
+    size, still = -1, time.monotonic()
+    while time.monotonic() < end:
+        now = os.path.getsize(ORCA_LOG)
+        if now != size:
+            size, still = now, time.monotonic()
+        elif time.monotonic() - still >= quiet:
+            return
+        time.sleep(0.05)
+
+
 def key(*names):
     # About a key every half second, as a player who listens to each answer.
     time.sleep(0.25)
+    if names and names[0] in WINDOW_KEYS:
+        settle()
     subprocess.run(["xdotool", "key"] + list(names), check=False, timeout=5)
 
 

@@ -73,7 +73,7 @@ e2e_run_program "$GAME_DIR" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 LA
 GAME=$(e2e_wait_window "$GAME_TITLE") || e2e_die "no game window"
 xdo windowactivate --sync "$GAME" || e2e_die "the game window cannot be activated"
 
-E2E_SPOKEN=$SPOKEN E2E_COLOURS="${COLOUR_SHOWN[*]}" E2E_QT_VERSION=$QT_VERSION /usr/bin/python3 "$HERE/speech.py" >"$E2E_DIR/player.out" 2>"$E2E_DIR/player.log"
+E2E_ORCA_LOG=$E2E_DIR/orca.log E2E_SPOKEN=$SPOKEN E2E_COLOURS="${COLOUR_SHOWN[*]}" E2E_QT_VERSION=$QT_VERSION /usr/bin/python3 "$HERE/speech.py" >"$E2E_DIR/player.out" 2>"$E2E_DIR/player.log"
 rc=$?
 
 # A German player: one level, won, heard in German.
@@ -90,7 +90,7 @@ e2e_run_program "$GAME_DIR" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 LA
     XDG_CONFIG_HOME="$E2E_DIR/spieler"
 GAME=$(e2e_wait_window "$GAME_TITLE") || e2e_die "no German game window"
 xdo windowactivate --sync "$GAME" || e2e_die "the German game window cannot be activated"
-E2E_LANGUAGE=de E2E_SPOKEN=$SPOKEN E2E_COLOURS="${COLOUR_SHOWN[*]}" E2E_QT_VERSION=$QT_VERSION \
+E2E_LANGUAGE=de E2E_ORCA_LOG=$E2E_DIR/orca.log E2E_SPOKEN=$SPOKEN E2E_COLOURS="${COLOUR_SHOWN[*]}" E2E_QT_VERSION=$QT_VERSION \
     /usr/bin/python3 "$HERE/speech.py" >>"$E2E_DIR/player.out" 2>>"$E2E_DIR/player.log" || rc=1
 cat "$E2E_DIR/player.out"
 E2E_PASSED=$((E2E_PASSED + $(grep -c '^ok - ' "$E2E_DIR/player.out")))
