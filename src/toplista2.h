@@ -14,7 +14,6 @@
 #include <vector>
 
 class Announcer;
-class ListReader;
 class QLabel;
 class QTimer;
 namespace Ui {
@@ -121,7 +120,6 @@ private:
     QString saveLine;
     QTimer *retry = nullptr;
     Announcer *announcer = nullptr;
-    ListReader *reader = nullptr;
 };
 
 extern TForm2 *Form2;

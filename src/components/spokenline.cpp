@@ -108,7 +108,6 @@ void Announcer::flush()
         return;
     const QString text = pending;
     pending.clear();
-    emit aboutToAnnounce();
     SpokenLine *voice = voices[next];
     next = (next + 1) % voices.size();
     voice->setText(text);
