@@ -465,6 +465,23 @@ void TestTop20Window::anotherGameSavesWhileTheNameIsAsked()
 
 // A game that holds the list: the entry is shown at once, with a line saying it waits, and is
 // saved the moment that game lets go, however long it held the list; nothing is written before.
+// Another game in the middle of its save: the list's lock held by a descriptor of the test's own.
+static int holdListLock()
+{
+    const int fd = open("tulpex.dat.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+static void letListLockGo(int fd)
+{
+    unlink("tulpex.dat.lock");
+    close(fd);
+}
+
 void TestTop20Window::entryWaitsForABusyList_data()
 {
     QTest::addColumn<int>("holdMs");
@@ -477,10 +494,8 @@ void TestTop20Window::entryWaitsForABusyList()
     QFETCH(int, holdMs);
     Top20Fixture f;
     writeList("3|C|\r\n");
-    // Another game in the middle of its save holds the lock.
-    const int other = open("tulpex.dat.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int other = holdListLock();
     QVERIFY(other >= 0);
-    QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
     f.answerName("Anna");
     f.gameOverAt(5);
     QCOMPARE(f.shown.rows, expectedRows({"Anna|5", "C|3"}));
@@ -495,8 +510,7 @@ void TestTop20Window::entryWaitsForABusyList()
         QCOMPARE(fileBytes(), QByteArray("3|C|\r\n"));
     }
     QVERIFY(f.top->savePending());
-    unlink("tulpex.dat.lock");
-    close(other);
+    letListLockGo(other);
     QTRY_COMPARE_WITH_TIMEOUT(fileBytes(), QByteArray("5|Anna|\r\n3|C|\r\n") + linesOf(18, "0||\r\n"), 3000);
     QCOMPARE(f.top->saveStateText(), "Your entry is saved.");
     QVERIFY(f.reporter.messages.isEmpty());
@@ -508,15 +522,13 @@ void TestTop20Window::listBrokenWhileTheEntryWaits()
 {
     Top20Fixture f;
     writeList("3|C|\r\n");
-    const int other = open("tulpex.dat.lock", O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    const int other = holdListLock();
     QVERIFY(other >= 0);
-    QCOMPARE(flock(other, LOCK_EX | LOCK_NB), 0);
     f.answerName("Anna");
     f.gameOverAt(5);
     QVERIFY(f.top->savePending());
     writeList("x|C|\r\n");
-    unlink("tulpex.dat.lock");
-    close(other);
+    letListLockGo(other);
     f.form->show();
     QVERIFY(f.form->close());
     QVERIFY(!f.top->savePending());
