@@ -15,8 +15,11 @@
 #include "platform/rtf/picturefit.h"
 #include "platform/rtf/rtfreader.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFormat>
 
@@ -66,6 +69,9 @@ Ui::TForm4 &TForm4::components()
     return controlsAtFirstShow(ui, this, [this](Ui::TForm4 &made) {
         move(230, 167);
         connect(made.PrintButton, &QPushButton::clicked, this, &TForm4::PrintButtonClick);
+        // A caret, so the keys read the text line by line as in any text; Tab still leaves it.
+        made.RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+        made.RichEdit1->setTabChangesFocus(true);
         made.RichEdit1->viewport()->installEventFilter(this);
     });
 }
@@ -145,13 +151,35 @@ void TForm4::FormShow()
         // Past what the view can lay out in good time, the rest of the file is left out.
         docbound::fit(*document, tr("The rest of the help file is left out: it is too long to show."),
                       !whole);
+        if (document->toPlainText().trimmed().isEmpty() && !hasPictures(*document))
+            document->setPlainText(tr("The help file is empty."));
         break;
     }
     }
     showDocument(document);
-    // Whatever the file, Enter closes the window; Print needs a click or Tab.
+    // Whatever the file, the keys start at the top of the text and Enter closes the window;
+    // Tab reaches Print and OK.
     ui->OKButton->setDefault(true);
-    ui->OKButton->setFocus();
+    ui->RichEdit1->moveCursor(QTextCursor::Start);
+    ui->RichEdit1->setFocus(Qt::OtherFocusReason);
+    opening = true;
+}
+
+// Orca 48 takes a window as active already when the key that opened it is let go after it
+// showed, and so never reads it; the focus is said again then. Orca 43 reads it at once, and a
+// second time would be once too often.
+void TForm4::keyReleaseEvent(QKeyEvent *event)
+{
+    QDialog::keyReleaseEvent(event);
+    if (!opening || event->isAutoRepeat())
+        return;
+    opening = false;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (QWidget *focused = focusWidget(); focused && QAccessible::isActive()) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+#endif
 }
 
 void TForm4::PrintButtonClick()

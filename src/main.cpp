@@ -22,10 +22,12 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 TForm1 *Form1 = nullptr;
 
@@ -167,6 +169,15 @@ void TForm1::connectHandlers()
     announcer->setObjectName(QStringLiteral("announcer"));
     announcer->setGeometry(0, 0, 1, 1);
     connect(announcer, &Announcer::announced, this, &TForm1::announced);
+    // As an action's text goes out, the board's name says the game as it is now, so a screen
+    // reader's "where am I" is never stale. Changed just before the text: Orca 48 speaks a name
+    // change of the focus, and the text, an assertive announcement, then cuts it off, not the
+    // other way round.
+    connect(announcer, &Announcer::aboutToAnnounce, this, [this] {
+        const QString now = speech.boardText();
+        if (boardFocus->accessibleName() != now)
+            boardFocus->setAccessibleName(now);
+    });
     // Over the board, so its frame shows over the pegs; the menu bar and the dialogs hand the
     // keyboard back to it.
     boardFocus = new BoardFocus(ui.clientArea);
@@ -199,6 +210,10 @@ void TForm1::connectHandlers()
     connect(ui.HintMenu, &QAction::triggered, this, &TForm1::HintClick);
     // Escape out of a menu leaves the menu bar holding the keys; Enter must still reach the board.
     ui.MainMenu1->installEventFilter(this);
+    // Once the last menu has closed and the bar lets go of its title, the keys are the board's.
+    const QList<QMenu *> menus = ui.MainMenu1->findChildren<QMenu *>();
+    for (QMenu *menu : menus)
+        connect(menu, &QMenu::aboutToHide, this, &TForm1::menuBarClosed, Qt::QueuedConnection);
 }
 
 // What a screen reader says for a slot, a key peg or a secret peg: where it is and what it shows.
@@ -339,7 +354,7 @@ bool TForm1::gameIsOver() const
 // Asked as the board gets the focus: what the action that moved it there said goes first.
 QString TForm1::focusText()
 {
-    QString text = speech.boardText();
+    QString text = gameIsOver() && gameOverSaid ? BoardSpeech::boardAfterGameOverText() : speech.boardText();
     if (!introduced) {
         introduced = true;
         QStringList keys;
@@ -347,7 +362,8 @@ QString TForm1::focusText()
             if (const Colour *colour = colourShownBy(view))
                 keys << BoardSpeech::shownName(*colour);
         }
-        text += QLatin1Char(' ') + BoardSpeech::keysText(keys);
+        text += QLatin1Char(' ') + BoardSpeech::keysText(keys) + QLatin1Char(' ') +
+                BoardSpeech::readingKeysText();
     }
     const QString pending = announcer->takePending();
     return pending.isEmpty() ? text : pending + QLatin1Char(' ') + text;
@@ -362,16 +378,30 @@ void TForm1::focusBoard()
 void TForm1::moveCursor(int rows, int columns)
 {
     const int inPlay = cLauta::rowsForLevel(board.getLevel());
-    int row = cursorRow ? cursorRow : board.getCurrentRow();
+    int row = std::clamp(cursorRow ? cursorRow : board.getCurrentRow(), 1, inPlay);
+    std::optional<BoardSpeech::Edge> edge;
     if (rows != 0) {
+        if (row + rows < 1)
+            edge = BoardSpeech::Edge::LowestRow;
+        else if (row + rows > inPlay)
+            edge = BoardSpeech::Edge::HighestRow;
         row = std::clamp(row + rows, 1, inPlay);
         cursorColumn = 0;
     }
-    row = std::clamp(row, 1, inPlay);
-    if (columns != 0)
-        cursorColumn = cursorColumn == 0 ? 1 : std::clamp(cursorColumn + columns, 1, cRivi::pegCount);
+    if (columns != 0 && cursorColumn == 0) {
+        cursorColumn = 1;
+    } else if (columns != 0) {
+        if (cursorColumn + columns < 1)
+            edge = BoardSpeech::Edge::FirstColumn;
+        else if (cursorColumn + columns > cRivi::pegCount)
+            edge = BoardSpeech::Edge::LastColumn;
+        cursorColumn = std::clamp(cursorColumn + columns, 1, cRivi::pegCount);
+    }
     cursorRow = row;
     updateCursorFrame();
+    // Why nothing moved comes first; the place the cursor stays on follows.
+    if (edge)
+        announce(BoardSpeech::edgeText(*edge));
     announce(cursorColumn == 0 ? speech.rowLine(row) : speech.slotLine(row, cursorColumn));
 }
 
@@ -495,7 +525,7 @@ void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
         }
     }
     // Nowhere to put it: say why.
-    announce(gameIsOver() ? speech.gameOverText() : speech.rowLine(board.getCurrentRow()));
+    announce(gameIsOver() ? speech.gameOverText() : speech.fullText(board.getCurrentRow()));
 }
 
 // ---- Turns, levels and game over ----
@@ -504,6 +534,7 @@ void TForm1::Button1Click()
 {
     settleTopList();
     ui.f2panel->hide();
+    gameOverSaid = false;
     board.newSecret();
     clearKeyPegs();
     clearLevelPegs(1);
@@ -591,6 +622,7 @@ void TForm1::gameOver()
     updateRowMarker();
     announce(practiceGame ? BoardSpeech::withNote(speech.gameOverText(), BoardSpeech::practiceGameText())
                           : speech.gameOverText());
+    gameOverSaid = true;
     // A practice game still shows the list at its end, but asks no name and adds no entry.
     if (board.getLevel() > 1 && !practiceGame)
         scorePending = 1;
@@ -692,7 +724,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
         // Not yet: say what the row still lacks.
-        announce(gameIsOver() ? speech.gameOverText() : speech.rowLine(board.getCurrentRow()));
+        announce(gameIsOver() ? speech.gameOverText() : speech.notFullText(board.getCurrentRow()));
         resetCursor();
         return;
     }
@@ -727,7 +759,7 @@ void TForm1::takeBackPeg()
             return;
         }
     }
-    announce(speech.rowLine(board.getCurrentRow()));
+    announce(speech.nothingToTakeBackText(board.getCurrentRow()));
 }
 
 // Out of the menu bar's keyboard mode, so its highlighted title lets go too.
@@ -740,8 +772,18 @@ void TForm1::leaveMenuBar()
     ui.MainMenu1->clearFocus();
 }
 
+// The menu bar keeps the focus after its menus close until it is told otherwise; while no menu
+// is open and no title is highlighted, it gives it back to the board.
+void TForm1::menuBarClosed()
+{
+    if (!QApplication::activePopupWidget() && !ui.MainMenu1->activeAction() && ui.MainMenu1->hasFocus())
+        focusBoard();
+}
+
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == ui.MainMenu1 && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget())
+        QMetaObject::invokeMethod(this, &TForm1::menuBarClosed, Qt::QueuedConnection);
     if (watched == ui.MainMenu1 && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && submitReachable()) {

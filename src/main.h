@@ -129,6 +129,7 @@ private:
     void updateRowMarker();
     void announce(const QString &text);
     void leaveMenuBar();
+    void menuBarClosed();
     void backFromDialog();
     // A row begins: nothing to submit yet, nothing to take back, the cursor on it.
     void startRow();
@@ -178,6 +179,8 @@ private:
     int cursorColumn = 0;
     // The first focus also tells the keys.
     bool introduced = false;
+    // "Game over" is said as the game ends; the focus coming back after its dialogs does not repeat it.
+    bool gameOverSaid = false;
     bool practiceAids = false;
     // Once helped, a game stays a practice game until F2.
     bool practiceGame = false;

@@ -110,6 +110,17 @@ void TFormNimi::setMaxNameBytes(int bytes)
     validator->setMaxBytes(bytes);
 }
 
+void TFormNimi::setLevel(int level)
+{
+    // Said in place of the label's text, whose "..." a screen reader reads out as dots; the
+    // label names the box for a screen reader too, so both say it.
+    const QString said = tr("Level %1 reached. Your name for the Top 20:",
+                            "read by a screen reader for the name box; %1 is the level the game reached")
+                             .arg(level);
+    components().Label1->setAccessibleName(said);
+    ui->Edit1->setAccessibleName(said);
+}
+
 void TFormNimi::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -118,6 +129,7 @@ void TFormNimi::showEvent(QShowEvent *event)
 
 void TFormNimi::FormShow()
 {
-    components().Edit1->setFocus();
-    ui->Edit1->selectAll();
+    // Selected before the focus comes: a selection made after it is a second reading of the name.
+    components().Edit1->selectAll();
+    ui->Edit1->setFocus();
 }

@@ -25,6 +25,8 @@ public:
     void setName(const QString &name);
     // The longest name, in UTF-8 bytes, whose list line reads back whole.
     void setMaxNameBytes(int bytes);
+    // The level the game reached, which a screen reader says with what the name is for.
+    void setLevel(int level);
 
     void FormShow();
     void setVisible(bool visible) override;

@@ -4,6 +4,7 @@
 #include "toplista2.h"
 
 #include "components/firstshow.h"
+#include "components/listreader.h"
 #include "components/placement.h"
 #include "components/spokenline.h"
 #include "main.h"
@@ -97,6 +98,11 @@ Ui::TForm2 &TForm2::components()
         announcer = new Announcer(this);
         announcer->setObjectName(QStringLiteral("announcer"));
         announcer->setGeometry(0, 0, 1, 1);
+        // The list entry by entry for a screen reader; it has the keyboard while the window shows.
+        reader = new ListReader(this);
+        reader->setObjectName(QStringLiteral("entries"));
+        reader->setGeometry(0, 0, 1, 1);
+        connect(reader, &ListReader::moved, announcer, &Announcer::say);
     });
 }
 
@@ -130,7 +136,7 @@ void TForm2::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     // The scroll range is known only once the window is laid out.
     ui->scrollArea->verticalScrollBar()->setValue(pendingScroll);
-    setFocus(Qt::ActiveWindowFocusReason);
+    reader->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TForm2::FormShow()
@@ -147,6 +153,7 @@ void TForm2::FormShow()
             {
                 TFormNimi dialog(this);
                 dialog.setMaxNameBytes(static_cast<int>(toplist::nameRoom(newLevel)));
+                dialog.setLevel(newLevel);
                 dialog.setName(QString::fromUtf8(lastName.data(), static_cast<qsizetype>(lastName.size())));
                 if (dialog.exec() == 1) {
                     newName = dialog.name().toUtf8().toStdString();
@@ -268,26 +275,46 @@ QString TForm2::saveStateText() const
     return saveLine;
 }
 
-// The new entry in its colour, struck through when it was not saved.
+// The new entry in its colour, struck through when it was not saved, and said as new; the
+// screen reader's list starts on it.
 void TForm2::markNewEntry()
 {
-    if (!entryShown)
-        return;
-    for (unsigned int i = 0; i < toplist::listLength; ++i) {
+    int marked = -1;
+    for (unsigned int i = 0; entryShown && i < toplist::listLength; ++i) {
         if (names[i] == shownEntry.name && levels[i] == shownEntry.level) {
             highlight(i);
+            marked = static_cast<int>(i);
+            const QString place = QString::number(i + 1);
+            const QString level = QString::number(levels[i]);
             if (saveState == SaveState::NotSaved) {
                 setNameColour(static_cast<int>(i) + 1, "aqua", true);
                 nameLabel(static_cast<int>(i) + 1)
-                    ->setAccessibleName(
-                        tr("%1, %2, level %3, not saved",
-                           "a line of the list whose entry could not be saved: %1 is the "
-                           "place, %2 the name, %3 the level")
-                            .arg(QString::number(i + 1), displayText(names[i]), QString::number(levels[i])));
+                    ->setAccessibleName(tr("%1, %2, level %3, not saved",
+                                           "a line of the list whose entry could not be saved: %1 is the "
+                                           "place, %2 the name, %3 the level")
+                                            .arg(place, displayText(names[i]), level));
+            } else {
+                nameLabel(static_cast<int>(i) + 1)
+                    ->setAccessibleName(tr("%1, %2, level %3, new",
+                                           "a line of the list holding the entry just added: %1 is the "
+                                           "place, %2 the name, %3 the level")
+                                            .arg(place, displayText(names[i]), level));
             }
             break;
         }
     }
+    // Each entry that holds a game is an item, and so is each run of empty ones.
+    QStringList items;
+    int current = 0;
+    for (int row = 1; row <= toplist::listLength; ++row) {
+        const QString said = nameLabel(row)->accessibleName();
+        if (said.isEmpty())
+            continue;
+        if (row - 1 == marked)
+            current = static_cast<int>(items.size());
+        items << said;
+    }
+    reader->setItems(items, current);
 }
 
 QString TForm2::problemText(const listfile::Result &result)

@@ -14,6 +14,7 @@
 #include <vector>
 
 class Announcer;
+class ListReader;
 class QLabel;
 class QTimer;
 namespace Ui {
@@ -120,6 +121,7 @@ private:
     QString saveLine;
     QTimer *retry = nullptr;
     Announcer *announcer = nullptr;
+    ListReader *reader = nullptr;
 };
 
 extern TForm2 *Form2;

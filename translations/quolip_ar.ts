@@ -138,7 +138,7 @@
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>&amp;تعليمات</translation>
+        <translation>&amp;مساعدة</translation>
     </message>
     <message>
         <source>Level %1</source>
@@ -187,24 +187,24 @@
         <source>%n black</source>
         <comment>black key pegs of a row&apos;s result</comment>
         <translation>
-            <numerusform>أسود: %n</numerusform>
-            <numerusform>أسود: %n</numerusform>
-            <numerusform>أسود: %n</numerusform>
-            <numerusform>أسود: %n</numerusform>
-            <numerusform>أسود: %n</numerusform>
-            <numerusform>أسود: %n</numerusform>
+            <numerusform>%n أوتاد سوداء</numerusform>
+            <numerusform>%n وتد أسود</numerusform>
+            <numerusform>%n وتدان أسودان</numerusform>
+            <numerusform>%n أوتاد سوداء</numerusform>
+            <numerusform>%n وتدًا أسود</numerusform>
+            <numerusform>%n وتد أسود</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n white</source>
         <comment>white key pegs of a row&apos;s result</comment>
         <translation>
-            <numerusform>أبيض: %n</numerusform>
-            <numerusform>أبيض: %n</numerusform>
-            <numerusform>أبيض: %n</numerusform>
-            <numerusform>أبيض: %n</numerusform>
-            <numerusform>أبيض: %n</numerusform>
-            <numerusform>أبيض: %n</numerusform>
+            <numerusform>%n أوتاد بيضاء</numerusform>
+            <numerusform>%n وتد أبيض</numerusform>
+            <numerusform>%n وتدان أبيضان</numerusform>
+            <numerusform>%n أوتاد بيضاء</numerusform>
+            <numerusform>%n وتدًا أبيض</numerusform>
+            <numerusform>%n وتد أبيض</numerusform>
         </translation>
     </message>
     <message>
@@ -256,12 +256,12 @@
         <source>Level %1, %n rows.</source>
         <comment>spoken; %1 is the level, %n its rows in play</comment>
         <translation>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
-            <numerusform>الجولة %1، عدد الصفوف: %n.</numerusform>
+            <numerusform>الجولة %1، %n صفوف.</numerusform>
+            <numerusform>الجولة %1، %n صف.</numerusform>
+            <numerusform>الجولة %1، %n صفان.</numerusform>
+            <numerusform>الجولة %1، %n صفوف.</numerusform>
+            <numerusform>الجولة %1، %n صفًا.</numerusform>
+            <numerusform>الجولة %1، %n صف.</numerusform>
         </translation>
     </message>
     <message>
@@ -292,7 +292,52 @@
     <message>
         <source>Taken back: %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>أُزيلت: %1، الصف %2، العمود %3</translation>
+        <translation>أُزيل: %1، الصف %2، العمود %3</translation>
+    </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>السهمان لأعلى ولأسفل يقرآن الصفوف، ولليسار ولليمين الخانات، وTab ينتقل إلى الزر حين يمتلئ الصف.</translation>
+    </message>
+    <message>
+        <source>Row %1 not full: %2.</source>
+        <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>الصف %1 غير ممتلئ: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 full: %2.</source>
+        <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
+        <translation>الصف %1 ممتلئ: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back in row %1.</source>
+        <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
+        <translation>لا شيء لإزالته في الصف %1.</translation>
+    </message>
+    <message>
+        <source>First column.</source>
+        <comment>spoken as Left is pressed on the first slot of a row</comment>
+        <translation>العمود الأول.</translation>
+    </message>
+    <message>
+        <source>Last column.</source>
+        <comment>spoken as Right is pressed on the last slot of a row</comment>
+        <translation>العمود الأخير.</translation>
+    </message>
+    <message>
+        <source>Lowest row.</source>
+        <comment>spoken as Down is pressed on row 1</comment>
+        <translation>أدنى صف.</translation>
+    </message>
+    <message>
+        <source>Highest row in play.</source>
+        <comment>spoken as Up is pressed on the highest row the level has</comment>
+        <translation>أعلى صف في اللعب.</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>اضغط F2 للعبة جديدة.</translation>
     </message>
     <message>
         <source>Practice aids</source>
@@ -364,7 +409,7 @@
     </message>
     <message>
         <source>Level</source>
-        <translation>الجولة</translation>
+        <translation>جولة</translation>
     </message>
     <message>
         <source>%1, %2, level %3</source>
@@ -440,6 +485,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>لم يُحفظ إدخالك: أُغلقت اللعبة بينما كانت تنتظر لعبة أخرى.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1، %2، الجولة %3، جديد</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -467,6 +517,10 @@
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>لم يُعرض باقي ملف المساعدة: إنه طويل جدًا.</translation>
     </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>ملف المساعدة فارغ.</translation>
+    </message>
 </context>
 <context>
     <name>TFormNimi</name>
@@ -481,6 +535,11 @@
     <message>
         <source>OK !</source>
         <translation>موافق!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>وصلت إلى الجولة %1. اسمك لقائمة أفضل 20:</translation>
     </message>
 </context>
 <context>

@@ -283,9 +283,44 @@
         <translation>Retirada: %1, fila %2, columna %3</translation>
     </message>
     <message>
-        <source>Practice aids</source>
-        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
-        <translation>Ayudas de práctica</translation>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Arriba y Abajo leen las filas, Izquierda y Derecha las casillas, Tab va al botón cuando la fila está llena.</translation>
+    </message>
+    <message>
+        <source>Row %1 not full: %2.</source>
+        <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Fila %1 no llena: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 full: %2.</source>
+        <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
+        <translation>Fila %1 llena: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back in row %1.</source>
+        <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
+        <translation>Nada que quitar en la fila %1.</translation>
+    </message>
+    <message>
+        <source>First column.</source>
+        <comment>spoken as Left is pressed on the first slot of a row</comment>
+        <translation>Primera columna.</translation>
+    </message>
+    <message>
+        <source>Last column.</source>
+        <comment>spoken as Right is pressed on the last slot of a row</comment>
+        <translation>Última columna.</translation>
+    </message>
+    <message>
+        <source>Lowest row.</source>
+        <comment>spoken as Down is pressed on row 1</comment>
+        <translation>Fila más baja.</translation>
+    </message>
+    <message>
+        <source>Highest row in play.</source>
+        <comment>spoken as Up is pressed on the highest row the level has</comment>
+        <translation>Fila más alta en juego.</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -334,6 +369,16 @@
         <source>Practice game</source>
         <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
         <translation>Partida de práctica</translation>
+    </message>
+    <message>
+        <source>Practice aids</source>
+        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
+        <translation>Ayudas de práctica</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Pulsa F2 para una nueva partida.</translation>
     </message>
 </context>
 <context>
@@ -424,6 +469,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>Tu entrada no se guardó: el juego se cerró mientras esperaba a otra partida.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, nivel %3, nueva</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -451,6 +501,10 @@
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>El resto del archivo de ayuda no se muestra: es demasiado largo.</translation>
     </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>El archivo de ayuda está vacío.</translation>
+    </message>
 </context>
 <context>
     <name>TFormNimi</name>
@@ -465,6 +519,11 @@
     <message>
         <source>OK !</source>
         <translation>¡Vale!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Nivel %1 alcanzado. Tu nombre para el Top 20:</translation>
     </message>
 </context>
 <context>

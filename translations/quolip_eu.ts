@@ -283,9 +283,44 @@
         <translation>Kenduta: %1, %2. errenkada, %3. zutabea</translation>
     </message>
     <message>
-        <source>Practice aids</source>
-        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
-        <translation>Praktikarako laguntzak</translation>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Gora eta behera geziek errenkadak irakurtzen dituzte, ezkerrera eta eskuinera zuloak, Tab botoira doa errenkada betetakoan.</translation>
+    </message>
+    <message>
+        <source>Row %1 not full: %2.</source>
+        <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>%1. errenkada ez dago beteta: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 full: %2.</source>
+        <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
+        <translation>%1. errenkada beteta dago: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back in row %1.</source>
+        <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
+        <translation>%1. errenkadan ez dago kentzekorik.</translation>
+    </message>
+    <message>
+        <source>First column.</source>
+        <comment>spoken as Left is pressed on the first slot of a row</comment>
+        <translation>Lehen zutabea.</translation>
+    </message>
+    <message>
+        <source>Last column.</source>
+        <comment>spoken as Right is pressed on the last slot of a row</comment>
+        <translation>Azken zutabea.</translation>
+    </message>
+    <message>
+        <source>Lowest row.</source>
+        <comment>spoken as Down is pressed on row 1</comment>
+        <translation>Beheko errenkada.</translation>
+    </message>
+    <message>
+        <source>Highest row in play.</source>
+        <comment>spoken as Up is pressed on the highest row the level has</comment>
+        <translation>Jokoko goiko errenkada.</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -335,6 +370,16 @@
         <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
         <translation>Praktika-jokoa</translation>
     </message>
+    <message>
+        <source>Practice aids</source>
+        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
+        <translation>Praktikarako laguntzak</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Sakatu F2 joko berri baterako.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -368,7 +413,7 @@
     <message>
         <source>entries %1 to %2 empty</source>
         <comment>spoken; %1 to %2 are places</comment>
-        <translation>%1.–%2. postuak hutsik</translation>
+        <translation>%1. postutik %2. postura hutsik</translation>
     </message>
     <message>
         <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
@@ -424,6 +469,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>Zure sarrera ez da gorde: jokoa itxi egin da beste joko baten zain zegoela.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, %3. maila, berria</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -451,6 +501,10 @@
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Laguntza-fitxategiaren gainerakoa ez da erakusten: luzeegia da.</translation>
     </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Laguntza-fitxategia hutsik dago.</translation>
+    </message>
 </context>
 <context>
     <name>TFormNimi</name>
@@ -465,6 +519,11 @@
     <message>
         <source>OK !</source>
         <translation>Ados!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>%1. maila lortu duzu. Zure izena Top 20rako:</translation>
     </message>
 </context>
 <context>

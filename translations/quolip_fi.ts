@@ -217,7 +217,7 @@
     <message>
         <source>Game over. The code was %1. Press F2 for a new game.</source>
         <comment>spoken; %1 is the four colours of the code</comment>
-        <translation>Peli päättyi. Koodi oli %1. Paina F2 aloittaaksesi uuden pelin.</translation>
+        <translation>Peli päättyi. Koodi oli %1. Paina F2, niin alkaa uusi peli.</translation>
     </message>
     <message>
         <source>%1 peg</source>
@@ -260,12 +260,12 @@
     <message>
         <source>Board, level %1, row %2 of %3.</source>
         <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
-        <translation>Pelilauta, taso %1, rivi %2 / %3.</translation>
+        <translation>Pelilauta, taso %1, rivi %2, rivejä yhteensä %3.</translation>
     </message>
     <message>
         <source>Keys 1 to 6: %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Näppäimet 1–6: %1.</translation>
+        <translation>Näppäimet yhdestä kuuteen: %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -283,9 +283,44 @@
         <translation>Otettu pois: %1, rivi %2, sarake %3</translation>
     </message>
     <message>
-        <source>Practice aids</source>
-        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
-        <translation>Harjoitusapu</translation>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Ylä- ja alanuoli lukevat rivit, nuolet vasemmalle ja oikealle reiät, sarkain siirtyy painikkeeseen, kun rivi on täynnä.</translation>
+    </message>
+    <message>
+        <source>Row %1 not full: %2.</source>
+        <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Rivi %1 ei ole täynnä: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 full: %2.</source>
+        <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
+        <translation>Rivi %1 täynnä: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back in row %1.</source>
+        <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
+        <translation>Rivillä %1 ei ole mitään otettavaa pois.</translation>
+    </message>
+    <message>
+        <source>First column.</source>
+        <comment>spoken as Left is pressed on the first slot of a row</comment>
+        <translation>Ensimmäinen sarake.</translation>
+    </message>
+    <message>
+        <source>Last column.</source>
+        <comment>spoken as Right is pressed on the last slot of a row</comment>
+        <translation>Viimeinen sarake.</translation>
+    </message>
+    <message>
+        <source>Lowest row.</source>
+        <comment>spoken as Down is pressed on row 1</comment>
+        <translation>Alin rivi.</translation>
+    </message>
+    <message>
+        <source>Highest row in play.</source>
+        <comment>spoken as Up is pressed on the highest row the level has</comment>
+        <translation>Ylin pelissä oleva rivi.</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -335,6 +370,16 @@
         <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
         <translation>Harjoituspeli</translation>
     </message>
+    <message>
+        <source>Practice aids</source>
+        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
+        <translation>Harjoitusapu</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Paina F2, niin alkaa uusi peli.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -368,7 +413,7 @@
     <message>
         <source>entries %1 to %2 empty</source>
         <comment>spoken; %1 to %2 are places</comment>
-        <translation>sijat %1–%2 tyhjiä</translation>
+        <translation>sijat %1 ja sen jälkeiset sijaan %2 asti tyhjiä</translation>
     </message>
     <message>
         <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
@@ -424,6 +469,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>Tulostasi ei tallennettu: peli suljettiin, kun se odotti toista peliä.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, taso %3, uusi</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -451,6 +501,10 @@
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Loput ohjetiedostosta jätettiin pois: se on liian pitkä näytettäväksi.</translation>
     </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Ohjetiedosto on tyhjä.</translation>
+    </message>
 </context>
 <context>
     <name>TFormNimi</name>
@@ -465,6 +519,11 @@
     <message>
         <source>OK !</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Taso %1 saavutettu. Nimesi Top 20 -listalle:</translation>
     </message>
 </context>
 <context>

@@ -73,7 +73,7 @@
     <message>
         <source>level:</source>
         <extracomment>Above the level number; room for about 50 pixels of bold text.</extracomment>
-        <translation>niv.&#xa0;:</translation>
+        <translation>niveau</translation>
     </message>
     <message>
         <source>Let&apos;s try this one!</source>
@@ -283,9 +283,44 @@
         <translation>Retiré : %1, rangée %2, colonne %3</translation>
     </message>
     <message>
-        <source>Practice aids</source>
-        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
-        <translation>Aides à l&apos;entraînement</translation>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Haut et Bas lisent les rangées, Gauche et Droite les cases, Tab va au bouton quand la rangée est pleine.</translation>
+    </message>
+    <message>
+        <source>Row %1 not full: %2.</source>
+        <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Rangée %1 pas pleine : %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 full: %2.</source>
+        <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
+        <translation>Rangée %1 pleine : %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back in row %1.</source>
+        <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
+        <translation>Rien à reprendre dans la rangée %1.</translation>
+    </message>
+    <message>
+        <source>First column.</source>
+        <comment>spoken as Left is pressed on the first slot of a row</comment>
+        <translation>Première colonne.</translation>
+    </message>
+    <message>
+        <source>Last column.</source>
+        <comment>spoken as Right is pressed on the last slot of a row</comment>
+        <translation>Dernière colonne.</translation>
+    </message>
+    <message>
+        <source>Lowest row.</source>
+        <comment>spoken as Down is pressed on row 1</comment>
+        <translation>Rangée la plus basse.</translation>
+    </message>
+    <message>
+        <source>Highest row in play.</source>
+        <comment>spoken as Up is pressed on the highest row the level has</comment>
+        <translation>Rangée la plus haute en jeu.</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -334,6 +369,16 @@
         <source>Practice game</source>
         <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
         <translation>Entraînement</translation>
+    </message>
+    <message>
+        <source>Practice aids</source>
+        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
+        <translation>Aides à l'entraînement</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Appuyez sur F2 pour une nouvelle partie.</translation>
     </message>
 </context>
 <context>
@@ -424,6 +469,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>Votre entrée n&apos;a pas été enregistrée : le jeu a été fermé pendant qu&apos;il attendait une autre partie.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, niveau %3, nouvelle</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -451,6 +501,10 @@
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>La suite du fichier d&apos;aide n&apos;est pas affichée&#xa0;: il est trop long.</translation>
     </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Le fichier d&apos;aide est vide.</translation>
+    </message>
 </context>
 <context>
     <name>TFormNimi</name>
@@ -465,6 +519,11 @@
     <message>
         <source>OK !</source>
         <translation>OK&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Niveau %1 atteint. Votre nom pour le Top 20 :</translation>
     </message>
 </context>
 <context>

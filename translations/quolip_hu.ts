@@ -225,7 +225,7 @@
     <message>
         <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>%1 bábu (%2. billentyű): jobb kattintással vagy a(z) %2 billentyűvel a sor következő üres helyére teheted, vagy húzd egy helyre</translation>
+        <translation>%1 bábu, billentyűje: %2. Jobb kattintással vagy ezzel a billentyűvel a sor következő üres helyére teheted, vagy húzd egy helyre</translation>
     </message>
     <message>
         <source>Row %1: %2, %3. %4.</source>
@@ -240,7 +240,7 @@
     <message>
         <source>Row %1: not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>%1. sor: még nem játszott.</translation>
+        <translation>%1. sor: még nem került sorra.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -257,12 +257,12 @@
     <message>
         <source>Board, level %1, row %2 of %3.</source>
         <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
-        <translation>Tábla, %1. szint, %2. sor / %3.</translation>
+        <translation>Tábla, %1. szint, %2. sor, összesen %3 sor.</translation>
     </message>
     <message>
         <source>Keys 1 to 6: %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Billentyűk 1–6: %1.</translation>
+        <translation>Billentyűk egytől hatig: %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -280,9 +280,44 @@
         <translation>Visszavéve: %1, %2. sor, %3. oszlop</translation>
     </message>
     <message>
-        <source>Practice aids</source>
-        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
-        <translation>Gyakorló segítség</translation>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>A Fel és Le nyíl a sorokat olvassa, a Balra és Jobbra nyíl a helyeket, a Tab a gombra lép, ha a sor megtelt.</translation>
+    </message>
+    <message>
+        <source>Row %1 not full: %2.</source>
+        <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>%1. sor nincs tele: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 full: %2.</source>
+        <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
+        <translation>%1. sor tele: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back in row %1.</source>
+        <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
+        <translation>%1. sorban nincs mit visszavenni.</translation>
+    </message>
+    <message>
+        <source>First column.</source>
+        <comment>spoken as Left is pressed on the first slot of a row</comment>
+        <translation>Első oszlop.</translation>
+    </message>
+    <message>
+        <source>Last column.</source>
+        <comment>spoken as Right is pressed on the last slot of a row</comment>
+        <translation>Utolsó oszlop.</translation>
+    </message>
+    <message>
+        <source>Lowest row.</source>
+        <comment>spoken as Down is pressed on row 1</comment>
+        <translation>Legalsó sor.</translation>
+    </message>
+    <message>
+        <source>Highest row in play.</source>
+        <comment>spoken as Up is pressed on the highest row the level has</comment>
+        <translation>Legfelső sor a játékban.</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -331,6 +366,16 @@
         <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
         <translation>Gyakorló játék</translation>
     </message>
+    <message>
+        <source>Practice aids</source>
+        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
+        <translation>Gyakorló segítség</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Új játékhoz nyomd meg az F2-t.</translation>
+    </message>
 </context>
 <context>
     <name>TForm2</name>
@@ -364,7 +409,7 @@
     <message>
         <source>entries %1 to %2 empty</source>
         <comment>spoken; %1 to %2 are places</comment>
-        <translation>%1–%2. hely üres</translation>
+        <translation>üres: %1. helytől %2. helyig</translation>
     </message>
     <message>
         <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
@@ -420,6 +465,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>A bejegyzésed nem lett mentve: a játékot bezárták, miközben egy másik játékra várt.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, %3. szint, új</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -447,6 +497,10 @@
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>A súgófájl többi része kimaradt: túl hosszú a megjelenítéshez.</translation>
     </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>A súgófájl üres.</translation>
+    </message>
 </context>
 <context>
     <name>TFormNimi</name>
@@ -461,6 +515,11 @@
     <message>
         <source>OK !</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Elért szint: %1. A neved a Top 20 listára:</translation>
     </message>
 </context>
 <context>

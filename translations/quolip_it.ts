@@ -73,7 +73,7 @@
     <message>
         <source>level:</source>
         <extracomment>Above the level number; room for about 50 pixels of bold text.</extracomment>
-        <translation>liv.:</translation>
+        <translation>livello:</translation>
     </message>
     <message>
         <source>Let&apos;s try this one!</source>
@@ -280,7 +280,52 @@
     <message>
         <source>Taken back: %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Ripreso: %1, riga %2, colonna %3</translation>
+        <translation>Ripresa: %1, riga %2, colonna %3</translation>
+    </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Le frecce su e giù leggono le righe, sinistra e destra le caselle, Tab va al pulsante quando la riga è piena.</translation>
+    </message>
+    <message>
+        <source>Row %1 not full: %2.</source>
+        <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Riga %1 non piena: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 full: %2.</source>
+        <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
+        <translation>Riga %1 piena: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back in row %1.</source>
+        <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
+        <translation>Niente da togliere nella riga %1.</translation>
+    </message>
+    <message>
+        <source>First column.</source>
+        <comment>spoken as Left is pressed on the first slot of a row</comment>
+        <translation>Prima colonna.</translation>
+    </message>
+    <message>
+        <source>Last column.</source>
+        <comment>spoken as Right is pressed on the last slot of a row</comment>
+        <translation>Ultima colonna.</translation>
+    </message>
+    <message>
+        <source>Lowest row.</source>
+        <comment>spoken as Down is pressed on row 1</comment>
+        <translation>Riga più bassa.</translation>
+    </message>
+    <message>
+        <source>Highest row in play.</source>
+        <comment>spoken as Up is pressed on the highest row the level has</comment>
+        <translation>Riga più alta in gioco.</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Premi F2 per una nuova partita.</translation>
     </message>
     <message>
         <source>Practice aids</source>
@@ -424,6 +469,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>La tua voce non è stata salvata: il gioco è stato chiuso mentre aspettava un&apos;altra partita.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, livello %3, nuova</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -451,6 +501,10 @@
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Il resto del file della guida non viene mostrato: è troppo lungo.</translation>
     </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Il file di aiuto è vuoto.</translation>
+    </message>
 </context>
 <context>
     <name>TFormNimi</name>
@@ -465,6 +519,11 @@
     <message>
         <source>OK !</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Livello %1 raggiunto. Il tuo nome per la Top 20:</translation>
     </message>
 </context>
 <context>

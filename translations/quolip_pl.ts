@@ -286,9 +286,44 @@
         <translation>Cofnięto: %1, rząd %2, kolumna %3</translation>
     </message>
     <message>
-        <source>Practice aids</source>
-        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
-        <translation>Pomoce do ćwiczeń</translation>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Strzałki w górę i w dół czytają rzędy, w lewo i w prawo pola, Tab przechodzi do przycisku, gdy rząd jest pełny.</translation>
+    </message>
+    <message>
+        <source>Row %1 not full: %2.</source>
+        <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Rząd %1 niepełny: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 full: %2.</source>
+        <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
+        <translation>Rząd %1 pełny: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back in row %1.</source>
+        <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
+        <translation>W rzędzie %1 nie ma czego cofnąć.</translation>
+    </message>
+    <message>
+        <source>First column.</source>
+        <comment>spoken as Left is pressed on the first slot of a row</comment>
+        <translation>Pierwsza kolumna.</translation>
+    </message>
+    <message>
+        <source>Last column.</source>
+        <comment>spoken as Right is pressed on the last slot of a row</comment>
+        <translation>Ostatnia kolumna.</translation>
+    </message>
+    <message>
+        <source>Lowest row.</source>
+        <comment>spoken as Down is pressed on row 1</comment>
+        <translation>Najniższy rząd.</translation>
+    </message>
+    <message>
+        <source>Highest row in play.</source>
+        <comment>spoken as Up is pressed on the highest row the level has</comment>
+        <translation>Najwyższy rząd w grze.</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -338,6 +373,16 @@
         <source>Practice game</source>
         <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
         <translation>Gra treningowa</translation>
+    </message>
+    <message>
+        <source>Practice aids</source>
+        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
+        <translation>Pomoce do ćwiczeń</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Naciśnij F2, aby zacząć nową grę.</translation>
     </message>
 </context>
 <context>
@@ -428,6 +473,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>Twój wpis nie został zapisany: grę zamknięto, gdy czekała na inną grę.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, etap %3, nowy</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -455,6 +505,10 @@
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Reszta pliku pomocy została pominięta: jest za długi.</translation>
     </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Plik pomocy jest pusty.</translation>
+    </message>
 </context>
 <context>
     <name>TFormNimi</name>
@@ -469,6 +523,11 @@
     <message>
         <source>OK !</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Osiągnięty etap: %1. Twoje imię do Top 20:</translation>
     </message>
 </context>
 <context>

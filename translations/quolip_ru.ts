@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Let&apos;s try this one!</source>
-        <translation>Пробуем эту!</translation>
+        <translation>Пробуем этот ряд!</translation>
     </message>
     <message>
         <source>Place your buttons !</source>
@@ -124,12 +124,12 @@
     <message>
         <source>ON</source>
         <extracomment>Sounds on.</extracomment>
-        <translation>Вкл.</translation>
+        <translation>Включён</translation>
     </message>
     <message>
         <source>OFF</source>
         <extracomment>Sounds off.</extracomment>
-        <translation>Выкл.</translation>
+        <translation>Выключен</translation>
     </message>
     <message>
         <source>Peg symbols</source>
@@ -283,7 +283,52 @@
     <message>
         <source>Taken back: %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Убрано: %1, ряд %2, столбец %3</translation>
+        <translation>Убрана: %1, ряд %2, столбец %3</translation>
+    </message>
+    <message>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Стрелки вверх и вниз читают ряды, влево и вправо лунки, Tab переходит к кнопке, когда ряд заполнен.</translation>
+    </message>
+    <message>
+        <source>Row %1 not full: %2.</source>
+        <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Ряд %1 не заполнен: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 full: %2.</source>
+        <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
+        <translation>Ряд %1 заполнен: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back in row %1.</source>
+        <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
+        <translation>В ряду %1 нечего убрать.</translation>
+    </message>
+    <message>
+        <source>First column.</source>
+        <comment>spoken as Left is pressed on the first slot of a row</comment>
+        <translation>Первый столбец.</translation>
+    </message>
+    <message>
+        <source>Last column.</source>
+        <comment>spoken as Right is pressed on the last slot of a row</comment>
+        <translation>Последний столбец.</translation>
+    </message>
+    <message>
+        <source>Lowest row.</source>
+        <comment>spoken as Down is pressed on row 1</comment>
+        <translation>Нижний ряд.</translation>
+    </message>
+    <message>
+        <source>Highest row in play.</source>
+        <comment>spoken as Up is pressed on the highest row the level has</comment>
+        <translation>Верхний ряд в игре.</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Нажми F2, чтобы начать новую игру.</translation>
     </message>
     <message>
         <source>Practice aids</source>
@@ -428,6 +473,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>Ваша запись не сохранена: игру закрыли, пока она ждала другую игру.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, этап %3, новая запись</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -455,6 +505,10 @@
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Остальная часть файла справки не показана: он слишком длинный.</translation>
     </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Файл справки пуст.</translation>
+    </message>
 </context>
 <context>
     <name>TFormNimi</name>
@@ -469,6 +523,11 @@
     <message>
         <source>OK !</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Достигнут этап %1. Твоё имя для Топ-20:</translation>
     </message>
 </context>
 <context>

@@ -77,7 +77,7 @@
     </message>
     <message>
         <source>Let&apos;s try this one!</source>
-        <translation>Пробуємо цю!</translation>
+        <translation>Пробуємо цей ряд!</translation>
     </message>
     <message>
         <source>Place your buttons !</source>
@@ -124,12 +124,12 @@
     <message>
         <source>ON</source>
         <extracomment>Sounds on.</extracomment>
-        <translation>Увімк.</translation>
+        <translation>Увімкнено</translation>
     </message>
     <message>
         <source>OFF</source>
         <extracomment>Sounds off.</extracomment>
-        <translation>Вимк.</translation>
+        <translation>Вимкнено</translation>
     </message>
     <message>
         <source>Peg symbols</source>
@@ -286,9 +286,44 @@
         <translation>Прибрано: %1, ряд %2, стовпець %3</translation>
     </message>
     <message>
-        <source>Practice aids</source>
-        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
-        <translation>Допомога в тренуванні</translation>
+        <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
+        <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
+        <translation>Стрілки вгору і вниз читають ряди, ліворуч і праворуч лунки, Tab переходить до кнопки, коли ряд заповнений.</translation>
+    </message>
+    <message>
+        <source>Row %1 not full: %2.</source>
+        <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
+        <translation>Ряд %1 не заповнений: %2.</translation>
+    </message>
+    <message>
+        <source>Row %1 full: %2.</source>
+        <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
+        <translation>Ряд %1 заповнений: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing to take back in row %1.</source>
+        <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
+        <translation>У ряду %1 нічого забрати.</translation>
+    </message>
+    <message>
+        <source>First column.</source>
+        <comment>spoken as Left is pressed on the first slot of a row</comment>
+        <translation>Перший стовпець.</translation>
+    </message>
+    <message>
+        <source>Last column.</source>
+        <comment>spoken as Right is pressed on the last slot of a row</comment>
+        <translation>Останній стовпець.</translation>
+    </message>
+    <message>
+        <source>Lowest row.</source>
+        <comment>spoken as Down is pressed on row 1</comment>
+        <translation>Нижній ряд.</translation>
+    </message>
+    <message>
+        <source>Highest row in play.</source>
+        <comment>spoken as Up is pressed on the highest row the level has</comment>
+        <translation>Верхній ряд у грі.</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
@@ -338,6 +373,16 @@
         <source>Practice game</source>
         <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
         <translation>Тренувальна гра</translation>
+    </message>
+    <message>
+        <source>Practice aids</source>
+        <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
+        <translation>Допомога в тренуванні</translation>
+    </message>
+    <message>
+        <source>Press F2 for a new game.</source>
+        <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
+        <translation>Натисни F2, щоб почати нову гру.</translation>
     </message>
 </context>
 <context>
@@ -428,6 +473,11 @@
         <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
         <translation>Ваш запис не збережено: гру закрили, поки вона чекала на іншу гру.</translation>
     </message>
+    <message>
+        <source>%1, %2, level %3, new</source>
+        <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
+        <translation>%1, %2, етап %3, новий запис</translation>
+    </message>
 </context>
 <context>
     <name>TForm4</name>
@@ -455,6 +505,10 @@
         <source>The rest of the help file is left out: it is too long to show.</source>
         <translation>Решту файлу довідки не показано: він задовгий.</translation>
     </message>
+    <message>
+        <source>The help file is empty.</source>
+        <translation>Файл довідки порожній.</translation>
+    </message>
 </context>
 <context>
     <name>TFormNimi</name>
@@ -469,6 +523,11 @@
     <message>
         <source>OK !</source>
         <translation>OK!</translation>
+    </message>
+    <message>
+        <source>Level %1 reached. Your name for the Top 20:</source>
+        <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
+        <translation>Досягнуто етап %1. Твоє ім&apos;я для Топ-20:</translation>
     </message>
 </context>
 <context>

@@ -2,23 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "components/boardfocus.h"
 
-#include <QAccessibleWidget>
+#include "components/accessiblerole.h"
+
 #include <QKeyEvent>
 #include <QPainter>
 
-namespace {
-QAccessibleInterface *boardAccessible(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("BoardFocus") && object && object->isWidgetType())
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::StaticText);
-    return nullptr;
-}
-} // namespace
-
 BoardFocus::BoardFocus(QWidget *parent) : QWidget(parent)
 {
-    static const bool factoryInstalled = (QAccessible::installFactory(boardAccessible), true);
-    Q_UNUSED(factoryInstalled);
+    static const bool roleInstalled =
+        (accessiblerole::install(QStringLiteral("BoardFocus"), QAccessible::StaticText), true);
+    Q_UNUSED(roleInstalled);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     // Tab and the window's own setFocus reach it; a click goes to the peg under the pointer.

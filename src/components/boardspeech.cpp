@@ -74,6 +74,13 @@ QString BoardSpeech::boardText() const
                                   .arg(cLauta::rowsForLevel(board.getLevel()));
 }
 
+QString BoardSpeech::boardAfterGameOverText()
+{
+    return tr("Board.", "spoken as the board gets the keyboard focus") + QLatin1Char(' ') +
+           tr("Press F2 for a new game.", "spoken as the board gets the focus back after the game over "
+                                          "and its dialogs");
+}
+
 QString BoardSpeech::newGameText() const
 {
     return tr("New game.", "spoken") + QLatin1Char(' ') + levelText(1);
@@ -97,6 +104,42 @@ QString BoardSpeech::takenBackText(const Colour *colour, int column) const
     return tr("Taken back: %1, row %2, column %3",
               "spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column")
         .arg(colourOrEmpty(colour), QString::number(board.getCurrentRow()), QString::number(column));
+}
+
+QString BoardSpeech::notFullText(int row) const
+{
+    return tr("Row %1 not full: %2.", "spoken as Enter is pressed on a row that is not full; %1 is the row, "
+                                      "%2 its four slots: colours or empty")
+        .arg(QString::number(row), pegsText(row));
+}
+
+QString BoardSpeech::fullText(int row) const
+{
+    return tr("Row %1 full: %2.", "spoken as a peg key is pressed with the row full; %1 is the row, %2 its "
+                                  "four colours")
+        .arg(QString::number(row), pegsText(row));
+}
+
+QString BoardSpeech::nothingToTakeBackText(int row) const
+{
+    return tr("Nothing to take back in row %1.", "spoken as Backspace is pressed on a row with no peg; "
+                                                 "%1 is the row")
+        .arg(row);
+}
+
+QString BoardSpeech::edgeText(Edge edge)
+{
+    switch (edge) {
+    case Edge::FirstColumn:
+        return tr("First column.", "spoken as Left is pressed on the first slot of a row");
+    case Edge::LastColumn:
+        return tr("Last column.", "spoken as Right is pressed on the last slot of a row");
+    case Edge::LowestRow:
+        return tr("Lowest row.", "spoken as Down is pressed on row 1");
+    case Edge::HighestRow:
+        break;
+    }
+    return tr("Highest row in play.", "spoken as Up is pressed on the highest row the level has");
 }
 
 QString BoardSpeech::codesLeftText(int count)
@@ -147,6 +190,14 @@ QString BoardSpeech::keysText(const QStringList &colours)
 {
     return tr("Keys 1 to 6: %1.", "spoken; %1 the six colours in the order of their keys")
         .arg(colours.join(listSeparator()));
+}
+
+QString BoardSpeech::readingKeysText()
+{
+    return tr(
+        "Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.",
+        "spoken once at the first start: the arrow keys move a reading cursor over the board, "
+        "Tab moves the keyboard focus to the submit button, which takes it only once the row is full");
 }
 
 // The row's four pegs as the player sees them, left to right.

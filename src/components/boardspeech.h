@@ -49,12 +49,26 @@ public:
     QString gameOverText() const;
     // As the board gets the keyboard focus.
     QString boardText() const;
+    // As the board gets the focus back once the game is over and that has been said.
+    static QString boardAfterGameOverText();
     QString newGameText() const;
     QString levelWonText() const;
     QString placedText(const Colour &colour, int column) const;
     QString takenBackText(const Colour *colour, int column) const;
     // The secret's colours as shown.
     QString secretText() const;
+    // Why a key did nothing, said before anything else.
+    QString notFullText(int row) const;
+    QString fullText(int row) const;
+    QString nothingToTakeBackText(int row) const;
+    enum class Edge
+    {
+        FirstColumn,
+        LastColumn,
+        LowestRow,
+        HighestRow
+    };
+    static QString edgeText(Edge edge);
 
     // Practice aids: how many codes agree with the rows scored so far.
     static QString codesLeftText(int count);
@@ -70,6 +84,8 @@ public:
     static QString levelText(int level);
     // The keys 1 to 6 and their colours, in the order of the keys.
     static QString keysText(const QStringList &colours);
+    // The keys that read the board and leave it, said once at the first start.
+    static QString readingKeysText();
     static QString slotText(const QString &row, const QString &column, const QString &shows);
     static QString colourOrEmpty(const Colour *colour);
     // The colour's name in the player's language.

@@ -108,6 +108,7 @@ void Announcer::flush()
         return;
     const QString text = pending;
     pending.clear();
+    emit aboutToAnnounce();
     SpokenLine *voice = voices[next];
     next = (next + 1) % voices.size();
     voice->setText(text);

@@ -43,6 +43,8 @@ public:
     QString takePending();
 
 signals:
+    // Just before a text goes out, when what the action changed is in place.
+    void aboutToAnnounce();
     void announced(const QString &text);
 
 private:

@@ -140,9 +140,10 @@ void TestBoardSpeech::pluralsInEveryLanguage_data()
     row("", {"Row 1: 1 black, 2 white. red, blue, green, yellow.",
              "Row 2: 0 black, 4 white. blue, red, yellow, green.", "Level 8, 1 rows.", "Level 7, 2 rows.",
              "Level 4, 5 rows."});
-    row("ar", {"الصف 1: أسود: 1، أبيض: 2. أحمر، أزرق، أخضر، أصفر.",
-               "الصف 2: أسود: 0، أبيض: 4. أزرق، أحمر، أصفر، أخضر.", "الجولة 8، عدد الصفوف: 1.",
-               "الجولة 7، عدد الصفوف: 2.", "الجولة 4، عدد الصفوف: 5."});
+    // Arabic has a form for none, one, two and a few (3 to 10).
+    row("ar", {"الصف 1: 1 وتد أسود، 2 وتدان أبيضان. أحمر، أزرق، أخضر، أصفر.",
+               "الصف 2: 0 أوتاد سوداء، 4 أوتاد بيضاء. أزرق، أحمر، أصفر، أخضر.", "الجولة 8، 1 صف.",
+               "الجولة 7، 2 صفان.", "الجولة 4، 5 صفوف."});
     row("cs", {"Řada 1: 1 černý, 2 bílé. červený, modrý, zelený, žlutý.",
                "Řada 2: 0 černých, 4 bílé. modrý, červený, žlutý, zelený.", "Kolo 8, 1 řada.",
                "Kolo 7, 2 řady.", "Kolo 4, 5 řad."});

@@ -32,9 +32,17 @@ def log(text):
     print("[speech] " + text, file=sys.stderr, flush=True)
 
 
+def decoded(line):
+    # speech-dispatcher 0.12 hands a German text to the output module in Latin-1, 0.11 in UTF-8.
+    try:
+        return line.decode("utf-8")
+    except UnicodeDecodeError:
+        return line.decode("latin-1")
+
+
 def utterances():
-    with open(SPOKEN, encoding="utf-8", errors="replace") as f:
-        return [line.rstrip("\n").split("\t", 1)[-1].strip() for line in f]
+    with open(SPOKEN, "rb") as f:
+        return [decoded(line).rstrip("\n").split("\t", 1)[-1].strip() for line in f]
 
 
 def hear(pattern, seconds=20, since=None):
@@ -135,6 +143,31 @@ def main():
     keys = {c: str(k) for k, c in enumerate(colours_of(start.group(1)), 1)}
     if not check("the keys name the six colours (%s)" % keys, sorted(keys) == sorted(COLOURS.values())):
         return
+    check("the first words name the arrows and Tab", hear(
+        r"Up and Down read the rows, +Left and Right +the slots, Tab goes to the button when the row is full\.",
+        since=heard - 1))
+
+    # The help, by keys: F1 opens it with the caret in its text, Down reads the next line, Ctrl+End
+    # the last, and Escape gives the board back.
+    key("F1")
+    check("F1 opens the help", hear(r"Quolip - HELP!"))
+    key("Down")
+    check("Down reads the help's next line", hear(r"^A code-breaking game$"))
+    key("Down")
+    key("Down")
+    check("Down again reads the first heading", hear(r"^The game$"))
+    key("ctrl+End")
+    key("Up")  # Ctrl+End goes past the last paragraph's end, to the empty line after it
+    check("Ctrl+End, then Up, reads the last line", hear(r"Good luck, code breaker!"))
+    key("Escape")
+    check("Escape closes the help and the board says where the game stands",
+          hear(r"Board, level 1, row 1 of 8\."))
+
+    # Into the Options menu and its Sounds submenu and out by Escape: the arrows are the board's again.
+    for name in ("alt+o", "Down", "Right", "Down", "Left", "Escape", "Escape"):
+        key(name)
+    key("Up")
+    check("after a menu closes, the arrows read the board", hear(r"Row 2: not played yet\."))
 
     # Level 1, won by a player who knows only what was said.
     rows = []
@@ -169,12 +202,21 @@ def main():
             key("Right")
             check("Right reads its first slot", hear(r"Row %d, column 1: empty" % (row + 1)))
             key("Left")
-            check("Left stops at the first slot", hear(r"Row %d, column 1: empty" % (row + 1)))
+            check("Left at the first slot says so", hear(r"First column\. Row %d, column 1: empty" % (row + 1)))
             key("Up")
             check("Up reads a row not played yet", hear(r"Row %d: not played yet\." % (row + 2)))
             key("Return")
-            check("Enter on a row not full reads the row in play",
-                  hear(r"Row %d, in play: empty, empty, empty, empty\." % (row + 1)))
+            check("Enter on a row not full says it is not full",
+                  hear(r"Row %d not full: empty, empty, empty, empty\." % (row + 1)))
+            key("BackSpace")
+            check("Backspace on an empty row says there is nothing to take back",
+                  hear(r"Nothing to take back in row %d\." % (row + 1)))
+            for _ in range(row + 1):
+                key("Down")
+            check("Down at row 1 says it is the lowest row", hear(r"Lowest row\. Row 1: \d black"))
+            for _ in range(8):
+                key("Up")
+            check("Up at row 8 says it is the highest row in play", hear(r"Highest row in play\. Row 8: not played"))
             first = COLOURS[guess[0]]
             key(keys[first])
             check("a peg is placed", hear(r"%s, row %d, column 1" % (first, row + 1)))
@@ -200,8 +242,8 @@ def main():
             return
         if row == 1:
             key(keys[COLOURS[guess[0]]])
-            check("a peg key with no room left reads the row in play",
-                  hear(r"Row 1, in play: %s\." % ", ".join(COLOURS[d] for d in guess)))
+            check("a peg key with the row full says so",
+                  hear(r"Row 1 full: %s\." % ", ".join(COLOURS[d] for d in guess)))
         said, result = submit(row, guess)
         if not said:
             return
@@ -219,21 +261,35 @@ def main():
     # Level 2 reached: the name dialog, then the Top 20.
     mark = heard
     check("the name dialog opens", hear(r"Congratulations", since=entered))
-    field = hear(r"Please enter your name[ .dot]*text", since=entered)
-    check("the name field is read with its label (%s)" % (field and field.group(0)), field)
+    field = hear(r"Level 2 reached\. Your name for the Top 20: +text", since=entered)
+    check("the name field says the level reached and what the name is for (%s)" % (field and field.group(0)),
+          field)
+    check("no dots are read out", not [u for u in since(entered) if re.search(r"\bdot\b", u)])
     # The field holds no name yet: type one.
     key(*list(NAME))
     key("Return")
-    check("the Top 20 reads the new entry, then the empty ones once, as one",
-          hear(r"Top 20.*1, %s, level 2 entries 2 to 20 empty" % NAME) and
-          not [u for u in since(mark) if re.search(r"level 0", u)])
+    check("the Top 20 opens", hear(r"Top 20 dialog", since=mark))
+    check("the focus starts on the new entry, said as new, apart",
+          hear(r"^(notification )?1, %s, level 2, new\.?$" % NAME, since=mark))
+    # Entry by entry: Down to the empty places, said once, and Up back to the new entry.
+    key("Down")
+    check("Down reads the empty places once", hear(r"^(notification )?entries 2 to 20 empty\.?$"))
+    key("Up")
+    check("Up reads the new entry again, apart", hear(r"^(notification )?1, %s, level 2, new\.?$" % NAME))
+    check("no empty place is read as a level 0 entry", not [u for u in since(mark) if re.search(r"level 0", u)])
+    top = heard
     key("Return")
-    check("back on the board, game over is said again", hear(r"Board\. Game over\. The code was"))
+    check("back on the board, it says what to do next", hear(r"Board\. Press F2 for a new game\."))
+    check("\"Game over\" is said once, as the game ends (heard since the Top 20: %s)" % since(top),
+          not [u for u in since(top) if "Game over" in u])
     key("1")
     check("a peg key after the game is over says the game is over",
           hear(r"Game over\. The code was [a-z, ]+\. Press F2 for a new game\."))
     key("F2")
     check("F2 says a new game at level 1", hear(r"New game\. Level 1, 8 rows\."))
+    # Orca's "where am I" (the keypad's Enter) on the board: the new game, not the one that ended.
+    key("KP_Enter")
+    check("where am I after F2 says the new game", hear(r"Board, level 1, row 1 of 8\."))
     mark = heard
     key("1")
     check("the new game takes pegs", hear(r"\w+, row 1, column 1"))
@@ -281,6 +337,77 @@ def practice(keys):
               int(said.group(5)) == left)
 
 
+def translated(code):
+    """The game's texts in a language, by English source, from its catalogue."""
+    import xml.etree.ElementTree as ET
+    path = os.path.join(os.environ["QUOLIP_SOURCE_DIR"], "translations", "quolip_%s.ts" % code)
+    texts = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            forms = [f.text for f in translation.iter("numerusform")]
+            texts[(context.findtext("name"), message.findtext("source"))] = forms or translation.text
+    return texts
+
+
+def pattern(text, **groups):
+    """A translated text as a pattern: each %N becomes the group given as gN."""
+    rx = re.escape(text)
+    for n, group in groups.items():
+        rx = rx.replace(re.escape("%" + n[1:]), group)
+    return rx
+
+
+def play_level_in(code):
+    """Level 1 won by a player who hears the game in another language: the keys, every peg, every
+    result and the win, each in that language's words."""
+    t = translated(code)
+    game = lambda source: t[("TForm1", source)]  # noqa: E731
+    names = {d: t[("Colour", english)] for d, english in COLOURS.items()}
+    digit_of = {name: d for d, name in names.items()}
+    start = hear(pattern(game("Board, level %1, row %2 of %3."), g1="1", g2="1", g3="8") + " +" +
+                 pattern(game("Keys 1 to 6: %1."), g1=r"([^.]+)"), 20)
+    if not check("%s: the board says the level, the row and the keys" % code, start):
+        return
+    keys = {c: str(k) for k, c in enumerate(colours_of(start.group(1)), 1)}
+    if not check("%s: the keys name the six colours (%s)" % (code, keys), sorted(keys) == sorted(names.values())):
+        return
+    placed = pattern(game("%1, row %2, column %3"), g1=r"(\w+)", g2=r"(\d)", g3=r"(\d)")
+    result = pattern(game("Row %1: %2, %3. %4."), g1=r"(\d)", g2=r"(\d) [^,]+", g3=r"(\d) [^.]+",
+                     g4=r"([^.]+)")
+    won = pattern(game("Level %1 won. The code was %2."), g1="1", g2=r"([^.]+)")
+    rows = []
+    for row in range(1, 9):
+        guess = board.next_guess(rows)
+        for column, digit in enumerate(guess, 1):
+            key(keys[names[digit]])
+            said = hear(placed)
+            if not check("%s: peg %d of row %d is spoken as %s, row %d, column %d (%s)" % (
+                    code, column, row, names[digit], row, column, said and said.group(0)),
+                    said and said.groups() == (names[digit], str(row), str(column))):
+                return
+        key("Return")
+        said = hear(result)
+        if not check("%s: row %d's result is spoken with its guess (%s)" % (code, row, said and said.group(0)),
+                     said and said.group(1) == str(row) and
+                     colours_of(said.group(4)) == [names[d] for d in guess]):
+            return
+        score = (int(said.group(2)), int(said.group(3)))
+        rows.append((guess, score))
+        if score == (4, 0):
+            win = re.search(won, said.string)
+            check("%s: the win is said with the code (%s)" % (code, said.string), win)
+            if win:
+                secret = "".join(digit_of.get(c, "?") for c in colours_of(win.group(1)))
+                check("%s: every spoken result agrees with the rules against the code %s" % (code, secret),
+                      all(board.score(secret, g) == r for g, r in rows))
+            return
+    check("%s: level 1 is won within eight rows" % code, False)
+
+
 if __name__ == "__main__":
-    main()
+    if os.environ.get("E2E_LANGUAGE"):
+        play_level_in(os.environ["E2E_LANGUAGE"])
+    else:
+        main()
     sys.exit(1 if failures() else 0)

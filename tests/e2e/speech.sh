@@ -46,8 +46,10 @@ CONF
 cat >"$SPD/modules/capture.conf" <<CONF
 GenericExecuteSynth "printf '%s\\\\t%s\\\\n' \"\$(date +%s.%N)\" \'\$DATA\' >> $SPOKEN"
 AddVoice "en" "MALE1" "capture"
+AddVoice "de" "MALE1" "capture"
 DefaultVoice "capture"
 GenericLanguage "en" "en" "utf-8"
+GenericLanguage "de" "de" "utf-8"
 GenericMaxChunkLength 100000
 GenericDelimiters "\t"
 CONF
@@ -73,6 +75,23 @@ xdo windowactivate --sync "$GAME" || e2e_die "the game window cannot be activate
 
 E2E_ORCA_LOG=$E2E_DIR/orca.log E2E_SPOKEN=$SPOKEN E2E_COLOURS="${COLOUR_SHOWN[*]}" E2E_QT_VERSION=$QT_VERSION /usr/bin/python3 "$HERE/speech.py" >"$E2E_DIR/player.out" 2>"$E2E_DIR/player.log"
 rc=$?
+
+# A German player: one level, won, heard in German.
+kill "$E2E_PROGRAM_PID" 2>/dev/null
+e2e_wait_program 10 || e2e_log "the English game did not end"
+e2e_wait_until 10 e2e_window_gone "$GAME"
+GAME_DIR=$E2E_DIR/spiel
+mkdir -p "$GAME_DIR"
+cp "$QUOLIP_SOURCE_DIR/data/README.de.RTF" "$GAME_DIR/"
+: >"$GAME_DIR/tulpex.dat"
+# A player of their own: the English player's settings (the practice aids on) are not theirs.
+mkdir -p "$E2E_DIR/spieler"
+e2e_run_program "$GAME_DIR" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_ALL=C.UTF-8 LANGUAGE=de \
+    XDG_CONFIG_HOME="$E2E_DIR/spieler"
+GAME=$(e2e_wait_window "$GAME_TITLE") || e2e_die "no German game window"
+xdo windowactivate --sync "$GAME" || e2e_die "the German game window cannot be activated"
+E2E_LANGUAGE=de E2E_ORCA_LOG=$E2E_DIR/orca.log E2E_SPOKEN=$SPOKEN E2E_COLOURS="${COLOUR_SHOWN[*]}" E2E_QT_VERSION=$QT_VERSION \
+    /usr/bin/python3 "$HERE/speech.py" >>"$E2E_DIR/player.out" 2>>"$E2E_DIR/player.log" || rc=1
 cat "$E2E_DIR/player.out"
 E2E_PASSED=$((E2E_PASSED + $(grep -c '^ok - ' "$E2E_DIR/player.out")))
 E2E_FAILED=$((E2E_FAILED + $(grep -c '^FAIL - ' "$E2E_DIR/player.out")))

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFrame>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -35,6 +36,7 @@ namespace {
 
 const QString notFound = QStringLiteral("Help file not founded!");
 const QString tooLarge = QStringLiteral("The help file is too large to show.");
+const QString empty = QStringLiteral("The help file is empty.");
 
 // A small help file: one bold, coloured heading and a plain line.
 const QByteArray sampleRtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
@@ -225,7 +227,7 @@ private slots:
         auto *edit = part<QTextEdit>(window, "RichEdit1");
         QCOMPARE(edit->toPlainText().trimmed(), QStringLiteral("Bold heading\nPlain words follow."));
         QVERIFY(hasBold(*edit->document()));
-        QCOMPARE(QApplication::focusWidget(), part<QPushButton>(window, "OKButton"));
+        QCOMPARE(QApplication::focusWidget(), edit);
 
         QTest::mouseClick(part<QPushButton>(window, "PrintButton"), Qt::LeftButton);
         QCOMPARE(printer.jobs.size(), 1);
@@ -256,9 +258,9 @@ private slots:
         QVERIFY(printer.jobs.isEmpty());
     }
 
-    // Whatever README.RTF is, every show gives OK the focus and makes it the default button, so
-    // Enter closes the help; Print prints when reached by Tab. Names that are not a regular file
-    // count as missing, and reading them cannot block.
+    // Whatever README.RTF is, every show gives the text the focus with its caret at the start and
+    // makes OK the default button, so Enter closes the help; Print prints when reached by Tab. Names that are
+    // not a regular file count as missing, and reading them cannot block.
     void enterClosesWhateverTheFile_data()
     {
         QTest::addColumn<QString>("kind");
@@ -273,6 +275,8 @@ private slots:
         QTest::newRow("link to a device") << "device" << notFound;
         QTest::newRow("link to a pipe") << "pipe link" << notFound;
         QTest::newRow("too large") << "too large" << tooLarge;
+        QTest::newRow("empty file") << "empty" << empty;
+        QTest::newRow("document of blank paragraphs") << "blank" << empty;
     }
 
     void enterClosesWhateverTheFile()
@@ -298,23 +302,28 @@ private slots:
             QVERIFY(big.open(QIODevice::WriteOnly));
             QVERIFY(big.resize(17 << 20)); // sparse: no disk space taken
         }
+        if (kind == "empty")
+            writeFile("README.RTF", {});
+        if (kind == "blank")
+            writeFile("README.RTF", "{\\rtf1\\ansi \\par\\par  \\par}");
         // Print prints what is shown while a regular file of that name is there.
-        const bool printable = kind == "present" || kind == "unreadable" || kind == "too large";
+        const bool printable =
+            kind != "missing" && kind != "folder" && !kind.contains("pipe") && kind != "device";
         if (shown.isEmpty())
             shown = QStringLiteral("Bold heading\nPlain words follow.");
 
         TForm4 window(printer);
         for (const bool tabToPrint : {true, false}) {
             QString text;
-            bool okFocused = false;
+            bool textFocused = false;
             bool okDefault = false;
             const int result = execWith(window, [&] {
                 auto *ok = part<QPushButton>(window, "OKButton");
-                text = part<QTextEdit>(window, "RichEdit1")->toPlainText().trimmed();
-                okFocused = QApplication::focusWidget() == ok;
+                auto *edit = part<QTextEdit>(window, "RichEdit1");
+                text = edit->toPlainText().trimmed();
+                textFocused = QApplication::focusWidget() == edit && edit->textCursor().atStart();
                 okDefault = ok->isDefault();
                 if (tabToPrint) {
-                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                     QCOMPARE(QApplication::focusWidget(), part<QPushButton>(window, "PrintButton"));
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -325,7 +334,7 @@ private slots:
             });
             QCOMPARE(result, 1);
             QCOMPARE(text, shown);
-            QVERIFY(okFocused);
+            QVERIFY(textFocused);
             QVERIFY(okDefault);
             QCOMPARE(printer.jobs.size(), printable ? 1 : 0);
         }
@@ -359,7 +368,58 @@ private slots:
         QCOMPARE(document->lastBlock().text(),
                  QStringLiteral("The rest of the help file is left out: it is too long to show."));
         QCOMPARE(document->characterCount() > 100, textBefore);
-        QCOMPARE(QApplication::focusWidget(), part<QPushButton>(window, "OKButton"));
+        // The caret reaches the end of what is shown and comes back, without a freeze.
+        auto *edit = part<QTextEdit>(window, "RichEdit1");
+        QCOMPARE(QApplication::focusWidget(), edit);
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        QVERIFY(edit->textCursor().atEnd());
+        QTest::keyClick(edit, Qt::Key_PageUp);
+        QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+        QVERIFY(edit->textCursor().atStart());
+    }
+
+    // The text is read by the keys a player reads any text with: a caret shows, Down and Up go
+    // line by line, Page Down and Up by the view, Ctrl+End and Ctrl+Home to the ends; Tab goes on
+    // to Print and OK, and Escape closes the window.
+    void caretKeysReadTheText()
+    {
+        QByteArray rtf = "{\\rtf1\\ansi ";
+        for (int i = 1; i < 60; ++i)
+            rtf += "Line " + QByteArray::number(i) + "\\par ";
+        writeFile("README.RTF", rtf + "Line 60}");
+        TForm4 window(printer);
+        const int result = execWith(window, [&] {
+            auto *edit = part<QTextEdit>(window, "RichEdit1");
+            QCOMPARE(QApplication::focusWidget(), edit);
+            QVERIFY(edit->textInteractionFlags() & Qt::TextSelectableByKeyboard); // the caret shows
+            const auto line = [edit] { return edit->textCursor().block().text(); };
+            QCOMPARE(line(), QStringLiteral("Line 1"));
+            QTest::keyClick(edit, Qt::Key_Down);
+            QCOMPARE(line(), QStringLiteral("Line 2"));
+            QTest::keyClick(edit, Qt::Key_Down);
+            QTest::keyClick(edit, Qt::Key_Up);
+            QCOMPARE(line(), QStringLiteral("Line 2"));
+            QTest::keyClick(edit, Qt::Key_PageDown);
+            const int paged = edit->textCursor().blockNumber();
+            QVERIFY2(paged > 5, qPrintable(line()));
+            QVERIFY(edit->verticalScrollBar()->value() > 0);
+            QTest::keyClick(edit, Qt::Key_PageUp);
+            QVERIFY(edit->textCursor().blockNumber() < paged);
+            QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+            QCOMPARE(line(), QStringLiteral("Line 60"));
+            QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+            QCOMPARE(line(), QStringLiteral("Line 1"));
+            QTest::keyClick(edit, Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), part<QPushButton>(window, "PrintButton"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), part<QPushButton>(window, "OKButton"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QCOMPARE(QApplication::focusWidget(), edit);
+            QTest::keyClick(edit, Qt::Key_Escape);
+        });
+        QCOMPARE(result, 0);
+        QVERIFY(printer.jobs.isEmpty());
     }
 
     // A picture is shown at the size the file gives it while it fits the view; past the view's
@@ -381,6 +441,8 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         auto *edit = part<QTextEdit>(window, "RichEdit1");
+        // The caret, drawn before the picture, would cover its first column.
+        part<QPushButton>(window, "OKButton")->setFocus();
         for (const QSize windowSize : {QSize(394, 331), QSize(640, 480), QSize(300, 600), QSize(300, 331)}) {
             window.resize(windowSize);
             QTRY_COMPARE(edit->document()->textWidth(), qreal(edit->viewport()->width()));

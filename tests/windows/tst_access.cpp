@@ -145,12 +145,15 @@ private slots:
     void backspace();
     void enterAfterMenu_data();
     void enterAfterMenu();
+    void menuBarLetsTheFocusGo();
     void levelUpDialogFromKeyboard_data();
     void levelUpDialogFromKeyboard();
     void screenReaderTreeAfterScoredRow();
     void announcements_data();
     void announcements();
     void boardTakesTheFocus();
+    void boardNameIsNeverStale_data();
+    void boardNameIsNeverStale();
     void quickAnnouncementsKeepTheirTexts();
     void readingCursorFrame();
     void symbolSetting_data();
@@ -261,6 +264,33 @@ void TestAccess::enterAfterMenu()
     QVERIFY(!QApplication::activePopupWidget());
 }
 
+// Into the Options menu and its Sounds submenu and out again by Escape: the arrows are the
+// board's again, not the menu bar's.
+void TestAccess::menuBarLetsTheFocusGo()
+{
+    AccessFixture f;
+    f.showActive();
+    auto *board = f.widget("board");
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+        QWidget *to = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                        : QApplication::focusWidget();
+        QVERIFY(to);
+        QTest::keyClick(to, k, m);
+        QCoreApplication::processEvents();
+    };
+    key(Qt::Key_O, Qt::AltModifier);
+    QTRY_VERIFY(f.form->findChild<QMenu *>("Help1")->isVisible());
+    for (const Qt::Key k :
+         {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Escape, Qt::Key_Escape})
+        key(k);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QTRY_COMPARE(QApplication::focusWidget(), board);
+    QStringList announced;
+    QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
+    key(Qt::Key_Up);
+    QTRY_COMPARE(announced, QStringList{"Row 2: not played yet."});
+}
+
 void TestAccess::levelUpDialogFromKeyboard_data()
 {
     QTest::addColumn<int>("key");
@@ -357,13 +387,13 @@ void TestAccess::announcements_data()
                                       << "Taken back: blue, row 1, column 2";
     QTest::newRow("nothing to take back") << ""
                                           << "B"
-                                          << "Row 1, in play: empty, empty, empty, empty.";
+                                          << "Nothing to take back in row 1.";
     QTest::newRow("a peg with no room") << "1 1 1 1"
                                         << "2"
-                                        << "Row 1, in play: yellow, yellow, yellow, yellow.";
+                                        << "Row 1 full: yellow, yellow, yellow, yellow.";
     QTest::newRow("Enter on a row not full") << "1"
                                              << "E"
-                                             << "Row 1, in play: yellow, empty, empty, empty.";
+                                             << "Row 1 not full: yellow, empty, empty, empty.";
     QTest::newRow("a row scored") << "1 2 3 4"
                                   << "E"
                                   << "Row 1: 1 black, 1 white. yellow, red, pink, black.";
@@ -390,19 +420,19 @@ void TestAccess::announcements_data()
                                             << "Row 2: not played yet.";
     QTest::newRow("Up stops at the last row in play") << "Up Up Up Up Up Up Up"
                                                       << "Up"
-                                                      << "Row 8: not played yet.";
+                                                      << "Highest row in play. Row 8: not played yet.";
     QTest::newRow("Down stops at row 1") << "2"
                                          << "Dn"
-                                         << "Row 1, in play: red, empty, empty, empty.";
+                                         << "Lowest row. Row 1, in play: red, empty, empty, empty.";
     QTest::newRow("Right reads a slot") << "2"
                                         << "Rt"
                                         << "Row 1, column 1: red";
     QTest::newRow("Right stops at column 4") << "Rt Rt Rt Rt"
                                              << "Rt"
-                                             << "Row 1, column 4: empty";
+                                             << "Last column. Row 1, column 4: empty";
     QTest::newRow("Left stops at column 1") << "Rt Rt Lf"
                                             << "Lf"
-                                            << "Row 1, column 1: empty";
+                                            << "First column. Row 1, column 1: empty";
     QTest::newRow("a slot of an earlier row") << "1 2 3 4 E Dn Rt"
                                               << "Rt"
                                               << "Row 1, column 2: red";
@@ -418,10 +448,11 @@ void TestAccess::announcements_data()
     QTest::newRow("arrows after game over") << (lost + " E") << "Dn"
                                             << "Row 7: 0 black, 0 white. yellow, yellow, yellow, yellow.";
     const QString toLevel8 = QString("2 5 6 4 E ").repeated(7);
-    QTest::newRow("level 8 has one row: Up") << toLevel8 << "Up"
-                                             << "Row 1, in play: empty, empty, empty, empty.";
+    QTest::newRow("level 8 has one row: Up")
+        << toLevel8 << "Up"
+        << "Highest row in play. Row 1, in play: empty, empty, empty, empty.";
     QTest::newRow("level 8 has one row: Down") << (toLevel8 + "1") << "Dn"
-                                               << "Row 1, in play: yellow, empty, empty, empty.";
+                                               << "Lowest row. Row 1, in play: yellow, empty, empty, empty.";
 }
 
 void TestAccess::announcements()
@@ -446,7 +477,9 @@ void TestAccess::boardTakesTheFocus()
     auto *board = f.widget("board");
     QCOMPARE(QApplication::focusWidget(), board);
     QCOMPARE(board->accessibleName(),
-             QString("Board, level 1, row 1 of 8. Keys 1 to 6: yellow, red, pink, black, blue, green."));
+             QString("Board, level 1, row 1 of 8. Keys 1 to 6: yellow, red, pink, black, blue, green. "
+                     "Up and Down read the rows, Left and Right the slots, Tab goes to the button when the "
+                     "row is full."));
     // Tab goes to the submit button once it can be pressed, and back.
     f.type("Tab");
     QCOMPARE(QApplication::focusWidget(), board);
@@ -464,10 +497,44 @@ void TestAccess::boardTakesTheFocus()
     f.type("2 5 6 4 E");
     QCOMPARE(QApplication::focusWidget(), board);
     QCOMPARE(board->accessibleName(), QString("Board, level 2, row 1 of 7."));
-    // After a game over and the Top 20.
+    // After a game over and the Top 20: "Game over" was said as the game ended, and is not again.
     f.type("L");
     QTRY_COMPARE(QApplication::focusWidget(), board);
     QCOMPARE(f.widget("BitBtn1")->hasFocus(), false);
+    QCOMPARE(board->accessibleName(), QString("Board. Press F2 for a new game."));
+}
+
+// Whatever happened while the board kept the focus, its name says the game as it is now, as a
+// screen reader's "where am I" reads it.
+void TestAccess::boardNameIsNeverStale_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("name");
+    const QString lost = QString("1 1 1 1 E ").repeated(8);
+    const QString start = "Board, level 1, row 1 of 8.";
+    QTest::newRow("a peg placed") << "2" << start;
+    QTest::newRow("a row scored") << "1 2 3 4 E"
+                                  << "Board, level 1, row 2 of 8.";
+    QTest::newRow("a level won") << "2 5 6 4 E"
+                                 << "Board, level 2, row 1 of 7.";
+    QTest::newRow("a game lost, back from the Top 20") << lost << "Board. Press F2 for a new game.";
+    const QString overSaid =
+        "Board. Game over. The code was red, blue, green, black. Press F2 for a new game.";
+    QTest::newRow("a key after game over") << (lost + "2") << overSaid;
+    QTest::newRow("F2 after a game over") << lost + "F" << start;
+    QTest::newRow("F2 in a game") << "1 2 3 4 E 1 F" << start;
+    QTest::newRow("a refusal") << "1 2 3 4 E Dn Dn"
+                               << "Board, level 1, row 2 of 8.";
+}
+
+void TestAccess::boardNameIsNeverStale()
+{
+    QFETCH(QString, keys);
+    QFETCH(QString, name);
+    AccessFixture f;
+    f.showActive();
+    f.type(keys);
+    QTRY_COMPARE(f.widget("board")->accessibleName(), name);
 }
 
 // A screen reader reads a notification's text only when it comes to it: the one before must

@@ -96,9 +96,14 @@ void TestDialogs::nameDialog()
     auto *edit = dialog.findChild<QLineEdit *>("Edit1");
     QCOMPARE(edit->geometry(), QRect(37, 24, 177, 21));
     QCOMPARE(edit->maxLength(), 32767); // no limit of its own
-    // A screen reader reads the field by its label.
+    // A screen reader reads the field by its label until the level is known; then by the level
+    // reached and what the name is for, without the label's dots.
     QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Name),
              QString("Please enter your name..."));
+    dialog.setLevel(3);
+    for (QWidget *part : {static_cast<QWidget *>(edit), dialog.findChild<QWidget *>("Label1")})
+        QCOMPARE(QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name),
+                 QString("Level 3 reached. Your name for the Top 20:"));
     QCOMPARE(dialog.findChild<QPushButton *>("Button1")->text(), QString("OK !"));
     dialog.setName("Anna");
     // Shown, the edit has the focus with its text selected, and Enter confirms.

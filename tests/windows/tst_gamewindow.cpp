@@ -36,6 +36,7 @@ private slots:
     void exitClosesWindow();
     void firstRunOpensHelpBeforeSoundSetting();
     void noHelpWhenListFileExists();
+    void f1OpensHelp();
     void soundSettingSurvivesRestart();
     void escapingExceptionIsReported();
     void picturesRenderAtDevicePixelRatio();
@@ -354,6 +355,27 @@ void TestGameWindow::firstRunOpensHelpBeforeSoundSetting()
     QVERIFY(!gameWindowVisibleFirst);
     QCOMPARE(f.form->soundOn, 1);
     Form4 = nullptr;
+}
+
+// F1 opens the help, as the Help menu does; the keys are the
+// game's again once it closes.
+void TestGameWindow::f1OpensHelp()
+{
+    FakePrinter printer;
+    GameFixture f;
+    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+    TForm4 help(printer, f.form.get());
+    Form4 = &help;
+    const std::unique_ptr<TForm4 *, void (*)(TForm4 **)> unset(&Form4, [](TForm4 **p) { *p = nullptr; });
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QCOMPARE(f.action("Help2")->shortcut(), QKeySequence(Qt::Key_F1));
+    QWidget *board = f.widget("board");
+    for (int i = 0; i < 2; ++i) {
+        QTRY_COMPARE(QApplication::focusWidget(), board);
+        const QStringList modals = closingModals([&] { QTest::keyClick(board, Qt::Key_F1); });
+        QCOMPARE(modals, QStringList({"Form4"}));
+    }
 }
 
 void TestGameWindow::noHelpWhenListFileExists()

@@ -201,7 +201,7 @@ void TestSavingGames::anotherProgramHoldsTheList()
         QCOMPARE(::kill(pid_t(other->process->processId()), SIGSTOP), 0);
     auto anna = game(5, "Anna", "wait");
     QCOMPARE(anna->waitForLine("shown"), waiting);
-    QCOMPARE(anna->waitForLine("entry"), "1, Anna, level 5"); // shown where it will be
+    QCOMPARE(anna->waitForLine("entry"), "1, Anna, level 5, new"); // shown where it will be, as new
     // Past the longest wait there was (3 s) from when the game found the list busy, while the
     // holder still holds it (a held holder writes 5 s after it took the list).
     QElapsedTimer busy;

@@ -133,6 +133,8 @@ private slots:
     void gameOverAtFive_data();
     void gameOverAtFive();
     void secondQualifyingGameOverOffersTheLastName();
+    void readEntryByEntry_data();
+    void readEntryByEntry();
     void conversionErrorShowsTheWindowAndKeepsTheFile();
     void invisibleCharactersShownInTheMessage_data();
     void invisibleCharactersShownInTheMessage();
@@ -239,12 +241,75 @@ void TestTop20Window::secondQualifyingGameOverOffersTheLastName()
     QCOMPARE(f.nameShownInDialog, QString("Bo"));
     QCOMPARE(f.nameSelectedInDialog, QString("Bo")); // typing replaces it
     QCOMPARE(f.shown.rows, expectedRows({"Bo|3", "Bo|2"}));
-    QCOMPARE(f.shown.firstRowSpoken, QString("1, Bo, level 3"));
+    QCOMPARE(f.shown.firstRowSpoken, QString("1, Bo, level 3, new"));
     // Closed with its close box, the entry goes in under the name confirmed last.
     f.answerName(nullptr);
     f.gameOverAt(2);
     QCOMPARE(f.shown.rows, expectedRows({"Bo|3", "Bo|2", "Bo|2"}));
     QCOMPARE(f.shown.aqua, QList<int>{2});
+}
+
+// A screen reader meets the list one entry at a time: the focus starts on the new entry, said as
+// new, or on the first; Up and Down move and say each filled entry apart and the empty places once,
+// stopping at the ends, while the window scrolls as it always did.
+void TestTop20Window::readEntryByEntry_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<int>("newLevel"); // 0: opened from the menu
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("said");
+    QTest::addColumn<int>("scroll"); // by the window's own steps of 10
+    QTest::newRow("a new entry second")
+        << QByteArray("2|Amy|\r\n") << 2 << "2, Zed, level 2, new"
+        << "Dn Dn Up Up Up"
+        << QStringList{"entries 3 to 20 empty", "entries 3 to 20 empty", "2, Zed, level 2, new",
+                       "1, Amy, level 2", "1, Amy, level 2"}
+        << 0;
+    QTest::newRow("from the menu") << QByteArray("3|Amy|\r\n2|Bo|\r\n") << 0 << "1, Amy, level 3"
+                                   << "Dn Dn" << QStringList{"2, Bo, level 2", "entries 3 to 20 empty"} << 20;
+    QTest::newRow("an empty list") << QByteArray() << 0 << "entries 1 to 20 empty"
+                                   << "Dn Up" << QStringList{"entries 1 to 20 empty", "entries 1 to 20 empty"}
+                                   << 0;
+}
+
+void TestTop20Window::readEntryByEntry()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(int, newLevel);
+    QFETCH(QString, first);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, said);
+    QFETCH(int, scroll);
+    Top20Fixture f;
+    writeList(list);
+    QString focusedName;
+    QStringList announced;
+    int scrolled = -1;
+    f.onTop = [&](TForm2 *top) {
+        QVERIFY(QTest::qWaitForWindowActive(top));
+        QWidget *entries = top->findChild<QWidget *>("entries");
+        QTRY_COMPARE(QApplication::focusWidget(), entries);
+        focusedName = entries->accessibleName();
+        const QScrollBar *bar = top->findChild<QScrollArea *>("scrollArea")->verticalScrollBar();
+        const int before = bar->value();
+        QObject::connect(top->findChild<Announcer *>("announcer"), &Announcer::announced,
+                         [&](const QString &text) { announced << text; });
+        for (const QString &k : keys.split(' ')) {
+            QTest::keyClick(entries, k == "Dn" ? Qt::Key_Down : Qt::Key_Up);
+            QCoreApplication::processEvents();
+        }
+        scrolled = bar->value() - before;
+    };
+    if (newLevel) {
+        f.answerName("Zed");
+        f.gameOverAt(newLevel);
+    } else {
+        f.modals.run([&] { f.form->TopMenuClick(); });
+    }
+    QCOMPARE(focusedName, first);
+    QCOMPARE(announced, said);
+    QCOMPARE(scrolled, scroll);
 }
 
 void TestTop20Window::conversionErrorShowsTheWindowAndKeepsTheFile()

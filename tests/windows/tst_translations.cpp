@@ -72,7 +72,10 @@ QMap<QString, Fit> measure(Windows &windows)
                 label->objectName().startsWith(QLatin1String("lista")))
                 continue;
             const QFontMetrics fm(label->font());
-            const QRect room = label->contentsRect();
+            // Only what its parents leave in view: a header at the edge of the Top 20 is cut there.
+            QRect room = label->contentsRect();
+            if (label->isVisible())
+                room &= label->visibleRegion().boundingRect();
             if (label->wordWrap()) {
                 const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000),
                                                      int(label->alignment()) | Qt::TextWordWrap, text);
@@ -366,7 +369,7 @@ void TestTranslations::rowResultPlurals_data()
     QTest::newRow("ru 3") << "ru" << threeBlack
                           << "Ряд 1: красная, синяя, зелёная, жёлтая; 3 чёрные, 0 белых";
     QTest::newRow("uk 2") << "uk" << twoWhite << "Ряд 1: синя, червона, жовта, жовта; 0 чорних, 2 білі";
-    QTest::newRow("ar") << "ar" << oneBlack << "الصف 1: أحمر، أصفر، أصفر، أصفر؛ أسود: 1، أبيض: 0";
+    QTest::newRow("ar") << "ar" << oneBlack << "الصف 1: أحمر، أصفر، أصفر، أصفر؛ 1 وتد أسود، 0 أوتاد بيضاء";
 }
 
 void TestTranslations::rowResultPlurals()
