@@ -15,8 +15,6 @@
 #include "platform/rtf/picturefit.h"
 #include "platform/rtf/rtfreader.h"
 
-#include <QAccessible>
-#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
 #include <QTextCursor>
@@ -162,24 +160,6 @@ void TForm4::FormShow()
     ui->OKButton->setDefault(true);
     ui->RichEdit1->moveCursor(QTextCursor::Start);
     ui->RichEdit1->setFocus(Qt::OtherFocusReason);
-    opening = true;
-}
-
-// Orca 48 takes a window as active already when the key that opened it is let go after it
-// showed, and so never reads it; the focus is said again then. Orca 43 reads it at once, and a
-// second time would be once too often.
-void TForm4::keyReleaseEvent(QKeyEvent *event)
-{
-    QDialog::keyReleaseEvent(event);
-    if (!opening || event->isAutoRepeat())
-        return;
-    opening = false;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    if (QWidget *focused = focusWidget(); focused && QAccessible::isActive()) {
-        QAccessibleEvent focus(focused, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
-#endif
 }
 
 void TForm4::PrintButtonClick()

@@ -29,7 +29,6 @@ public:
 protected:
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyReleaseEvent(QKeyEvent *event) override;
 
 private:
     Ui::TForm4 &components();
@@ -39,8 +38,6 @@ private:
     Ui::TForm4 *ui = nullptr; // made at the first show
     DocumentPrinter &printer;
     PictureFit *pictures;
-    // Until the key that opened the window is let go.
-    bool opening = false;
 };
 
 extern TForm4 *Form4;

@@ -6,6 +6,7 @@
 #include "components/artwork.h"
 #include "components/boardfocus.h"
 #include "components/imageview.h"
+#include "components/keyrelease.h"
 #include "components/placement.h"
 #include "components/spokenline.h"
 #include "helppi.h"
@@ -60,7 +61,7 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       components(this), ui(*components.ui), board(generator ? cLauta(std::move(generator)) : cLauta()),
-      sound(soundPlayer)
+      sound(soundPlayer), keyRelease(new KeyRelease(this))
 {
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Sized now, before the native window exists: the first-run help runs a modal loop
@@ -590,15 +591,25 @@ void TForm1::levelWon()
     playSound(QStringLiteral("alppa.dat"));
     revealSecret();
     announce(speech.levelWonText());
-    if (board.getLevel() >= cLauta::levelCount)
-        gameOver();
-    announcer->flush();
-    {
-        // A fresh dialog for each win, freed once it has closed.
-        TTasoForm dialog(this);
-        dialog.exec();
-        backFromDialog();
-    }
+    const bool last = board.getLevel() >= cLauta::levelCount;
+    if (last)
+        endGame();
+    keyRelease->whenLetGo([this, last] {
+        if (last)
+            showEndOfGame();
+        announcer->flush();
+        {
+            // A fresh dialog for each win, freed once it has closed.
+            TTasoForm dialog(this);
+            dialog.exec();
+            backFromDialog();
+        }
+        nextLevel();
+    });
+}
+
+void TForm1::nextLevel()
+{
     const int L = board.nextLevel();
     setUpLevel(L);
     clearKeyPegs();
@@ -616,6 +627,12 @@ void TForm1::levelWon()
 
 void TForm1::gameOver()
 {
+    endGame();
+    keyRelease->whenLetGo([this] { showEndOfGame(); });
+}
+
+void TForm1::endGame()
+{
     ui.f2panel->show();
     revealSecret();
     ui.BitBtn1->setEnabled(false);
@@ -626,6 +643,10 @@ void TForm1::gameOver()
     // A practice game still shows the list at its end, but asks no name and adds no entry.
     if (board.getLevel() > 1 && !practiceGame)
         scorePending = 1;
+}
+
+void TForm1::showEndOfGame()
+{
     announcer->flush();
     if (Form2)
         Form2->exec();
@@ -691,17 +712,21 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::Help2Click()
 {
-    if (Form4)
-        Form4->exec();
-    backFromDialog();
+    keyRelease->whenLetGo([this] {
+        if (Form4)
+            Form4->exec();
+        backFromDialog();
+    });
 }
 
 void TForm1::TopMenuClick()
 {
-    scorePending = 0;
-    if (Form2)
-        Form2->exec();
-    backFromDialog();
+    keyRelease->whenLetGo([this] {
+        scorePending = 0;
+        if (Form2)
+            Form2->exec();
+        backFromDialog();
+    });
 }
 
 // Keys 1..6 act as a right-click on the tray's pegs from the top down; Backspace takes back the

@@ -19,6 +19,7 @@
 class Announcer;
 class BoardFocus;
 class ImageView;
+class KeyRelease;
 class SoundPlayer;
 class SpokenLine;
 struct Colour;
@@ -131,6 +132,11 @@ private:
     void leaveMenuBar();
     void menuBarClosed();
     void backFromDialog();
+    // The end of a game: what changes at once, and the windows that follow once the key that
+    // ended it is let go.
+    void endGame();
+    void showEndOfGame();
+    void nextLevel();
     // A row begins: nothing to submit yet, nothing to take back, the cursor on it.
     void startRow();
     bool dragOver(const BoardPlace &slot, const QObject *source) const;
@@ -166,6 +172,8 @@ private:
     QHash<const QObject *, BoardPlace> places;
     QHash<const QObject *, const Colour *> trayColours;
     SoundPlayer &sound;
+    // Windows a key opens wait for its release.
+    KeyRelease *keyRelease;
     bool shown = false;
     // Columns of the current row in the order their pegs were placed, for taking them back.
     std::vector<int> placedColumns;

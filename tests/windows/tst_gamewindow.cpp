@@ -8,6 +8,7 @@
 #include "platform/printing.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolTip>
@@ -37,6 +38,10 @@ private slots:
     void firstRunOpensHelpBeforeSoundSetting();
     void noHelpWhenListFileExists();
     void f1OpensHelp();
+    void windowsOpenOnceTheKeyIsLetGo_data();
+    void windowsOpenOnceTheKeyIsLetGo();
+    void keysTypedBeforeTheKeyIsLetGoReachTheWindow();
+    void aKeyHeldDownOpensItsWindowAtLast();
     void soundSettingSurvivesRestart();
     void escapingExceptionIsReported();
     void picturesRenderAtDevicePixelRatio();
@@ -376,6 +381,106 @@ void TestGameWindow::f1OpensHelp()
         const QStringList modals = closingModals([&] { QTest::keyClick(board, Qt::Key_F1); });
         QCOMPARE(modals, QStringList({"Form4"}));
     }
+}
+
+// A screen reader asks which window is active as it handles a key; a window the key opened on
+// its press is active before the answer, and the reader speaks the key over it. So a window a key
+// opens waits for that key's release; its repeats open nothing more.
+void TestGameWindow::windowsOpenOnceTheKeyIsLetGo_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("wonRows"); // rows won before the key, -1: all eight rows lost
+    QTest::addColumn<QStringList>("opened");
+
+    QTest::newRow("F1: the help") << int(Qt::Key_F1) << 0 << QStringList({"Form4"});
+    QTest::newRow("Enter winning a level: its dialog")
+        << int(Qt::Key_Return) << 1 << QStringList({"TasoForm"});
+    QTest::newRow("Enter on the last row: the Top 20") << int(Qt::Key_Return) << -1 << QStringList({"Form2"});
+}
+
+void TestGameWindow::windowsOpenOnceTheKeyIsLetGo()
+{
+    QFETCH(int, key);
+    QFETCH(int, wonRows);
+    QFETCH(QStringList, opened);
+    FakePrinter printer;
+    GameFixture f;
+    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+    TForm4 help(printer, f.form.get());
+    Form4 = &help;
+    const std::unique_ptr<TForm4 *, void (*)(TForm4 **)> unset(&Form4, [](TForm4 **p) { *p = nullptr; });
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    static const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
+    for (int row = 1; wonRows < 0 && row < 8; ++row)
+        f.playRow(wrong);
+    if (wonRows != 0)
+        f.placeRow(wonRows > 0 ? f.secrets.secret : wrong);
+    QWidget *board = f.widget("board");
+    QTRY_COMPARE(QApplication::focusWidget(), board);
+
+    const auto k = static_cast<Qt::Key>(key);
+    QCOMPARE(closingModals([&] { QTest::keyPress(board, k); }), QStringList());
+    // A second press without a release, as the key's repeats come.
+    QCOMPARE(closingModals([&] { QTest::keyPress(board, k); }), QStringList());
+    QCOMPARE(closingModals([&] { QTest::keyRelease(board, k); }), opened);
+    QCOMPARE(closingModals([&] { QApplication::processEvents(); }), QStringList());
+}
+
+// Keys that come before the release are the player going on: the window opens at once and
+// gets them.
+void TestGameWindow::keysTypedBeforeTheKeyIsLetGoReachTheWindow()
+{
+    GameFixture f;
+    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.playRow(f.secrets.secret); // level 2: a game over there asks for a name
+    static const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
+    for (int row = 1; row < 7; ++row)
+        f.playRow(wrong);
+    f.placeRow(wrong);
+    QWidget *board = f.widget("board");
+    QTRY_COMPARE(QApplication::focusWidget(), board);
+
+    QString typed;
+    Modals modals;
+    modals.onOpen = [&](QWidget *modal) {
+        if (auto *edit = modal->findChild<QLineEdit *>("Edit1"); edit && modal->objectName() == "FormNimi") {
+            QTRY_COMPARE(edit->text().right(2), QString("Zo"));
+            typed = edit->text();
+        }
+    };
+    modals.run([&] {
+        QTest::keyPress(board, Qt::Key_Return);
+        QTest::keyClick(board, 'Z');
+        QTest::keyClick(board, 'o');
+        QTest::keyRelease(board, Qt::Key_Return);
+        QTRY_VERIFY(!typed.isEmpty());
+    });
+    QCOMPARE(modals.seen, QStringList({"FormNimi", "Form2"}));
+}
+
+// A release that never comes here (the keyboard taken by another program) keeps nothing shut.
+void TestGameWindow::aKeyHeldDownOpensItsWindowAtLast()
+{
+    FakePrinter printer;
+    GameFixture f;
+    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+    TForm4 help(printer, f.form.get());
+    Form4 = &help;
+    const std::unique_ptr<TForm4 *, void (*)(TForm4 **)> unset(&Form4, [](TForm4 **p) { *p = nullptr; });
+    f.form->show();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    QWidget *board = f.widget("board");
+    QTRY_COMPARE(QApplication::focusWidget(), board);
+    Modals modals;
+    modals.run([&] {
+        QTest::keyPress(board, Qt::Key_F1);
+        QTRY_COMPARE(modals.seen, QStringList({"Form4"}));
+    });
+    QTest::keyRelease(board, Qt::Key_F1);
+    QCOMPARE(closingModals([&] { QApplication::processEvents(); }), QStringList());
 }
 
 void TestGameWindow::noHelpWhenListFileExists()
