@@ -4,6 +4,7 @@
 #include "toplista2.h"
 
 #include "components/firstshow.h"
+#include "components/keyrelease.h"
 #include "components/listreader.h"
 #include "components/placement.h"
 #include "components/spokenline.h"
@@ -160,6 +161,9 @@ void TForm2::FormShow()
                     lastName = newName;
                 }
             }
+            // Enter in the name dialog opens this window: after its release, as every window a
+            // key opens.
+            KeyRelease::waitUntilLetGo();
             unsaved.push_back({newName, newLevel});
             shownEntry = {newName, newLevel};
             entryShown = true;

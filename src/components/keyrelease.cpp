@@ -4,6 +4,7 @@
 #include "keyrelease.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QWidget>
 
@@ -41,8 +42,11 @@ quint64 physicalKey(const QKeyEvent &event)
 }
 } // namespace
 
+KeyRelease *KeyRelease::watcher = nullptr;
+
 KeyRelease::KeyRelease(QObject *parent) : QObject(parent)
 {
+    watcher = this;
     holdLimit.setSingleShot(true);
     holdLimit.setInterval(longestHold);
     connect(&holdLimit, &QTimer::timeout, this, [this] {
@@ -54,7 +58,23 @@ KeyRelease::KeyRelease(QObject *parent) : QObject(parent)
 
 KeyRelease::~KeyRelease()
 {
+    if (watcher == this)
+        watcher = nullptr;
     qApp->removeEventFilter(this);
+}
+
+void KeyRelease::waitUntilLetGo()
+{
+    if (!watcher || (watcher->held.isEmpty() && watcher->steps.empty()))
+        return;
+    QEventLoop loop;
+    bool letGo = false;
+    watcher->whenLetGo([&] {
+        letGo = true;
+        loop.quit();
+    });
+    if (!letGo)
+        loop.exec();
 }
 
 void KeyRelease::whenLetGo(std::function<void()> step)

@@ -33,6 +33,9 @@ public:
     // Runs `step` now when no key is held, else when the last held key is let go.
     void whenLetGo(std::function<void()> step);
     bool waiting() const { return !steps.empty(); }
+    // For a window that opens on its own as another closes, with no step to hand over: waits in
+    // a loop of its own until the keys are let go. At once when no watcher exists.
+    static void waitUntilLetGo();
 
     static constexpr int longestHold = 500; // ms
 
@@ -47,4 +50,5 @@ private:
     std::vector<std::function<void()>> steps;
     std::vector<std::unique_ptr<QKeyEvent>> typedMeanwhile;
     QTimer holdLimit;
+    static KeyRelease *watcher;
 };

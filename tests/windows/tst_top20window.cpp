@@ -133,6 +133,7 @@ private slots:
     void gameOverAtFive_data();
     void gameOverAtFive();
     void secondQualifyingGameOverOffersTheLastName();
+    void listOpensOnceEnterIsLetGo();
     void readEntryByEntry_data();
     void readEntryByEntry();
     void conversionErrorShowsTheWindowAndKeepsTheFile();
@@ -252,6 +253,27 @@ void TestTop20Window::secondQualifyingGameOverOffersTheLastName()
 // A screen reader meets the list one entry at a time: the focus starts on the new entry, said as
 // new, or on the first; Up and Down move and say each filled entry apart and the empty places once,
 // stopping at the ends, while the window scrolls as it always did.
+// Enter in the name dialog opens the list as its release comes, so a screen reader is done with
+// the key before the list is there (see the game window's test of the windows keys open).
+void TestTop20Window::listOpensOnceEnterIsLetGo()
+{
+    Top20Fixture f;
+    bool shownBeforeRelease = true;
+    f.onName = [&](TFormNimi *dialog) {
+        auto *edit = dialog->findChild<QLineEdit *>("Edit1");
+        typeText(edit, "Bo");
+        QTimer::singleShot(50, f.form.get(), [&] {
+            shownBeforeRelease = f.top->isVisible();
+            QTest::keyRelease(f.form.get(), Qt::Key_Return);
+        });
+        QTest::keyPress(edit, Qt::Key_Return);
+    };
+    f.gameOverAt(2);
+    QVERIFY(!shownBeforeRelease);
+    QCOMPARE(f.modals.seen, QStringList({"FormNimi", "Form2"}));
+    QCOMPARE(f.shown.rows, expectedRows({"Bo|2"}));
+}
+
 void TestTop20Window::readEntryByEntry_data()
 {
     QTest::addColumn<QByteArray>("list");
