@@ -22,6 +22,7 @@ constexpr QLatin1String suffix(".qm");
 // What install() did, to be taken back.
 struct Installed
 {
+    std::unique_ptr<QTranslator> english; // its plural forms: "1 row", not "1 rows"
     std::unique_ptr<QTranslator> own;
     std::unique_ptr<QTranslator> qt;
     QString code;
@@ -97,6 +98,12 @@ QString install(const QStringList &uiLanguages, const QString &folder)
 {
     uninstall();
     Installed &state = installed();
+    // Under every language, for a text a catalogue might lack; English itself has no other.
+    auto english = std::make_unique<QTranslator>();
+    if (english->load(QStringLiteral("plurals_en"), ownFolder)) {
+        QCoreApplication::installTranslator(english.get());
+        state.english = std::move(english);
+    }
     const QStringList codes = candidates(uiLanguages, available(folder));
     for (const QString &code : codes) {
         auto translator = std::make_unique<QTranslator>();
@@ -144,6 +151,8 @@ void useUtf8Locale()
 void uninstall()
 {
     Installed &state = installed();
+    if (state.english)
+        QCoreApplication::removeTranslator(state.english.get());
     if (state.qt)
         QCoreApplication::removeTranslator(state.qt.get());
     if (state.own) {

@@ -138,7 +138,7 @@ void TestBoardSpeech::pluralsInEveryLanguage_data()
         QTest::newRow(*code ? code : "en") << QString(code) << said;
     };
     row("", {"Row 1: 1 black, 2 white. red, blue, green, yellow.",
-             "Row 2: 0 black, 4 white. blue, red, yellow, green.", "Level 8, 1 rows.", "Level 7, 2 rows.",
+             "Row 2: 0 black, 4 white. blue, red, yellow, green.", "Level 8, 1 row.", "Level 7, 2 rows.",
              "Level 4, 5 rows."});
     // Arabic has a form for none, one, two and a few (3 to 10).
     row("ar", {"الصف 1: 1 وتد أسود، 2 وتدان أبيضان. أحمر، أزرق، أخضر، أصفر.",
@@ -195,8 +195,7 @@ void TestBoardSpeech::pluralsInEveryLanguage()
 {
     QFETCH(QString, code);
     QFETCH(QStringList, said);
-    if (!code.isEmpty())
-        QCOMPARE(language::install({code}), code);
+    QCOMPARE(language::install({code.isEmpty() ? QString("en") : code}), code);
     cLauta board;
     FakeBoard shown;
     shown.setRow(1, {"puna", "sini", "vihr", "kelt"}, 1, 2);
