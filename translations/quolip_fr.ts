@@ -373,7 +373,7 @@
     <message>
         <source>Practice aids</source>
         <extracomment>Shows after each scored row how many codes are still possible, and offers a hint; a game with it on does not enter the Top 20.</extracomment>
-        <translation>Aides à l'entraînement</translation>
+        <translation>Aides à l&apos;entraînement</translation>
     </message>
     <message>
         <source>Press F2 for a new game.</source>
