@@ -13,6 +13,26 @@
 #include <QMenuBar>
 #include <QToolTip>
 
+namespace {
+// A returning player's game window (no help at its start), shown, with a help window to open.
+struct WithHelp
+{
+    FakePrinter printer;
+    GameFixture game;
+    TForm4 help{printer, game.form.get()};
+
+    WithHelp()
+    {
+        QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
+        Form4 = &help;
+        game.form->show();
+    }
+    ~WithHelp() { Form4 = nullptr; }
+    WithHelp(const WithHelp &) = delete;
+    WithHelp &operator=(const WithHelp &) = delete;
+};
+} // namespace
+
 class TestGameWindow : public QObject
 {
     Q_OBJECT
@@ -366,13 +386,8 @@ void TestGameWindow::firstRunOpensHelpBeforeSoundSetting()
 // game's again once it closes.
 void TestGameWindow::f1OpensHelp()
 {
-    FakePrinter printer;
-    GameFixture f;
-    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
-    TForm4 help(printer, f.form.get());
-    Form4 = &help;
-    const std::unique_ptr<TForm4 *, void (*)(TForm4 **)> unset(&Form4, [](TForm4 **p) { *p = nullptr; });
-    f.form->show();
+    WithHelp withHelp;
+    GameFixture &f = withHelp.game;
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     QCOMPARE(f.action("Help2")->shortcut(), QKeySequence(Qt::Key_F1));
     QWidget *board = f.widget("board");
@@ -403,13 +418,8 @@ void TestGameWindow::windowsOpenOnceTheKeyIsLetGo()
     QFETCH(int, key);
     QFETCH(int, wonRows);
     QFETCH(QStringList, opened);
-    FakePrinter printer;
-    GameFixture f;
-    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
-    TForm4 help(printer, f.form.get());
-    Form4 = &help;
-    const std::unique_ptr<TForm4 *, void (*)(TForm4 **)> unset(&Form4, [](TForm4 **p) { *p = nullptr; });
-    f.form->show();
+    WithHelp withHelp;
+    GameFixture &f = withHelp.game;
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     static const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
     for (int row = 1; wonRows < 0 && row < 8; ++row)
@@ -464,13 +474,8 @@ void TestGameWindow::keysTypedBeforeTheKeyIsLetGoReachTheWindow()
 // A release that never comes here (the keyboard taken by another program) keeps nothing shut.
 void TestGameWindow::aKeyHeldDownOpensItsWindowAtLast()
 {
-    FakePrinter printer;
-    GameFixture f;
-    QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
-    TForm4 help(printer, f.form.get());
-    Form4 = &help;
-    const std::unique_ptr<TForm4 *, void (*)(TForm4 **)> unset(&Form4, [](TForm4 **p) { *p = nullptr; });
-    f.form->show();
+    WithHelp withHelp;
+    GameFixture &f = withHelp.game;
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     QWidget *board = f.widget("board");
     QTRY_COMPARE(QApplication::focusWidget(), board);
