@@ -807,9 +807,8 @@ void TForm1::menuBarClosed()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui.MainMenu1 && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget())
-        QMetaObject::invokeMethod(this, &TForm1::menuBarClosed, Qt::QueuedConnection);
     if (watched == ui.MainMenu1 && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
+        QMetaObject::invokeMethod(this, &TForm1::menuBarClosed, Qt::QueuedConnection);
         const int key = static_cast<QKeyEvent *>(event)->key();
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && submitReachable()) {
             leaveMenuBar();

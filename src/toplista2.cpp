@@ -68,13 +68,11 @@ TForm2::~TForm2()
             trySave(std::max(0, leaveWaitMs - int(waited.elapsed())));
     } catch (const toplist::ConversionError &e) {
         // The list holds a level that is no number: the entry is lost, and the player hears why.
-        tellStderr(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
-                       .arg(visibleText(displayText(e.text()))));
+        tellStderr(brokenLevelText(e));
         return;
     }
     if (!unsaved.empty())
-        tellStderr(tr("Your entry was not saved: another game held the Top 20 for more than %1 s.")
-                       .arg(leaveWaitMs / 1000));
+        tellStderr(heldTooLongText());
 }
 
 // Sixty labels cost the game's start-up more than anything else: they are made at the first show.
@@ -125,8 +123,7 @@ void TForm2::setVisible(bool visible)
         try {
             FormShow();
         } catch (const toplist::ConversionError &e) {
-            errors::report(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
-                               .arg(visibleText(displayText(e.text()))));
+            errors::report(brokenLevelText(e));
         }
     }
     QDialog::setVisible(visible);
@@ -251,8 +248,7 @@ void TForm2::retrySave()
         trySave(0);
     } catch (const toplist::ConversionError &e) {
         // Broken by hand meanwhile: the file stays as it is, and the player is told.
-        notSaved(tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
-                     .arg(visibleText(displayText(e.text()))));
+        notSaved(brokenLevelText(e));
     }
     // Redrawn only when something changed: every row's name would be sent to a screen reader
     // again at each try.
@@ -319,6 +315,18 @@ void TForm2::markNewEntry()
         items << said;
     }
     reader->setItems(items, current);
+}
+
+QString TForm2::brokenLevelText(const toplist::ConversionError &e)
+{
+    return tr("'%1' is not a valid integer value", "%1 is a level read from the list file")
+        .arg(visibleText(displayText(e.text())));
+}
+
+QString TForm2::heldTooLongText()
+{
+    return tr("Your entry was not saved: another game held the Top 20 for more than %1 s.")
+        .arg(leaveWaitMs / 1000);
 }
 
 QString TForm2::problemText(const listfile::Result &result)
@@ -389,8 +397,7 @@ void TForm2::settleBeforeLeaving(QWidget *parent)
         return;
     notSaved(closed ? tr("Your entry was not saved: the game was closed while it waited for another game to "
                          "finish saving.")
-                    : tr("Your entry was not saved: another game held the Top 20 for more than %1 s.")
-                          .arg(leaveWaitMs / 1000));
+                    : heldTooLongText());
 }
 
 void TForm2::sortList()

@@ -108,6 +108,9 @@ private:
     void setSaveState(SaveState state, const QString &line);
     void markNewEntry();
     static QString problemText(const listfile::Result &result);
+    // A level in the list that is no number, shown with what cannot be seen made visible.
+    static QString brokenLevelText(const toplist::ConversionError &e);
+    static QString heldTooLongText();
     void retrySave();
 
     Ui::TForm2 *ui = nullptr; // made at the first show

@@ -19,8 +19,7 @@ QString BoardSpeech::rowSummary(int row) const
     const auto [black, white] = shown.keyPegs(row);
     return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
                                     "%3 the black and %4 the white key pegs")
-        .arg(QString::number(row), pegsText(row), tr("%n black", "black key pegs of a row's result", black),
-             tr("%n white", "white key pegs of a row's result", white));
+        .arg(QString::number(row), pegsText(row), blackCount(black), whiteCount(white));
 }
 
 QString BoardSpeech::resultLine(int row) const
@@ -28,8 +27,17 @@ QString BoardSpeech::resultLine(int row) const
     const auto [black, white] = shown.keyPegs(row);
     return tr("Row %1: %2, %3. %4.", "spoken, result first: %1 is the row, %2 the black and %3 the white "
                                      "key pegs, %4 its four colours")
-        .arg(QString::number(row), tr("%n black", "black key pegs of a row's result", black),
-             tr("%n white", "white key pegs of a row's result", white), pegsText(row));
+        .arg(QString::number(row), blackCount(black), whiteCount(white), pegsText(row));
+}
+
+QString BoardSpeech::blackCount(int black)
+{
+    return tr("%n black", "black key pegs of a row's result", black);
+}
+
+QString BoardSpeech::whiteCount(int white)
+{
+    return tr("%n white", "white key pegs of a row's result", white);
 }
 
 QString BoardSpeech::rowLine(int row) const

@@ -104,6 +104,8 @@ public:
 
 private:
     QString pegsText(int row) const;
+    static QString blackCount(int black);
+    static QString whiteCount(int white);
     static QString listSeparator();
 
     const cLauta &board;

@@ -32,7 +32,6 @@ public:
 
     // Runs `step` now when no key is held, else when the last held key is let go.
     void whenLetGo(std::function<void()> step);
-    bool waiting() const { return !steps.empty(); }
     // For a window that opens on its own as another closes, with no step to hand over: waits in
     // a loop of its own until the keys are let go. At once when no watcher exists.
     static void waitUntilLetGo();
