@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: MIT
 """For speech.sh: a player who only hears. It reads nothing but the file the screen reader's
 speech goes to (one utterance a line, "SECONDS<TAB>TEXT") and sends nothing but keys; it learns
-the keys from what the board says, plays level 1 to a win with the solver, reads back a row,
-loses the next level, enters the Top 20 and starts a new game. Prints one "ok - ..." or
-"FAIL - ..." a check."""
+the keys from what the board says, reads the help by lines, plays level 1 to a win with the
+solver, reads back rows and slots and hears each refusal, loses the next level, enters the Top 20
+and reads it entry by entry, starts a new game with the practice aids, then wins level 1 of a game
+in German. Prints one "ok - ..." or "FAIL - ..." a check."""
 import os
 import re
 import subprocess

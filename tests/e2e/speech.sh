@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: MIT
 #
 # A blind player: Orca reads the game, its speech goes to a file instead of a voice, and a
-# player who only hears that file and only presses keys wins level 1 and loses the next game
+# player who only hears that file and only presses keys reads the help, wins level 1, loses level
+# 2, reads the Top 20, turns the practice aids on, then wins level 1 of a game in German
 # (speech.py does the listening and the playing).
 set -uo pipefail
 # Orca will not start while another Orca of the same user runs anywhere: one such test at a time on a

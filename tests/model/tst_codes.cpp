@@ -3,6 +3,7 @@
 
 #include "model/cLauta.h"
 #include "model/codes.h"
+#include "secrets.h"
 
 #include <QtTest>
 
@@ -153,15 +154,10 @@ void TestCodes::scoringAgreesWithReferenceAndBoard()
     // The board scores its rows with the same function.
     for (const char *secret : {"1123", "6543"}) {
         const Code hidden = codeOf(secret);
-        std::size_t drawn = 0;
-        cLauta board([&] {
-            const int colour = hidden[drawn++ % 4];
-            for (unsigned int i = 0; i < cLauta::drawList.size(); ++i) {
-                if (colourOf(cLauta::drawList[i])->number == colour)
-                    return i;
-            }
-            return 0u;
-        });
+        std::vector<std::string> names;
+        for (const int colour : hidden)
+            names.emplace_back(colourOfNumber(colour)->name);
+        cLauta board(drawing(names));
         for (const Code &guess : {codeOf("1321"), codeOf("4455"), hidden}) {
             for (int i = 0; i < 4; ++i)
                 board.setCurrentPeg(i, colourOfNumber(guess[static_cast<std::size_t>(i)])->name);

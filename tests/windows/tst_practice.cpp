@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quolip developers
 // SPDX-License-Identifier: MIT
 
+#include "fontset.h"
 #include "gamefixture.h"
 
 #include "components/boardspeech.h"
@@ -86,6 +87,7 @@ class TestPractice : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { useFontSet(); }
     void storedSetting_data();
     void storedSetting();
     void offReachesNothing();

@@ -250,9 +250,6 @@ void TestTop20Window::secondQualifyingGameOverOffersTheLastName()
     QCOMPARE(f.shown.aqua, QList<int>{2});
 }
 
-// A screen reader meets the list one entry at a time: the focus starts on the new entry, said as
-// new, or on the first; Up and Down move and say each filled entry apart and the empty places once,
-// stopping at the ends, while the window scrolls as it always did.
 // Enter in the name dialog opens the list as its release comes, so a screen reader is done with
 // the key before the list is there (see the game window's test of the windows keys open).
 void TestTop20Window::listOpensOnceEnterIsLetGo()
@@ -274,6 +271,9 @@ void TestTop20Window::listOpensOnceEnterIsLetGo()
     QCOMPARE(f.shown.rows, expectedRows({"Bo|2"}));
 }
 
+// A screen reader meets the list one entry at a time: the focus starts on the new entry, said as
+// new, or on the first; Up and Down move and say each filled entry apart and the empty places once,
+// stopping at the ends, while the window scrolls as it always did.
 void TestTop20Window::readEntryByEntry_data()
 {
     QTest::addColumn<QByteArray>("list");
@@ -573,7 +573,8 @@ void TestTop20Window::entryWaitsForABusyList_data()
 {
     QTest::addColumn<int>("holdMs");
     QTest::newRow("briefly") << 300;
-    QTest::newRow("longer than any wait") << 4000;
+    // Past the longest a save waits for the lock; holds past every wait there was are tst_savinggames'.
+    QTest::newRow("longer than a save waits") << listfile::lockWaitMs + 500;
 }
 
 void TestTop20Window::entryWaitsForABusyList()

@@ -4,6 +4,7 @@
 // it, and whether every translated text fits where the English one does.
 #include "components/bitbtn.h"
 #include "components/fonts.h"
+#include "fontset.h"
 #include "gamefixture.h"
 #include "helppi.h"
 #include "nimiform.h"
@@ -179,16 +180,9 @@ private slots:
 
 void TestTranslations::initTestCase()
 {
-    fonts::substitute();
-    // The font set ctest gives the test (FONTCONFIG_FILE): each face it names must be there, and
-    // the layout's faces come out as the first of them.
-    const QStringList families =
-        qEnvironmentVariable("QUOLIP_FONT_FAMILIES").split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &family : families)
-        QVERIFY2(QFontDatabase::hasFamily(family),
-                 qPrintable(family + " is not installed (tools/install-deps installs it)"));
-    if (!families.isEmpty())
-        QCOMPARE(QFontInfo(QFont(QStringLiteral("MS Sans Serif"))).family(), families.first());
+    useFontSet();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(language::available().size(), 16);
     Windows windows;
     english = measure(windows);
