@@ -88,6 +88,20 @@ public:
             form->keltnappiMouseDown(colour(imageOf(c)), Qt::RightButton);
     }
 
+    // A guess that scores nothing against the fixture's secret: no yellow in it.
+    static inline const std::vector<std::string> wrongRow = {"kelt", "kelt", "kelt", "kelt"};
+
+    // From a new game: each level before `level` won, then its rows lost but the last, whose
+    // losing guess is placed, not yet submitted.
+    void placeLastRowOfLevel(int level)
+    {
+        for (int i = 1; i < level; ++i)
+            playRow(secrets.secret);
+        for (int row = 1; row < cLauta::rowsForLevel(level); ++row)
+            playRow(wrongRow);
+        placeRow(wrongRow);
+    }
+
     // Places and submits a row, closing any dialog it opens.
     QStringList playRow(const std::vector<std::string> &colours)
     {

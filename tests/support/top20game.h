@@ -52,13 +52,8 @@ public:
     // Plays from a new game to a game over at this level.
     void gameOverAt(int level)
     {
-        static const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
         form->Button1Click();
-        for (int i = 1; i < level; ++i)
-            playRow(secrets.secret);
-        for (int row = 1; row < 9 - level; ++row)
-            playRow(wrong);
-        placeRow(wrong);
+        placeLastRowOfLevel(level);
         modals.seen.clear();
         modals.run([this] { form->BitBtn1Click(); });
         QVERIFY(!modals.stuck);

@@ -15,7 +15,7 @@
 
 namespace {
 // The secret of every fixture game: red, blue, green, black.
-const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
+const std::vector<std::string> &wrong = GameFixture::wrongRow;
 
 // What a key places: the tray read from the top down (yellow at 94 to green at 294).
 const char *const trayFromTop[] = {"keltnappi", "punanappi", "pinknappi",

@@ -421,11 +421,10 @@ void TestGameWindow::windowsOpenOnceTheKeyIsLetGo()
     WithHelp withHelp;
     GameFixture &f = withHelp.game;
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    static const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
-    for (int row = 1; wonRows < 0 && row < 8; ++row)
-        f.playRow(wrong);
-    if (wonRows != 0)
-        f.placeRow(wonRows > 0 ? f.secrets.secret : wrong);
+    if (wonRows < 0)
+        f.placeLastRowOfLevel(1);
+    else if (wonRows > 0)
+        f.placeRow(f.secrets.secret);
     QWidget *board = f.widget("board");
     QTRY_COMPARE(QApplication::focusWidget(), board);
 
@@ -445,11 +444,7 @@ void TestGameWindow::keysTypedBeforeTheKeyIsLetGoReachTheWindow()
     QFile(QDir::current().filePath("tulpex.dat")).open(QIODevice::WriteOnly);
     f.form->show();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
-    f.playRow(f.secrets.secret); // level 2: a game over there asks for a name
-    static const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"};
-    for (int row = 1; row < 7; ++row)
-        f.playRow(wrong);
-    f.placeRow(wrong);
+    f.placeLastRowOfLevel(2); // a game over at level 2 asks for a name
     QWidget *board = f.widget("board");
     QTRY_COMPARE(QApplication::focusWidget(), board);
 

@@ -13,7 +13,7 @@
 
 namespace {
 const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
-const std::vector<std::string> wrong = {"kelt", "kelt", "kelt", "kelt"}; // scores "00"
+const std::vector<std::string> &wrong = GameFixture::wrongRow; // scores "00"
 
 void createSoundFiles()
 {

@@ -14,8 +14,8 @@
 namespace {
 // red, blue, green, black: colour numbers 1, 2, 3, 4.
 const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
-const std::vector<std::string> yellows = {"kelt", "kelt", "kelt", "kelt"}; // 0 black, 0 white
-const std::vector<std::string> pinks = {"pink", "pink", "pink", "pink"};   // 0 black, 0 white
+const std::vector<std::string> &yellows = GameFixture::wrongRow;         // 0 black, 0 white
+const std::vector<std::string> pinks = {"pink", "pink", "pink", "pink"}; // 0 black, 0 white
 } // namespace
 
 class PracticeFixture : public GameFixture
