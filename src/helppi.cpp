@@ -147,7 +147,7 @@ void TForm4::FormShow()
         // Reading stops a little past what the bound below keeps, so a large file costs no more.
         const bool whole = rtf::read(file.data, *document, docbound::Limits().characters);
         // Past what the view can lay out in good time, the rest of the file is left out.
-        docbound::fit(*document, tr("The rest of the help file is left out: it is too long to show."),
+        docbound::fit(*document, tr("The rest of the help file is left out, it is too long to show."),
                       !whole);
         if (document->toPlainText().trimmed().isEmpty() && !hasPictures(*document))
             document->setPlainText(tr("The help file is empty."));

@@ -114,7 +114,7 @@ void TFormNimi::setLevel(int level)
 {
     // Said in place of the label's text, whose "..." a screen reader reads out as dots; the
     // label names the box for a screen reader too, so both say it.
-    const QString said = tr("Level %1 reached. Your name for the Top 20:",
+    const QString said = tr("Level %1 reached. Your name for the Top 20.",
                             "read by a screen reader for the name box; %1 is the level the game reached")
                              .arg(level);
     components().Label1->setAccessibleName(said);

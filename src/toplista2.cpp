@@ -325,7 +325,7 @@ QString TForm2::brokenLevelText(const toplist::ConversionError &e)
 
 QString TForm2::heldTooLongText()
 {
-    return tr("Your entry was not saved: another game held the Top 20 for more than %1 s.")
+    return tr("Your entry was not saved. Another game held the Top 20 for more than %1 s.")
         .arg(leaveWaitMs / 1000);
 }
 
@@ -334,22 +334,22 @@ QString TForm2::problemText(const listfile::Result &result)
     const QString file = QFile::decodeName(QByteArray::fromStdString(result.path));
     switch (result.problem) {
     case listfile::Problem::DiskFull:
-        return tr("The disk is full: the Top 20 was not saved.");
+        return tr("The disk is full. The Top 20 was not saved.");
     case listfile::Problem::NotWritable:
-        return tr("%1 may not be written: the Top 20 was not saved.").arg(file);
+        return tr("%1 may not be written. The Top 20 was not saved.").arg(file);
     case listfile::Problem::LockIsFolder:
-        return tr("The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.").arg(file);
+        return tr("The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.").arg(file);
     case listfile::Problem::LockIsLink:
-        return tr("The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.").arg(file);
+        return tr("The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.").arg(file);
     case listfile::Problem::LockNotFile:
-        return tr("The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.").arg(file);
+        return tr("The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.").arg(file);
     case listfile::Problem::LockUnreadable:
-        return tr("The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.").arg(file);
+        return tr("The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.").arg(file);
     case listfile::Problem::None:
     case listfile::Problem::WriteFailed:
         break;
     }
-    return tr("%1 could not be written (%2): the Top 20 was not saved.", "%2 is the system's reason")
+    return tr("%1 could not be written, %2. The Top 20 was not saved.", "%2 is the system's reason")
         .arg(file, QString::fromLocal8Bit(std::strerror(result.error)));
 }
 
@@ -363,7 +363,7 @@ void TForm2::settleBeforeLeaving(QWidget *parent)
     QProgressDialog wait(parent);
     wait.setObjectName(QStringLiteral("saveWait"));
     wait.setWindowTitle(tr("Top 20"));
-    wait.setLabelText(tr("Saving the Top 20: waiting for another game to finish saving (at most %1 s).")
+    wait.setLabelText(tr("Saving the Top 20. Waiting for another game to finish saving, at most %1 s.")
                           .arg(leaveWaitMs / 1000));
     wait.setCancelButton(nullptr);
     wait.setRange(0, 0);
@@ -395,7 +395,7 @@ void TForm2::settleBeforeLeaving(QWidget *parent)
     wait.hide();
     if (unsaved.empty())
         return;
-    notSaved(closed ? tr("Your entry was not saved: the game was closed while it waited for another game to "
+    notSaved(closed ? tr("Your entry was not saved. The game was closed while it waited for another game to "
                          "finish saving.")
                     : heldTooLongText());
 }

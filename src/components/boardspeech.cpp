@@ -17,7 +17,7 @@ QString capitalised(QString text)
 QString BoardSpeech::rowSummary(int row) const
 {
     const auto [black, white] = shown.keyPegs(row);
-    return tr("Row %1: %2; %3, %4", "a row's result: %1 is the row, %2 its four colours, "
+    return tr("Row %1. %2. %3, %4", "a row's result: %1 is the row, %2 its four colours, "
                                     "%3 the black and %4 the white key pegs")
         .arg(QString::number(row), pegsText(row), blackCount(black), whiteCount(white));
 }
@@ -25,7 +25,7 @@ QString BoardSpeech::rowSummary(int row) const
 QString BoardSpeech::resultLine(int row) const
 {
     const auto [black, white] = shown.keyPegs(row);
-    return tr("Row %1: %2, %3. %4.", "spoken, result first: %1 is the row, %2 the black and %3 the white "
+    return tr("Row %1. %2, %3. %4.", "spoken, result first: %1 is the row, %2 the black and %3 the white "
                                      "key pegs, %4 its four colours")
         .arg(QString::number(row), blackCount(black), whiteCount(white), pegsText(row));
 }
@@ -45,9 +45,9 @@ QString BoardSpeech::rowLine(int row) const
     if (shown.scored(row))
         return resultLine(row);
     if (row == board.getCurrentRow() && !shown.gameOver())
-        return tr("Row %1, in play: %2.", "spoken; %1 is the row, %2 its four slots: colours or empty")
+        return tr("Row %1, in play. %2.", "spoken; %1 is the row, %2 its four slots: colours or empty")
             .arg(QString::number(row), pegsText(row));
-    return tr("Row %1: not played yet.", "spoken; %1 is the row").arg(row);
+    return tr("Row %1, not played yet.", "spoken; %1 is the row").arg(row);
 }
 
 QString BoardSpeech::slotLine(int row, int column) const
@@ -109,21 +109,21 @@ QString BoardSpeech::placedText(const Colour &colour, int column) const
 
 QString BoardSpeech::takenBackText(const Colour *colour, int column) const
 {
-    return tr("Taken back: %1, row %2, column %3",
+    return tr("Taken back, %1, row %2, column %3",
               "spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column")
         .arg(colourOrEmpty(colour), QString::number(board.getCurrentRow()), QString::number(column));
 }
 
 QString BoardSpeech::notFullText(int row) const
 {
-    return tr("Row %1 not full: %2.", "spoken as Enter is pressed on a row that is not full; %1 is the row, "
+    return tr("Row %1 not full. %2.", "spoken as Enter is pressed on a row that is not full; %1 is the row, "
                                       "%2 its four slots: colours or empty")
         .arg(QString::number(row), pegsText(row));
 }
 
 QString BoardSpeech::fullText(int row) const
 {
-    return tr("Row %1 full: %2.", "spoken as a peg key is pressed with the row full; %1 is the row, %2 its "
+    return tr("Row %1 full. %2.", "spoken as a peg key is pressed with the row full; %1 is the row, %2 its "
                                   "four colours")
         .arg(QString::number(row), pegsText(row));
 }
@@ -154,7 +154,7 @@ QString BoardSpeech::codesLeftText(int count)
 {
     // One code is the one the player has found; the plural forms of other languages cover 21, 31, ... too.
     if (count == 1)
-        return tr("1 code left: you have it",
+        return tr("1 code left, you have it",
                   "practice aids: one code agrees with every scored row; shown in the board's top right "
                   "corner, room for three lines of about 60 pixels of bold 8 px text");
     if (count <= 0)
@@ -168,7 +168,7 @@ QString BoardSpeech::codesLeftText(int count)
 
 QString BoardSpeech::practiceGameText()
 {
-    return tr("Practice game: not for the Top 20", "shown and spoken: practice aids were on in this game");
+    return tr("Practice game, not for the Top 20", "shown and spoken: practice aids were on in this game");
 }
 
 QString BoardSpeech::practiceGameMark()
@@ -179,12 +179,12 @@ QString BoardSpeech::practiceGameMark()
 
 QString BoardSpeech::noHintText()
 {
-    return tr("No hint: no code fits the scored rows.", "spoken when no code agrees with every scored row");
+    return tr("No hint. No code fits the scored rows.", "spoken when no code agrees with every scored row");
 }
 
 QString BoardSpeech::placementsText(const QStringList &placed)
 {
-    return placed.join(tr("; ", "spoken between the pegs one hint places"));
+    return placed.join(tr(". ", "spoken between the pegs one hint places"));
 }
 
 QString BoardSpeech::withNote(const QString &said, const QString &note)
@@ -196,7 +196,7 @@ QString BoardSpeech::withNote(const QString &said, const QString &note)
 
 QString BoardSpeech::keysText(const QStringList &colours)
 {
-    return tr("Keys 1 to 6: %1.", "spoken; %1 the six colours in the order of their keys")
+    return tr("Keys 1 to 6, %1.", "spoken; %1 the six colours in the order of their keys")
         .arg(colours.join(listSeparator()));
 }
 
@@ -239,7 +239,7 @@ QString BoardSpeech::shownName(const Colour &colour)
 
 QString BoardSpeech::slotText(const QString &row, const QString &column, const QString &shows)
 {
-    return tr("Row %1, column %2: %3", "%1 is the row 1 to 8, %2 the column 1 to 4, "
+    return tr("Row %1, column %2, %3", "%1 is the row 1 to 8, %2 the column 1 to 4, "
                                        "%3 the colour, empty or blocked")
         .arg(row, column, shows);
 }
@@ -256,7 +256,7 @@ QString BoardSpeech::levelName(const QString &level)
 
 QString BoardSpeech::rowMarkerName(int row)
 {
-    return tr("Current row: %1", "%1 is the row 1 to 8").arg(row);
+    return tr("Current row, %1", "%1 is the row 1 to 8").arg(row);
 }
 
 QString BoardSpeech::trayName(const Colour &colour)
@@ -266,7 +266,7 @@ QString BoardSpeech::trayName(const Colour &colour)
 
 QString BoardSpeech::trayTip(const Colour &colour, int key)
 {
-    return capitalised(tr("%1 peg, key %2: right-click it or press %2 to place it in the next "
+    return capitalised(tr("%1 peg, key %2. Right click it or press %2 to place it in the next "
                           "empty slot of the row, or drag it onto a slot",
                           "tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6")
                            .arg(shownName(colour))
@@ -295,6 +295,6 @@ QString BoardSpeech::whiteKeyPeg()
 
 QString BoardSpeech::secretName(int column, const QString &shows)
 {
-    return tr("Secret, column %1: %2", "%1 is the column 1 to 4, %2 the colour or hidden")
+    return tr("Secret, column %1, %2", "%1 is the column 1 to 4, %2 the colour or hidden")
         .arg(QString::number(column), shows);
 }

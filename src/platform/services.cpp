@@ -57,7 +57,7 @@ void LoadedPrinter::print(const QTextDocument &document, const QString &jobTitle
         QString error;
         auto *create = resolve<CreatePrinter>("quolip-print", "quolipCreatePrinter", &error);
         if (!create)
-            throw PrintError(QCoreApplication::translate("Printing", "Printing is not available: %1",
+            throw PrintError(QCoreApplication::translate("Printing", "Printing is not available. %1",
                                                          "%1 is why the printing module could not be loaded")
                                  .arg(error)
                                  .toStdString());

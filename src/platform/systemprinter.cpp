@@ -43,7 +43,7 @@ void SystemPrinter::print(const QTextDocument &document, const QString &jobTitle
         const char *reason = cupsLastErrorString();
         QString message =
             reason && *reason
-                ? QCoreApplication::translate("Printing", "The printer did not take the print job: %1",
+                ? QCoreApplication::translate("Printing", "The printer did not take the print job. %1",
                                               "%1 is the print service's own reason")
                       .arg(QString::fromLocal8Bit(reason))
                 : QCoreApplication::translate("Printing", "The printer did not take the print job");
