@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Tidak dapat mencetak: %1</translation>
+        <translation>Tidak dapat mencetak. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Tidak ada printer. Siapkan printer dan jadikan printer bawaan.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>Printer tidak menerima tugas cetak: %1</translation>
+        <translation>Printer tidak menerima tugas cetak. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Place your buttons !</source>
-        <translation>Pasang pin-mu!</translation>
+        <translation>Pasang pinmu!</translation>
     </message>
     <message>
         <source>Thank you!</source>
@@ -169,19 +169,19 @@
         <translation>penanda putih</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Kode, kolom %1: %2</translation>
+        <translation>Kode, kolom %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Baris %1, kolom %2: %3</translation>
+        <translation>Baris %1, kolom %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Baris %1: %2; %3, %4</translation>
+        <translation>Baris %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -198,9 +198,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Baris saat ini: %1</translation>
+        <translation>Baris saat ini, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -223,24 +223,24 @@
         <translation>pin %1</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>pin %1, tombol %2: klik kanan atau tekan %2 untuk menaruhnya di lubang kosong berikutnya pada baris, atau seret ke sebuah lubang</translation>
+        <translation>pin %1, tombol %2. Klik kanan atau tekan %2 untuk menaruhnya di lubang kosong berikutnya pada baris, atau seret ke sebuah lubang</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Baris %1: %2, %3. %4.</translation>
+        <translation>Baris %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Baris %1, sedang dimainkan: %2.</translation>
+        <translation>Baris %1, sedang dimainkan. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Baris %1: belum dimainkan.</translation>
+        <translation>Baris %1, belum dimainkan.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -260,9 +260,9 @@
         <translation>Papan, level %1, baris %2 dari %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Tombol 1 sampai 6: %1.</translation>
+        <translation>Tombol 1 sampai 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -275,9 +275,9 @@
         <translation>Permainan baru.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Diambil kembali: %1, baris %2, kolom %3</translation>
+        <translation>Diambil kembali, %1, baris %2, kolom %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -285,14 +285,14 @@
         <translation>Panah atas dan bawah membaca baris, kiri dan kanan lubangnya, Tab berpindah ke tombol saat barisnya penuh.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Baris %1 belum penuh: %2.</translation>
+        <translation>Baris %1 belum penuh. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Baris %1 penuh: %2.</translation>
+        <translation>Baris %1 penuh. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -325,19 +325,19 @@
         <translation>&amp;Petunjuk</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Permainan latihan: tidak untuk Top 20</translation>
+        <translation>Permainan latihan, tidak untuk Top 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Tidak ada petunjuk: tidak ada kode yang cocok dengan baris yang dinilai.</translation>
+        <translation>Tidak ada petunjuk. Tidak ada kode yang cocok dengan baris yang dinilai.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -345,9 +345,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>1 kode tersisa: itu dia</translation>
+        <translation>1 kode tersisa, itu dia</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -412,8 +412,8 @@
         <translation>entri %1 sampai %2 kosong</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Entri Anda tidak disimpan: permainan lain menahan Top 20 lebih dari %1 dtk.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Entri Anda tidak disimpan. Permainan lain menahan Top 20 lebih dari %1 detik.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -429,41 +429,41 @@
         <translation>%1, %2, level %3, tidak disimpan</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Disk penuh: Top 20 tidak disimpan.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>Disk penuh. Top 20 tidak disimpan.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>%1 tidak boleh ditulis: Top 20 tidak disimpan.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>%1 tidak boleh ditulis. Top 20 tidak disimpan.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Top 20 tidak dapat dikunci: %1 adalah folder. Top 20 tidak disimpan.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Top 20 tidak dapat dikunci, %1 adalah folder. Top 20 tidak disimpan.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Top 20 tidak dapat dikunci: %1 adalah tautan simbolis. Top 20 tidak disimpan.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Top 20 tidak dapat dikunci, %1 adalah tautan simbolis. Top 20 tidak disimpan.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Top 20 tidak dapat dikunci: %1 bukan berkas biasa. Top 20 tidak disimpan.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Top 20 tidak dapat dikunci, %1 bukan berkas biasa. Top 20 tidak disimpan.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Top 20 tidak dapat dikunci: %1 tidak boleh dibuka. Top 20 tidak disimpan.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Top 20 tidak dapat dikunci, %1 tidak boleh dibuka. Top 20 tidak disimpan.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>%1 tidak dapat ditulis (%2): Top 20 tidak disimpan.</translation>
+        <translation>%1 tidak dapat ditulis, %2. Top 20 tidak disimpan.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Menyimpan Top 20: menunggu permainan lain selesai menyimpan (paling lama %1 dtk).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Menyimpan Top 20. Menunggu permainan lain selesai menyimpan, paling lama %1 detik.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Entri Anda tidak disimpan: permainan ditutup saat menunggu permainan lain.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Entri Anda tidak disimpan. Permainan ditutup saat menunggu permainan lain.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -494,8 +494,8 @@
         <translation>Berkas bantuan terlalu besar untuk ditampilkan.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>Sisa berkas bantuan tidak ditampilkan: terlalu panjang.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>Sisa berkas bantuan tidak ditampilkan, terlalu panjang.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -517,9 +517,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Level %1 tercapai. Namamu untuk Top 20:</translation>
+        <translation>Level %1 tercapai. Namamu untuk Top 20.</translation>
     </message>
 </context>
 <context>

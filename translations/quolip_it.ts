@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Impossibile stampare: %1</translation>
+        <translation>Impossibile stampare. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Nessuna stampante disponibile. Configura una stampante e impostala come predefinita.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>La stampante non ha accettato il lavoro di stampa: %1</translation>
+        <translation>La stampante non ha accettato il lavoro di stampa. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -169,19 +169,19 @@
         <translation>segnalino bianco</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Codice, colonna %1: %2</translation>
+        <translation>Codice, colonna %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Riga %1, colonna %2: %3</translation>
+        <translation>Riga %1, colonna %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Riga %1: %2; %3, %4</translation>
+        <translation>Riga %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -200,9 +200,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Riga attuale: %1</translation>
+        <translation>Riga attuale, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -225,24 +225,24 @@
         <translation>pedina %1</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>pedina %1, tasto %2: clic destro o premi %2 per metterla nella prossima casella vuota della riga, oppure trascinala su una casella</translation>
+        <translation>pedina %1, tasto %2. Clic destro o premi %2 per metterla nella prossima casella vuota della riga, oppure trascinala su una casella</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Riga %1: %2, %3. %4.</translation>
+        <translation>Riga %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Riga %1, in gioco: %2.</translation>
+        <translation>Riga %1, in gioco. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Riga %1: non ancora giocata.</translation>
+        <translation>Riga %1, non ancora giocata.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -263,9 +263,9 @@
         <translation>Tabellone, livello %1, riga %2 di %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Tasti da 1 a 6: %1.</translation>
+        <translation>Tasti da 1 a 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -278,9 +278,9 @@
         <translation>Nuova partita.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Ripresa: %1, riga %2, colonna %3</translation>
+        <translation>Ripresa, %1, riga %2, colonna %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -288,14 +288,14 @@
         <translation>Le frecce su e giù leggono le righe, sinistra e destra le caselle, Tab va al pulsante quando la riga è piena.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Riga %1 non piena: %2.</translation>
+        <translation>Riga %1 non piena. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Riga %1 piena: %2.</translation>
+        <translation>Riga %1 piena. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -338,19 +338,19 @@
         <translation>Su&amp;ggerimento</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Partita di prova: non per la Top 20</translation>
+        <translation>Partita di prova, non per la Top 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Nessun suggerimento: nessun codice concorda con le righe valutate.</translation>
+        <translation>Nessun suggerimento. Nessun codice concorda con le righe valutate.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -358,9 +358,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>1 codice rimasto: ce l&apos;hai</translation>
+        <translation>1 codice rimasto, ce l&apos;hai</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -416,8 +416,8 @@
         <translation>posti da %1 a %2 vuoti</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>La tua voce non è stata salvata: un&apos;altra partita ha tenuto la Top 20 per più di %1 s.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>La tua voce non è stata salvata. Un&apos;altra partita ha tenuto la Top 20 per più di %1 s.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -433,41 +433,41 @@
         <translation>%1, %2, livello %3, non salvata</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Il disco è pieno: la Top 20 non è stata salvata.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>Il disco è pieno. La Top 20 non è stata salvata.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>%1 non può essere scritto: la Top 20 non è stata salvata.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>%1 non può essere scritto. La Top 20 non è stata salvata.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Impossibile bloccare la Top 20: %1 è una cartella. La Top 20 non è stata salvata.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Impossibile bloccare la Top 20, %1 è una cartella. La Top 20 non è stata salvata.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Impossibile bloccare la Top 20: %1 è un collegamento simbolico. La Top 20 non è stata salvata.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Impossibile bloccare la Top 20, %1 è un collegamento simbolico. La Top 20 non è stata salvata.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Impossibile bloccare la Top 20: %1 non è un file normale. La Top 20 non è stata salvata.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Impossibile bloccare la Top 20, %1 non è un file normale. La Top 20 non è stata salvata.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Impossibile bloccare la Top 20: %1 non può essere aperto. La Top 20 non è stata salvata.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Impossibile bloccare la Top 20, %1 non può essere aperto. La Top 20 non è stata salvata.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>Impossibile scrivere %1 (%2): la Top 20 non è stata salvata.</translation>
+        <translation>Impossibile scrivere %1, %2. La Top 20 non è stata salvata.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Salvataggio della Top 20: in attesa che un&apos;altra partita finisca di salvare (al massimo %1 s).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Salvataggio della Top 20. In attesa che un&apos;altra partita finisca di salvare, al massimo %1 s.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>La tua voce non è stata salvata: il gioco è stato chiuso mentre aspettava un&apos;altra partita.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>La tua voce non è stata salvata. Il gioco è stato chiuso mentre aspettava un&apos;altra partita.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -498,8 +498,8 @@
         <translation>Il file della guida è troppo grande da mostrare.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>Il resto del file della guida non viene mostrato: è troppo lungo.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>Il resto del file della guida non viene mostrato, è troppo lungo.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -521,9 +521,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Livello %1 raggiunto. Il tuo nome per la Top 20:</translation>
+        <translation>Livello %1 raggiunto. Il tuo nome per la Top 20.</translation>
     </message>
 </context>
 <context>

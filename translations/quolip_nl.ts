@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Afdrukken is niet mogelijk: %1</translation>
+        <translation>Afdrukken is niet mogelijk. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Er is geen printer. Stel een printer in en maak hem de standaardprinter.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>De printer heeft de afdruktaak geweigerd: %1</translation>
+        <translation>De printer heeft de afdruktaak geweigerd. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -169,19 +169,19 @@
         <translation>witte scorepin</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Code, kolom %1: %2</translation>
+        <translation>Code, kolom %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Rij %1, kolom %2: %3</translation>
+        <translation>Rij %1, kolom %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Rij %1: %2; %3, %4</translation>
+        <translation>Rij %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -200,9 +200,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Huidige rij: %1</translation>
+        <translation>Huidige rij, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -222,27 +222,27 @@
     <message>
         <source>%1 peg</source>
         <comment>a peg of the tray; %1 is its colour</comment>
-        <translation>pin: %1</translation>
+        <translation>pin %1</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>pin: %1, toets %2: klik met rechts of druk op %2 om hem in het volgende lege gat van de rij te zetten, of sleep hem naar een gat</translation>
+        <translation>pin %1, toets %2. Klik er met rechts op of druk op %2 om hem in het volgende lege gat van de rij te zetten, of sleep hem naar een gat</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Rij %1: %2, %3. %4.</translation>
+        <translation>Rij %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Rij %1, in spel: %2.</translation>
+        <translation>Rij %1, in spel. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Rij %1: nog niet gespeeld.</translation>
+        <translation>Rij %1, nog niet gespeeld.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -263,9 +263,9 @@
         <translation>Speelbord, level %1, rij %2 van %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Toetsen 1 tot 6: %1.</translation>
+        <translation>Toetsen 1 tot 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -278,9 +278,9 @@
         <translation>Nieuw spel.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Teruggenomen: %1, rij %2, kolom %3</translation>
+        <translation>Teruggenomen, %1, rij %2, kolom %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -288,14 +288,14 @@
         <translation>Pijl omhoog en omlaag lezen de rijen, links en rechts de gaten, Tab gaat naar de knop als de rij vol is.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Rij %1 niet vol: %2.</translation>
+        <translation>Rij %1 niet vol. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Rij %1 vol: %2.</translation>
+        <translation>Rij %1 vol. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -328,19 +328,19 @@
         <translation>&amp;Tip</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Oefenspel: niet voor de Top 20</translation>
+        <translation>Oefenspel, niet voor de Top 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Geen tip: geen code past bij de beoordeelde rijen.</translation>
+        <translation>Geen tip. Geen code past bij de beoordeelde rijen.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -348,9 +348,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>1 code over: je hebt hem</translation>
+        <translation>1 code over, je hebt hem</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -416,8 +416,8 @@
         <translation>plaatsen %1 tot %2 leeg</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Je inzending is niet opgeslagen: een ander spel hield de Top 20 langer dan %1 s vast.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Je inzending is niet opgeslagen. Een ander spel hield de Top 20 langer dan %1 s vast.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -433,41 +433,41 @@
         <translation>%1, %2, level %3, niet opgeslagen</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>De schijf is vol: de Top 20 is niet opgeslagen.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>De schijf is vol. De Top 20 is niet opgeslagen.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>%1 mag niet worden geschreven: de Top 20 is niet opgeslagen.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>%1 mag niet worden geschreven. De Top 20 is niet opgeslagen.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>De Top 20 kan niet worden vergrendeld: %1 is een map. De Top 20 is niet opgeslagen.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>De Top 20 kan niet worden vergrendeld, %1 is een map. De Top 20 is niet opgeslagen.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>De Top 20 kan niet worden vergrendeld: %1 is een symbolische koppeling. De Top 20 is niet opgeslagen.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>De Top 20 kan niet worden vergrendeld, %1 is een symbolische koppeling. De Top 20 is niet opgeslagen.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>De Top 20 kan niet worden vergrendeld: %1 is geen gewoon bestand. De Top 20 is niet opgeslagen.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>De Top 20 kan niet worden vergrendeld, %1 is geen gewoon bestand. De Top 20 is niet opgeslagen.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>De Top 20 kan niet worden vergrendeld: %1 mag niet worden geopend. De Top 20 is niet opgeslagen.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>De Top 20 kan niet worden vergrendeld, %1 mag niet worden geopend. De Top 20 is niet opgeslagen.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>%1 kon niet worden geschreven (%2): de Top 20 is niet opgeslagen.</translation>
+        <translation>%1 kon niet worden geschreven, %2. De Top 20 is niet opgeslagen.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>De Top 20 wordt opgeslagen: wachten tot een ander spel klaar is met opslaan (hoogstens %1 s).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>De Top 20 wordt opgeslagen. Wachten tot een ander spel klaar is met opslaan, hoogstens %1 s.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Je inzending is niet opgeslagen: het spel werd gesloten terwijl het op een ander spel wachtte.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Je inzending is niet opgeslagen. Het spel werd gesloten terwijl het op een ander spel wachtte.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -498,8 +498,8 @@
         <translation>Het helpbestand is te groot om te tonen.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>De rest van het helpbestand is weggelaten: het is te lang om te tonen.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>De rest van het helpbestand is weggelaten, het is te lang om te tonen.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -521,9 +521,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Level %1 bereikt. Je naam voor de Top 20:</translation>
+        <translation>Level %1 bereikt. Je naam voor de Top 20.</translation>
     </message>
 </context>
 <context>

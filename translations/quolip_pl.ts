@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Drukowanie jest niedostępne: %1</translation>
+        <translation>Drukowanie jest niedostępne. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Brak drukarki. Skonfiguruj drukarkę i ustaw ją jako domyślną.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>Drukarka nie przyjęła zadania drukowania: %1</translation>
+        <translation>Drukarka nie przyjęła zadania drukowania. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -169,19 +169,19 @@
         <translation>biały znacznik</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Kod, kolumna %1: %2</translation>
+        <translation>Kod, kolumna %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Rząd %1, kolumna %2: %3</translation>
+        <translation>Rząd %1, kolumna %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Rząd %1: %2; %3, %4</translation>
+        <translation>Rząd %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -202,9 +202,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Bieżący rząd: %1</translation>
+        <translation>Bieżący rząd, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -227,24 +227,24 @@
         <translation>%1 pionek</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>%1 pionek, klawisz %2: kliknij prawym przyciskiem lub naciśnij %2, aby wstawić go w następne wolne pole rzędu, albo przeciągnij go na pole</translation>
+        <translation>%1 pionek, klawisz %2. Kliknij prawym przyciskiem lub naciśnij %2, aby wstawić go w następne wolne pole rzędu, albo przeciągnij go na pole</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Rząd %1: %2, %3. %4.</translation>
+        <translation>Rząd %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Rząd %1, w grze: %2.</translation>
+        <translation>Rząd %1, w grze. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Rząd %1: jeszcze nierozegrany.</translation>
+        <translation>Rząd %1, jeszcze nierozegrany.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -266,9 +266,9 @@
         <translation>Plansza, etap %1, rząd %2 z %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Klawisze od 1 do 6: %1.</translation>
+        <translation>Klawisze od 1 do 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -281,9 +281,9 @@
         <translation>Nowa gra.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Cofnięto: %1, rząd %2, kolumna %3</translation>
+        <translation>Cofnięto, %1, rząd %2, kolumna %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -291,14 +291,14 @@
         <translation>Strzałki w górę i w dół czytają rzędy, w lewo i w prawo pola, Tab przechodzi do przycisku, gdy rząd jest pełny.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Rząd %1 niepełny: %2.</translation>
+        <translation>Rząd %1 niepełny. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Rząd %1 pełny: %2.</translation>
+        <translation>Rząd %1 pełny. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -331,19 +331,19 @@
         <translation>&amp;Podpowiedź</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Gra treningowa: nie do Top 20</translation>
+        <translation>Gra treningowa, nie do Top 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Brak podpowiedzi: żaden kod nie pasuje do ocenionych rzędów.</translation>
+        <translation>Brak podpowiedzi. Żaden kod nie pasuje do ocenionych rzędów.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -351,9 +351,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>Został 1 kod: masz go</translation>
+        <translation>Został 1 kod, masz go</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -420,8 +420,8 @@
         <translation>miejsca od %1 do %2 puste</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Twój wpis nie został zapisany: inna gra trzymała Top 20 dłużej niż %1 s.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Twój wpis nie został zapisany. Inna gra trzymała Top 20 dłużej niż %1 s.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -437,41 +437,41 @@
         <translation>%1, %2, etap %3, nie zapisano</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Dysk jest pełny: Top 20 nie zostało zapisane.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>Dysk jest pełny. Top 20 nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>Nie wolno zapisywać do %1: Top 20 nie zostało zapisane.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>Nie wolno zapisywać do %1. Top 20 nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Nie można zablokować Top 20: %1 jest folderem. Top 20 nie zostało zapisane.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Nie można zablokować Top 20, %1 jest folderem. Top 20 nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Nie można zablokować Top 20: %1 jest dowiązaniem symbolicznym. Top 20 nie zostało zapisane.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Nie można zablokować Top 20, %1 jest dowiązaniem symbolicznym. Top 20 nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Nie można zablokować Top 20: %1 nie jest zwykłym plikiem. Top 20 nie zostało zapisane.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Nie można zablokować Top 20, %1 nie jest zwykłym plikiem. Top 20 nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Nie można zablokować Top 20: nie wolno otworzyć %1. Top 20 nie zostało zapisane.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Nie można zablokować Top 20, nie wolno otworzyć %1. Top 20 nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>Nie udało się zapisać %1 (%2): Top 20 nie zostało zapisane.</translation>
+        <translation>Nie udało się zapisać %1, %2. Top 20 nie zostało zapisane.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Zapisywanie Top 20: czekam, aż inna gra skończy zapisywać (najwyżej %1 s).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Zapisywanie Top 20. Czekam, aż inna gra skończy zapisywać, najwyżej %1 s.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Twój wpis nie został zapisany: grę zamknięto, gdy czekała na inną grę.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Twój wpis nie został zapisany. Grę zamknięto, gdy czekała na inną grę.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -502,8 +502,8 @@
         <translation>Plik pomocy jest za duży, by go wyświetlić.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>Reszta pliku pomocy została pominięta: jest za długi.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>Reszta pliku pomocy została pominięta, plik jest za długi.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -525,9 +525,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Osiągnięty etap: %1. Twoje imię do Top 20:</translation>
+        <translation>Osiągnięto etap %1. Twoje imię do Top 20.</translation>
     </message>
 </context>
 <context>

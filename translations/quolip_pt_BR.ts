@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Não é possível imprimir: %1</translation>
+        <translation>Não é possível imprimir. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
-        <translation>Não há nenhuma impressora. Configure uma impressora e defina-a como padrão.</translation>
+        <translation>Não há nenhuma impressora. Configure uma impressora e defina como padrão.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>A impressora não aceitou o trabalho de impressão: %1</translation>
+        <translation>A impressora não aceitou o trabalho de impressão. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -169,19 +169,19 @@
         <translation>marcador branco</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Código, coluna %1: %2</translation>
+        <translation>Código, coluna %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Fileira %1, coluna %2: %3</translation>
+        <translation>Fileira %1, coluna %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Fileira %1: %2; %3, %4</translation>
+        <translation>Fileira %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -200,9 +200,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Fileira atual: %1</translation>
+        <translation>Fileira atual, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -225,24 +225,24 @@
         <translation>pino %1</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>pino %1, tecla %2: clique com o botão direito ou pressione %2 para colocá-lo na próxima casa vazia da fileira, ou arraste-o até uma casa</translation>
+        <translation>pino %1, tecla %2. Clique com o botão direito ou pressione %2 para colocar o pino na próxima casa vazia da fileira, ou arraste o pino até uma casa</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Fileira %1: %2, %3. %4.</translation>
+        <translation>Fileira %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Fileira %1, em jogo: %2.</translation>
+        <translation>Fileira %1, em jogo. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Fileira %1: ainda não jogada.</translation>
+        <translation>Fileira %1, ainda não jogada.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -263,9 +263,9 @@
         <translation>Tabuleiro, nível %1, fileira %2 de %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Teclas 1 a 6: %1.</translation>
+        <translation>Teclas 1 a 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -278,9 +278,9 @@
         <translation>Novo jogo.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Retirado: %1, fileira %2, coluna %3</translation>
+        <translation>Retirado, %1, fileira %2, coluna %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -288,14 +288,14 @@
         <translation>As setas para cima e para baixo leem as fileiras, esquerda e direita as casas, Tab vai ao botão quando a fileira está cheia.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Fileira %1 não está cheia: %2.</translation>
+        <translation>Fileira %1 não está cheia. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Fileira %1 cheia: %2.</translation>
+        <translation>Fileira %1 cheia. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -328,19 +328,19 @@
         <translation>&amp;Dica</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Jogo de treino: fora do Top 20</translation>
+        <translation>Jogo de treino, fora do Top 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Sem dica: nenhum código combina com as fileiras avaliadas.</translation>
+        <translation>Sem dica. Nenhum código combina com as fileiras avaliadas.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -348,9 +348,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>Resta 1 código: você o encontrou</translation>
+        <translation>Resta 1 código, você o encontrou</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -416,8 +416,8 @@
         <translation>posições %1 a %2 vazias</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Sua entrada não foi salva: outro jogo segurou o Top 20 por mais de %1 s.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Sua entrada não foi salva. Outro jogo segurou o Top 20 por mais de %1 s.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -433,41 +433,41 @@
         <translation>%1, %2, nível %3, não salva</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>O disco está cheio: o Top 20 não foi salvo.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>O disco está cheio. O Top 20 não foi salvo.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>%1 não pode ser gravado: o Top 20 não foi salvo.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>%1 não pode ser gravado. O Top 20 não foi salvo.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Não é possível bloquear o Top 20: %1 é uma pasta. O Top 20 não foi salvo.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Não é possível bloquear o Top 20, %1 é uma pasta. O Top 20 não foi salvo.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Não é possível bloquear o Top 20: %1 é um link simbólico. O Top 20 não foi salvo.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Não é possível bloquear o Top 20, %1 é um link simbólico. O Top 20 não foi salvo.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Não é possível bloquear o Top 20: %1 não é um arquivo comum. O Top 20 não foi salvo.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Não é possível bloquear o Top 20, %1 não é um arquivo comum. O Top 20 não foi salvo.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Não é possível bloquear o Top 20: %1 não pode ser aberto. O Top 20 não foi salvo.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Não é possível bloquear o Top 20, %1 não pode ser aberto. O Top 20 não foi salvo.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>Não foi possível gravar %1 (%2): o Top 20 não foi salvo.</translation>
+        <translation>Não foi possível gravar %1, %2. O Top 20 não foi salvo.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Salvando o Top 20: aguardando outro jogo terminar de salvar (no máximo %1 s).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Salvando o Top 20. Aguardando outro jogo terminar de salvar, no máximo %1 s.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Sua entrada não foi salva: o jogo foi fechado enquanto aguardava outro jogo.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Sua entrada não foi salva. O jogo foi fechado enquanto aguardava outro jogo.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -498,8 +498,8 @@
         <translation>O arquivo de ajuda é grande demais para ser exibido.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>O resto do arquivo de ajuda foi omitido: ele é longo demais.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>O resto do arquivo de ajuda foi omitido, ele é longo demais.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -521,9 +521,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Nível %1 alcançado. Seu nome para o Top 20:</translation>
+        <translation>Nível %1 alcançado. Seu nome para o Top 20.</translation>
     </message>
 </context>
 <context>

@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Печать недоступна: %1</translation>
+        <translation>Печать недоступна. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Принтер не найден. Подключи принтер и сделай его принтером по умолчанию.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>Принтер не принял задание печати: %1</translation>
+        <translation>Принтер не принял задание печати. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>&amp;Top 20</source>
-        <translation>&amp;Топ-20</translation>
+        <translation>&amp;Топ 20</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -169,19 +169,19 @@
         <translation>белая метка</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Код, столбец %1: %2</translation>
+        <translation>Код, столбец %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Ряд %1, столбец %2: %3</translation>
+        <translation>Ряд %1, столбец %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Ряд %1: %2; %3, %4</translation>
+        <translation>Ряд %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -202,9 +202,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Текущий ряд: %1</translation>
+        <translation>Текущий ряд, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -214,12 +214,12 @@
     <message>
         <source>Level %1 won. The code was %2.</source>
         <comment>spoken; %1 is the level, %2 the four colours of the code</comment>
-        <translation>Этап %1 пройден. Код был: %2.</translation>
+        <translation>Этап %1 пройден. Код был %2.</translation>
     </message>
     <message>
         <source>Game over. The code was %1. Press F2 for a new game.</source>
         <comment>spoken; %1 is the four colours of the code</comment>
-        <translation>Игра окончена. Код был: %1. Нажми F2, чтобы начать новую игру.</translation>
+        <translation>Игра окончена. Код был %1. Нажми F2, чтобы начать новую игру.</translation>
     </message>
     <message>
         <source>%1 peg</source>
@@ -227,24 +227,24 @@
         <translation>%1 фишка</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>%1 фишка, клавиша %2: щёлкни правой кнопкой или нажми %2, чтобы поставить её в следующую пустую лунку ряда, или перетащи её на лунку</translation>
+        <translation>%1 фишка, клавиша %2. Щёлкни правой кнопкой или нажми %2, чтобы поставить её в следующую пустую лунку ряда, или перетащи её на лунку</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Ряд %1: %2, %3. %4.</translation>
+        <translation>Ряд %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Ряд %1, в игре: %2.</translation>
+        <translation>Ряд %1, в игре. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Ряд %1: ещё не сыгран.</translation>
+        <translation>Ряд %1, ещё не сыгран.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -266,9 +266,9 @@
         <translation>Доска, этап %1, ряд %2 из %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Клавиши с 1 по 6: %1.</translation>
+        <translation>Клавиши с 1 по 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -281,9 +281,9 @@
         <translation>Новая игра.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Убрана: %1, ряд %2, столбец %3</translation>
+        <translation>Убрана, %1, ряд %2, столбец %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -291,14 +291,14 @@
         <translation>Стрелки вверх и вниз читают ряды, влево и вправо лунки, Tab переходит к кнопке, когда ряд заполнен.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Ряд %1 не заполнен: %2.</translation>
+        <translation>Ряд %1 не заполнен. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Ряд %1 заполнен: %2.</translation>
+        <translation>Ряд %1 заполнен. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -341,19 +341,19 @@
         <translation>&amp;Подсказка</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Тренировочная игра: не для Топ-20</translation>
+        <translation>Тренировочная игра, не для Топ 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Без подсказки: ни один код не подходит к оценённым рядам.</translation>
+        <translation>Подсказки нет. Ни один код не подходит к оценённым рядам.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -361,9 +361,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>Остался 1 код: он у тебя</translation>
+        <translation>Остался 1 код, он у тебя</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -389,7 +389,7 @@
     <name>TForm2</name>
     <message>
         <source>Top 20</source>
-        <translation>Топ-20</translation>
+        <translation>Топ 20</translation>
     </message>
     <message>
         <source>Name</source>
@@ -420,12 +420,12 @@
         <translation>места с %1 по %2 пусты</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Ваша запись не сохранена: другая игра удерживала Топ-20 дольше %1 с.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Ваша запись не сохранена. Другая игра удерживала Топ 20 дольше %1 с.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
-        <translation>Ожидание, пока другая игра закончит сохранять Топ-20.</translation>
+        <translation>Ожидание, пока другая игра закончит сохранять Топ 20.</translation>
     </message>
     <message>
         <source>Your entry is saved.</source>
@@ -437,41 +437,41 @@
         <translation>%1, %2, этап %3, не сохранено</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Диск заполнен: Топ-20 не сохранён.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>Диск заполнен. Топ 20 не сохранён.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>В %1 нельзя записывать: Топ-20 не сохранён.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>В %1 нельзя записывать. Топ 20 не сохранён.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Топ-20 нельзя заблокировать: %1 — это папка. Топ-20 не сохранён.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Топ 20 нельзя заблокировать, %1 является папкой. Топ 20 не сохранён.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Топ-20 нельзя заблокировать: %1 — это символическая ссылка. Топ-20 не сохранён.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Топ 20 нельзя заблокировать, %1 является символической ссылкой. Топ 20 не сохранён.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Топ-20 нельзя заблокировать: %1 — не обычный файл. Топ-20 не сохранён.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Топ 20 нельзя заблокировать, %1 не обычный файл. Топ 20 не сохранён.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Топ-20 нельзя заблокировать: %1 нельзя открыть. Топ-20 не сохранён.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Топ 20 нельзя заблокировать, %1 нельзя открыть. Топ 20 не сохранён.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>Не удалось записать %1 (%2): Топ-20 не сохранён.</translation>
+        <translation>Не удалось записать %1, %2. Топ 20 не сохранён.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Сохранение Топ-20: ожидание, пока другая игра закончит сохранение (не более %1 с).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Сохранение Топ 20. Ожидание, пока другая игра закончит сохранение, не более %1 с.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Ваша запись не сохранена: игру закрыли, пока она ждала другую игру.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Ваша запись не сохранена. Игру закрыли, пока она ждала другую игру.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -502,8 +502,8 @@
         <translation>Файл справки слишком велик для показа.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>Остальная часть файла справки не показана: он слишком длинный.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>Остальная часть файла справки не показана, файл слишком длинный.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -525,9 +525,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Достигнут этап %1. Твоё имя для Топ-20:</translation>
+        <translation>Достигнут этап %1. Твоё имя для Топ 20.</translation>
     </message>
 </context>
 <context>

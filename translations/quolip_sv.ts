@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Det går inte att skriva ut: %1</translation>
+        <translation>Det går inte att skriva ut. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Det finns ingen skrivare. Lägg till en skrivare och gör den till standardskrivare.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>Skrivaren tog inte emot utskriften: %1</translation>
+        <translation>Skrivaren tog inte emot utskriften. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -169,19 +169,19 @@
         <translation>vit svarspigg</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Koden, kolumn %1: %2</translation>
+        <translation>Koden, kolumn %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Rad %1, kolumn %2: %3</translation>
+        <translation>Rad %1, kolumn %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Rad %1: %2; %3, %4</translation>
+        <translation>Rad %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -200,9 +200,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Aktuell rad: %1</translation>
+        <translation>Aktuell rad, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -225,24 +225,24 @@
         <translation>%1 pigg</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>%1 pigg, tangent %2: högerklicka eller tryck %2 för att sätta den i nästa tomma hål i raden, eller dra den till ett hål</translation>
+        <translation>%1 pigg, tangent %2. Högerklicka eller tryck %2 för att sätta den i nästa tomma hål i raden, eller dra den till ett hål</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Rad %1: %2, %3. %4.</translation>
+        <translation>Rad %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Rad %1, i spel: %2.</translation>
+        <translation>Rad %1, i spel. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Rad %1: inte spelad än.</translation>
+        <translation>Rad %1, inte spelad än.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -263,9 +263,9 @@
         <translation>Spelbräde, nivå %1, rad %2 av %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Tangenterna 1 till 6: %1.</translation>
+        <translation>Tangenterna 1 till 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -278,24 +278,24 @@
         <translation>Nytt spel.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Tillbakatagen: %1, rad %2, kolumn %3</translation>
+        <translation>Tillbakatagen, %1, rad %2, kolumn %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
         <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
-        <translation>Uppåtpil och nedåtpil läser raderna, vänster- och högerpil hålen, Tabb går till knappen när raden är full.</translation>
+        <translation>Uppåtpil och nedåtpil läser raderna, vänsterpil och högerpil hålen, Tabb går till knappen när raden är full.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Rad %1 inte full: %2.</translation>
+        <translation>Rad %1 inte full. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Rad %1 full: %2.</translation>
+        <translation>Rad %1 full. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -328,19 +328,19 @@
         <translation>&amp;Tips</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Övningsspel: inte för Topp 20</translation>
+        <translation>Övningsspel, inte för Topp 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Inget tips: ingen kod passar de bedömda raderna.</translation>
+        <translation>Inget tips. Ingen kod passar de bedömda raderna.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -348,9 +348,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>1 kod kvar: du har den</translation>
+        <translation>1 kod kvar, du har den</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -416,8 +416,8 @@
         <translation>platserna %1 till %2 tomma</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Ditt resultat sparades inte: ett annat spel höll Topp 20 i mer än %1 s.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Ditt resultat sparades inte. Ett annat spel höll Topp 20 i mer än %1 s.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -433,41 +433,41 @@
         <translation>%1, %2, nivå %3, inte sparat</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Disken är full: Topp 20 sparades inte.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>Disken är full. Topp 20 sparades inte.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>%1 får inte skrivas: Topp 20 sparades inte.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>%1 får inte skrivas. Topp 20 sparades inte.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Topp 20 kan inte låsas: %1 är en mapp. Topp 20 sparades inte.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Topp 20 kan inte låsas, %1 är en mapp. Topp 20 sparades inte.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Topp 20 kan inte låsas: %1 är en symbolisk länk. Topp 20 sparades inte.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Topp 20 kan inte låsas, %1 är en symbolisk länk. Topp 20 sparades inte.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Topp 20 kan inte låsas: %1 är ingen vanlig fil. Topp 20 sparades inte.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Topp 20 kan inte låsas, %1 är ingen vanlig fil. Topp 20 sparades inte.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Topp 20 kan inte låsas: %1 får inte öppnas. Topp 20 sparades inte.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Topp 20 kan inte låsas, %1 får inte öppnas. Topp 20 sparades inte.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>%1 kunde inte skrivas (%2): Topp 20 sparades inte.</translation>
+        <translation>%1 kunde inte skrivas, %2. Topp 20 sparades inte.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Sparar Topp 20: väntar på att ett annat spel ska spara klart (högst %1 s).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Sparar Topp 20. Väntar på att ett annat spel ska spara klart, högst %1 s.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Ditt resultat sparades inte: spelet stängdes medan det väntade på ett annat spel.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Ditt resultat sparades inte. Spelet stängdes medan det väntade på ett annat spel.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -498,8 +498,8 @@
         <translation>Hjälpfilen är för stor för att visas.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>Resten av hjälpfilen visas inte: den är för lång.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>Resten av hjälpfilen visas inte, den är för lång.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -521,9 +521,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Nivå %1 nådd. Ditt namn för topp 20:</translation>
+        <translation>Nivå %1 nådd. Ditt namn för Topp 20.</translation>
     </message>
 </context>
 <context>

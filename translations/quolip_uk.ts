@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Друк недоступний: %1</translation>
+        <translation>Друк недоступний. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Немає принтера. Підключи принтер і зроби його типовим.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>Принтер не прийняв завдання друку: %1</translation>
+        <translation>Принтер не прийняв завдання друку. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>&amp;Top 20</source>
-        <translation>&amp;Топ-20</translation>
+        <translation>&amp;Топ 20</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -169,19 +169,19 @@
         <translation>біла мітка</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Код, стовпець %1: %2</translation>
+        <translation>Код, стовпець %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Ряд %1, стовпець %2: %3</translation>
+        <translation>Ряд %1, стовпець %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Ряд %1: %2; %3, %4</translation>
+        <translation>Ряд %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -202,9 +202,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Поточний ряд: %1</translation>
+        <translation>Поточний ряд, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -214,12 +214,12 @@
     <message>
         <source>Level %1 won. The code was %2.</source>
         <comment>spoken; %1 is the level, %2 the four colours of the code</comment>
-        <translation>Етап %1 пройдено. Код був: %2.</translation>
+        <translation>Етап %1 пройдено. Код був %2.</translation>
     </message>
     <message>
         <source>Game over. The code was %1. Press F2 for a new game.</source>
         <comment>spoken; %1 is the four colours of the code</comment>
-        <translation>Гру закінчено. Код був: %1. Натисни F2, щоб почати нову гру.</translation>
+        <translation>Гру закінчено. Код був %1. Натисни F2, щоб почати нову гру.</translation>
     </message>
     <message>
         <source>%1 peg</source>
@@ -227,24 +227,24 @@
         <translation>%1 фішка</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>%1 фішка, клавіша %2: клацни правою кнопкою або натисни %2, щоб поставити її в наступну порожню лунку ряду, або перетягни її на лунку</translation>
+        <translation>%1 фішка, клавіша %2. Клацни правою кнопкою або натисни %2, щоб поставити її в наступну порожню лунку ряду, або перетягни її на лунку</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Ряд %1: %2, %3. %4.</translation>
+        <translation>Ряд %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Ряд %1, у грі: %2.</translation>
+        <translation>Ряд %1, у грі. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Ряд %1: ще не зіграно.</translation>
+        <translation>Ряд %1, ще не зіграно.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -266,9 +266,9 @@
         <translation>Дошка, етап %1, ряд %2 з %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Клавіші з 1 по 6: %1.</translation>
+        <translation>Клавіші з 1 по 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -281,9 +281,9 @@
         <translation>Нова гра.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Прибрано: %1, ряд %2, стовпець %3</translation>
+        <translation>Прибрано, %1, ряд %2, стовпець %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -291,14 +291,14 @@
         <translation>Стрілки вгору і вниз читають ряди, ліворуч і праворуч лунки, Tab переходить до кнопки, коли ряд заповнений.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Ряд %1 не заповнений: %2.</translation>
+        <translation>Ряд %1 не заповнений. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Ряд %1 заповнений: %2.</translation>
+        <translation>Ряд %1 заповнений. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -331,19 +331,19 @@
         <translation>&amp;Підказка</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Тренувальна гра: не для Топ-20</translation>
+        <translation>Тренувальна гра, не для Топ 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Без підказки: жоден код не підходить до оцінених рядів.</translation>
+        <translation>Підказки немає. Жоден код не підходить до оцінених рядів.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -351,9 +351,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>Залишився 1 код: він у тебе</translation>
+        <translation>Залишився 1 код, він у тебе</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -389,7 +389,7 @@
     <name>TForm2</name>
     <message>
         <source>Top 20</source>
-        <translation>Топ-20</translation>
+        <translation>Топ 20</translation>
     </message>
     <message>
         <source>Name</source>
@@ -420,12 +420,12 @@
         <translation>місця з %1 по %2 порожні</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Ваш запис не збережено: інша гра утримувала Топ-20 довше ніж %1 с.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Ваш запис не збережено. Інша гра утримувала Топ 20 довше ніж %1 с.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
-        <translation>Очікування, доки інша гра завершить збереження Топ-20.</translation>
+        <translation>Очікування, доки інша гра завершить збереження Топ 20.</translation>
     </message>
     <message>
         <source>Your entry is saved.</source>
@@ -437,41 +437,41 @@
         <translation>%1, %2, етап %3, не збережено</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Диск заповнений: Топ-20 не збережено.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>Диск заповнений. Топ 20 не збережено.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>До %1 не можна записувати: Топ-20 не збережено.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>До %1 не можна записувати. Топ 20 не збережено.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Топ-20 не можна заблокувати: %1 — це тека. Топ-20 не збережено.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Топ 20 не можна заблокувати, %1 є текою. Топ 20 не збережено.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Топ-20 не можна заблокувати: %1 — це символічне посилання. Топ-20 не збережено.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Топ 20 не можна заблокувати, %1 є символічним посиланням. Топ 20 не збережено.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Топ-20 не можна заблокувати: %1 — не звичайний файл. Топ-20 не збережено.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Топ 20 не можна заблокувати, %1 не звичайний файл. Топ 20 не збережено.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Топ-20 не можна заблокувати: %1 не можна відкрити. Топ-20 не збережено.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Топ 20 не можна заблокувати, %1 не можна відкрити. Топ 20 не збережено.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>Не вдалося записати %1 (%2): Топ-20 не збережено.</translation>
+        <translation>Не вдалося записати %1, %2. Топ 20 не збережено.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Збереження Топ-20: очікування, доки інша гра завершить збереження (не більше %1 с).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Збереження Топ 20. Очікування, доки інша гра завершить збереження, не більше %1 с.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Ваш запис не збережено: гру закрили, поки вона чекала на іншу гру.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Ваш запис не збережено. Гру закрили, поки вона чекала на іншу гру.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -502,8 +502,8 @@
         <translation>Файл довідки завеликий для показу.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>Решту файлу довідки не показано: він задовгий.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>Решту файлу довідки не показано, файл задовгий.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -525,9 +525,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Досягнуто етап %1. Твоє ім&apos;я для Топ-20:</translation>
+        <translation>Досягнуто етап %1. Твоє ім&apos;я для Топ 20.</translation>
     </message>
 </context>
 <context>
