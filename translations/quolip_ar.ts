@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>الطباعة غير متاحة: %1</translation>
+        <translation>الطباعة غير متاحة. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>لا توجد طابعة. أعدّ طابعة واجعلها الطابعة الافتراضية.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>لم تقبل الطابعة مهمة الطباعة: %1</translation>
+        <translation>لم تقبل الطابعة مهمة الطباعة. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -169,19 +169,19 @@
         <translation>وتد تقييم أبيض</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>الشيفرة، العمود %1: %2</translation>
+        <translation>الشيفرة، العمود %1، %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>الصف %1، العمود %2: %3</translation>
+        <translation>الصف %1، العمود %2، %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>الصف %1: %2؛ %3، %4</translation>
+        <translation>الصف %1. %2. %3، %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -208,9 +208,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>الصف الحالي: %1</translation>
+        <translation>الصف الحالي، %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -233,24 +233,24 @@
         <translation>وتد %1</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>وتد %1، المفتاح %2: انقر بالزر الأيمن أو اضغط %2 لوضعه في الخانة الفارغة التالية من الصف، أو اسحبه إلى خانة</translation>
+        <translation>وتد %1، المفتاح %2. انقر بالزر الأيمن أو اضغط %2 لوضعه في الخانة الفارغة التالية من الصف، أو اسحبه إلى خانة</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>الصف %1: %2، %3. %4.</translation>
+        <translation>الصف %1. %2، %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>الصف %1، قيد اللعب: %2.</translation>
+        <translation>الصف %1، قيد اللعب. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>الصف %1: لم يُلعب بعد.</translation>
+        <translation>الصف %1، لم يُلعب بعد.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -275,9 +275,9 @@
         <translation>اللوحة، الجولة %1، الصف %2 من %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>المفاتيح من 1 إلى 6: %1.</translation>
+        <translation>المفاتيح من 1 إلى 6، %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -290,9 +290,9 @@
         <translation>لعبة جديدة.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>أُزيل: %1، الصف %2، العمود %3</translation>
+        <translation>أُزيل، %1، الصف %2، العمود %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -300,14 +300,14 @@
         <translation>السهمان لأعلى ولأسفل يقرآن الصفوف، ولليسار ولليمين الخانات، وTab ينتقل إلى الزر حين يمتلئ الصف.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>الصف %1 غير ممتلئ: %2.</translation>
+        <translation>الصف %1 غير ممتلئ. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>الصف %1 ممتلئ: %2.</translation>
+        <translation>الصف %1 ممتلئ. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -350,19 +350,19 @@
         <translation>&amp;تلميح</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>لعبة تدريب: لا تدخل أفضل 20</translation>
+        <translation>لعبة تدريب، لا تدخل أفضل 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>لا تلميح: لا شيفرة تناسب الصفوف المقيَّمة.</translation>
+        <translation>لا تلميح. لا شيفرة تناسب الصفوف المقيَّمة.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>؛ </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -370,9 +370,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>بقيت شيفرة واحدة: لقد وجدتها</translation>
+        <translation>بقيت شيفرة واحدة، لقد وجدتها</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -432,8 +432,8 @@
         <translation>الخانات من %1 إلى %2 فارغة</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>لم يُحفظ إدخالك: احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %1 ث.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %1 ث.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -449,41 +449,41 @@
         <translation>%1، %2، الجولة %3، لم يُحفظ</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>القرص ممتلئ: لم تُحفظ قائمة أفضل 20.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>القرص ممتلئ. لم تُحفظ قائمة أفضل 20.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>لا يُسمح بالكتابة في %1: لم تُحفظ قائمة أفضل 20.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>لا يُسمح بالكتابة في %1. لم تُحفظ قائمة أفضل 20.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>تعذّر قفل قائمة أفضل 20: %1 مجلد. لم تُحفظ قائمة أفضل 20.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>تعذّر قفل قائمة أفضل 20، %1 مجلد. لم تُحفظ قائمة أفضل 20.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>تعذّر قفل قائمة أفضل 20: %1 رابط رمزي. لم تُحفظ قائمة أفضل 20.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>تعذّر قفل قائمة أفضل 20، %1 رابط رمزي. لم تُحفظ قائمة أفضل 20.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>تعذّر قفل قائمة أفضل 20: %1 ليس ملفًا عاديًا. لم تُحفظ قائمة أفضل 20.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>تعذّر قفل قائمة أفضل 20، %1 ليس ملفًا عاديًا. لم تُحفظ قائمة أفضل 20.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>تعذّر قفل قائمة أفضل 20: لا يُسمح بفتح %1. لم تُحفظ قائمة أفضل 20.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>تعذّر قفل قائمة أفضل 20، لا يُسمح بفتح %1. لم تُحفظ قائمة أفضل 20.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>تعذّرت كتابة %1 (%2): لم تُحفظ قائمة أفضل 20.</translation>
+        <translation>تعذّرت كتابة %1، %2. لم تُحفظ قائمة أفضل 20.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>جارٍ حفظ قائمة أفضل 20: في انتظار أن تنتهي لعبة أخرى من الحفظ (%1 ث على الأكثر).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، %1 ث على الأكثر.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>لم يُحفظ إدخالك: أُغلقت اللعبة بينما كانت تنتظر لعبة أخرى.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>لم يُحفظ إدخالك. أُغلقت اللعبة بينما كانت تنتظر لعبة أخرى.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -514,8 +514,8 @@
         <translation>ملف المساعدة أكبر من أن يُعرض.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>لم يُعرض باقي ملف المساعدة: إنه طويل جدًا.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>لم يُعرض باقي ملف المساعدة، إنه طويل جدًا.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -537,9 +537,9 @@
         <translation>موافق!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>وصلت إلى الجولة %1. اسمك لقائمة أفضل 20:</translation>
+        <translation>وصلت إلى الجولة %1. اسمك لقائمة أفضل 20.</translation>
     </message>
 </context>
 <context>

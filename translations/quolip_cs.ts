@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Tisk není k dispozici: %1</translation>
+        <translation>Tisk není k dispozici. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Není k dispozici žádná tiskárna. Nastav tiskárnu a zvol ji jako výchozí.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>Tiskárna tiskovou úlohu nepřijala: %1</translation>
+        <translation>Tiskárna tiskovou úlohu nepřijala. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -169,19 +169,19 @@
         <translation>bílý hodnoticí kolík</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Kód, sloupec %1: %2</translation>
+        <translation>Kód, sloupec %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Řada %1, sloupec %2: %3</translation>
+        <translation>Řada %1, sloupec %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Řada %1: %2; %3, %4</translation>
+        <translation>Řada %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -202,9 +202,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Aktuální řada: %1</translation>
+        <translation>Aktuální řada, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -227,24 +227,24 @@
         <translation>%1 kolík</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>%1 kolík, klávesa %2: klikni pravým tlačítkem nebo stiskni %2 a kolík se vloží do dalšího volného pole řady, nebo ho přetáhni na pole</translation>
+        <translation>%1 kolík, klávesa %2. Klikni pravým tlačítkem nebo stiskni %2 a kolík se vloží do dalšího volného pole řady, nebo ho přetáhni na pole</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Řada %1: %2, %3. %4.</translation>
+        <translation>Řada %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Řada %1, ve hře: %2.</translation>
+        <translation>Řada %1, ve hře. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Řada %1: zatím nehraná.</translation>
+        <translation>Řada %1, zatím nehraná.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -266,9 +266,9 @@
         <translation>Hrací deska, kolo %1, řada %2 z %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Klávesy 1 až 6: %1.</translation>
+        <translation>Klávesy 1 až 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -281,9 +281,9 @@
         <translation>Nová hra.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Vráceno: %1, řada %2, sloupec %3</translation>
+        <translation>Vráceno, %1, řada %2, sloupec %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -291,14 +291,14 @@
         <translation>Šipky nahoru a dolů čtou řady, vlevo a vpravo pole, Tab přejde na tlačítko, když je řada plná.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Řada %1 není plná: %2.</translation>
+        <translation>Řada %1 není plná. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Řada %1 je plná: %2.</translation>
+        <translation>Řada %1 je plná. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -331,19 +331,19 @@
         <translation>&amp;Rada</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Cvičná hra: ne do Top 20</translation>
+        <translation>Cvičná hra, ne do Top 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Bez rady: žádný kód neodpovídá ohodnoceným řadám.</translation>
+        <translation>Bez rady. Žádný kód neodpovídá ohodnoceným řadám.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -351,9 +351,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>Zbývá 1 kód: máš ho</translation>
+        <translation>Zbývá 1 kód, máš ho</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -420,8 +420,8 @@
         <translation>místa %1 až %2 prázdná</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Váš záznam nebyl uložen: jiná hra držela Top 20 déle než %1 s.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Váš záznam nebyl uložen. Jiná hra držela Top 20 déle než %1 s.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -437,41 +437,41 @@
         <translation>%1, %2, kolo %3, neuloženo</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Disk je plný: Top 20 nebyl uložen.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>Disk je plný. Top 20 nebyl uložen.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>Do %1 nelze zapisovat: Top 20 nebyl uložen.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>Do %1 nelze zapisovat. Top 20 nebyl uložen.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Top 20 nelze zamknout: %1 je složka. Top 20 nebyl uložen.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Top 20 nelze zamknout, %1 je složka. Top 20 nebyl uložen.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Top 20 nelze zamknout: %1 je symbolický odkaz. Top 20 nebyl uložen.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Top 20 nelze zamknout, %1 je symbolický odkaz. Top 20 nebyl uložen.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Top 20 nelze zamknout: %1 není obyčejný soubor. Top 20 nebyl uložen.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Top 20 nelze zamknout, %1 není obyčejný soubor. Top 20 nebyl uložen.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Top 20 nelze zamknout: %1 nelze otevřít. Top 20 nebyl uložen.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Top 20 nelze zamknout, %1 nelze otevřít. Top 20 nebyl uložen.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>%1 nelze zapsat (%2): Top 20 nebyl uložen.</translation>
+        <translation>%1 nelze zapsat, %2. Top 20 nebyl uložen.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Ukládá se Top 20: čeká se, až jiná hra dokončí ukládání (nejvýše %1 s).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Ukládá se Top 20. Čeká se, až jiná hra dokončí ukládání, nejvýše %1 s.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Váš záznam nebyl uložen: hra byla zavřena, když čekala na jinou hru.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Váš záznam nebyl uložen. Hra byla zavřena, když čekala na jinou hru.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -502,8 +502,8 @@
         <translation>Soubor nápovědy je příliš velký na zobrazení.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>Zbytek souboru nápovědy je vynechán: je příliš dlouhý.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>Zbytek souboru nápovědy je vynechán, je příliš dlouhý.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -525,9 +525,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Dosažené kolo: %1. Tvé jméno do Top 20:</translation>
+        <translation>Dosažené kolo %1. Tvé jméno do Top 20.</translation>
     </message>
 </context>
 <context>

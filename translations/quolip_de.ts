@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Drucken ist nicht möglich: %1</translation>
+        <translation>Drucken ist nicht möglich. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Es gibt keinen Drucker. Richte einen Drucker ein und mach ihn zum Standarddrucker.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>Der Drucker hat den Druckauftrag nicht angenommen: %1</translation>
+        <translation>Der Drucker hat den Druckauftrag nicht angenommen. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -169,19 +169,19 @@
         <translation>weißer Wertungsstift</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Code, Spalte %1: %2</translation>
+        <translation>Code, Spalte %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Reihe %1, Spalte %2: %3</translation>
+        <translation>Reihe %1, Spalte %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Reihe %1: %2; %3, %4</translation>
+        <translation>Reihe %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -200,9 +200,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Aktuelle Reihe: %1</translation>
+        <translation>Aktuelle Reihe, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -222,27 +222,27 @@
     <message>
         <source>%1 peg</source>
         <comment>a peg of the tray; %1 is its colour</comment>
-        <translation>Stift: %1</translation>
+        <translation>Stift %1</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>Stift: %1, Taste %2: Rechtsklick oder Taste %2 setzt ihn ins nächste freie Feld der Reihe; du kannst ihn auch auf ein Feld ziehen</translation>
+        <translation>Stift %1, Taste %2. Rechtsklick oder Taste %2 setzt ihn ins nächste freie Feld der Reihe, du kannst ihn auch auf ein Feld ziehen</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Reihe %1: %2, %3. %4.</translation>
+        <translation>Reihe %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Reihe %1, im Spiel: %2.</translation>
+        <translation>Reihe %1, im Spiel. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Reihe %1: noch nicht gespielt.</translation>
+        <translation>Reihe %1, noch nicht gespielt.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -263,9 +263,9 @@
         <translation>Spielbrett, Level %1, Reihe %2 von %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Tasten 1 bis 6: %1.</translation>
+        <translation>Tasten 1 bis 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -278,9 +278,9 @@
         <translation>Neues Spiel.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Zurückgenommen: %1, Reihe %2, Spalte %3</translation>
+        <translation>Zurückgenommen, %1, Reihe %2, Spalte %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -288,14 +288,14 @@
         <translation>Pfeil nach oben und unten lesen die Reihen, links und rechts die Felder, Tab geht zum Knopf, wenn die Reihe voll ist.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Reihe %1 nicht voll: %2.</translation>
+        <translation>Reihe %1 nicht voll. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Reihe %1 voll: %2.</translation>
+        <translation>Reihe %1 voll. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -328,19 +328,19 @@
         <translation>T&amp;ipp</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Übungsspiel: nicht für die Top 20</translation>
+        <translation>Übungsspiel, nicht für die Top 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Kein Tipp: kein Code passt zu den bewerteten Reihen.</translation>
+        <translation>Kein Tipp. Kein Code passt zu den bewerteten Reihen.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -348,9 +348,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>1 Code übrig: du hast ihn</translation>
+        <translation>1 Code übrig, du hast ihn</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -416,8 +416,8 @@
         <translation>Plätze %1 bis %2 leer</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Dein Eintrag wurde nicht gespeichert: Ein anderes Spiel hielt die Top 20 länger als %1 s.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Dein Eintrag wurde nicht gespeichert. Ein anderes Spiel hielt die Top 20 länger als %1 s.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -433,41 +433,41 @@
         <translation>%1, %2, Level %3, nicht gespeichert</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Die Festplatte ist voll: Die Top 20 wurden nicht gespeichert.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>Die Festplatte ist voll. Die Top 20 wurden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>%1 darf nicht geschrieben werden: Die Top 20 wurden nicht gespeichert.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>%1 darf nicht geschrieben werden. Die Top 20 wurden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Die Top 20 lassen sich nicht sperren: %1 ist ein Ordner. Die Top 20 wurden nicht gespeichert.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Die Top 20 lassen sich nicht sperren, %1 ist ein Ordner. Die Top 20 wurden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Die Top 20 lassen sich nicht sperren: %1 ist ein symbolischer Link. Die Top 20 wurden nicht gespeichert.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Die Top 20 lassen sich nicht sperren, %1 ist ein symbolischer Link. Die Top 20 wurden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Die Top 20 lassen sich nicht sperren: %1 ist keine gewöhnliche Datei. Die Top 20 wurden nicht gespeichert.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Die Top 20 lassen sich nicht sperren, %1 ist keine gewöhnliche Datei. Die Top 20 wurden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Die Top 20 lassen sich nicht sperren: %1 darf nicht geöffnet werden. Die Top 20 wurden nicht gespeichert.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Die Top 20 lassen sich nicht sperren, %1 darf nicht geöffnet werden. Die Top 20 wurden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>%1 konnte nicht geschrieben werden (%2): Die Top 20 wurden nicht gespeichert.</translation>
+        <translation>%1 konnte nicht geschrieben werden, %2. Die Top 20 wurden nicht gespeichert.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Die Top 20 werden gespeichert: Warte, bis ein anderes Spiel fertig gespeichert hat (höchstens %1 s).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Die Top 20 werden gespeichert. Warte, bis ein anderes Spiel fertig gespeichert hat, höchstens %1 s.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Dein Eintrag wurde nicht gespeichert: Das Spiel wurde geschlossen, während es auf ein anderes Spiel wartete.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Dein Eintrag wurde nicht gespeichert. Das Spiel wurde geschlossen, während es auf ein anderes Spiel wartete.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -498,8 +498,8 @@
         <translation>Die Hilfedatei ist zu groß zum Anzeigen.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>Der Rest der Hilfedatei fehlt hier: Sie ist zu lang zum Anzeigen.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>Der Rest der Hilfedatei fehlt hier, sie ist zu lang zum Anzeigen.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -521,9 +521,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Level %1 erreicht. Dein Name für die Top 20:</translation>
+        <translation>Level %1 erreicht. Dein Name für die Top 20.</translation>
     </message>
 </context>
 <context>

@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>No se puede imprimir: %1</translation>
+        <translation>No se puede imprimir. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>No hay ninguna impresora. Configura una y ponla como predeterminada.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>La impresora no aceptó el trabajo de impresión: %1</translation>
+        <translation>La impresora no aceptó el trabajo de impresión. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -169,19 +169,19 @@
         <translation>marcador blanco</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Código, columna %1: %2</translation>
+        <translation>Código, columna %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Fila %1, columna %2: %3</translation>
+        <translation>Fila %1, columna %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Fila %1: %2; %3, %4</translation>
+        <translation>Fila %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -200,9 +200,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Fila actual: %1</translation>
+        <translation>Fila actual, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -225,24 +225,24 @@
         <translation>ficha %1</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>ficha %1, tecla %2: haz clic derecho o pulsa %2 para ponerla en la siguiente casilla libre de la fila, o arrástrala a una casilla</translation>
+        <translation>ficha %1, tecla %2. Haz clic derecho o pulsa %2 para ponerla en la siguiente casilla libre de la fila, o arrástrala a una casilla</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Fila %1: %2, %3. %4.</translation>
+        <translation>Fila %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Fila %1, en juego: %2.</translation>
+        <translation>Fila %1, en juego. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Fila %1: aún sin jugar.</translation>
+        <translation>Fila %1, aún sin jugar.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -263,9 +263,9 @@
         <translation>Tablero, nivel %1, fila %2 de %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Teclas 1 a 6: %1.</translation>
+        <translation>Teclas 1 a 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -278,9 +278,9 @@
         <translation>Nueva partida.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Retirada: %1, fila %2, columna %3</translation>
+        <translation>Retirada, %1, fila %2, columna %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -288,14 +288,14 @@
         <translation>Arriba y Abajo leen las filas, Izquierda y Derecha las casillas, Tab va al botón cuando la fila está llena.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Fila %1 no llena: %2.</translation>
+        <translation>Fila %1 no llena. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Fila %1 llena: %2.</translation>
+        <translation>Fila %1 llena. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -328,19 +328,19 @@
         <translation>&amp;Pista</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Partida de práctica: fuera del Top 20</translation>
+        <translation>Partida de práctica, fuera del Top 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Sin pista: ningún código encaja con las filas puntuadas.</translation>
+        <translation>Sin pista. Ningún código encaja con las filas puntuadas.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -348,9 +348,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>Queda 1 código: lo tienes</translation>
+        <translation>Queda 1 código, lo tienes</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -416,8 +416,8 @@
         <translation>puestos %1 a %2 vacíos</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Tu entrada no se guardó: otra partida retuvo el Top 20 más de %1 s.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Tu entrada no se guardó. Otra partida retuvo el Top 20 más de %1 s.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -433,41 +433,41 @@
         <translation>%1, %2, nivel %3, sin guardar</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>El disco está lleno: el Top 20 no se guardó.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>El disco está lleno. El Top 20 no se guardó.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>No se puede escribir en %1: el Top 20 no se guardó.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>No se puede escribir en %1. El Top 20 no se guardó.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>No se puede bloquear el Top 20: %1 es una carpeta. El Top 20 no se guardó.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>No se puede bloquear el Top 20, %1 es una carpeta. El Top 20 no se guardó.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>No se puede bloquear el Top 20: %1 es un enlace simbólico. El Top 20 no se guardó.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>No se puede bloquear el Top 20, %1 es un enlace simbólico. El Top 20 no se guardó.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>No se puede bloquear el Top 20: %1 no es un archivo normal. El Top 20 no se guardó.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>No se puede bloquear el Top 20, %1 no es un archivo normal. El Top 20 no se guardó.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>No se puede bloquear el Top 20: no se puede abrir %1. El Top 20 no se guardó.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>No se puede bloquear el Top 20, no se puede abrir %1. El Top 20 no se guardó.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>No se pudo escribir %1 (%2): el Top 20 no se guardó.</translation>
+        <translation>No se pudo escribir %1, %2. El Top 20 no se guardó.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Guardando el Top 20: esperando a que otra partida termine de guardar (%1 s como máximo).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Guardando el Top 20. Esperando a que otra partida termine de guardar, %1 s como máximo.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Tu entrada no se guardó: el juego se cerró mientras esperaba a otra partida.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Tu entrada no se guardó. El juego se cerró mientras esperaba a otra partida.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -498,8 +498,8 @@
         <translation>El archivo de ayuda es demasiado grande para mostrarlo.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>El resto del archivo de ayuda no se muestra: es demasiado largo.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>El resto del archivo de ayuda no se muestra, es demasiado largo.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -521,9 +521,9 @@
         <translation>¡Vale!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Nivel %1 alcanzado. Tu nombre para el Top 20:</translation>
+        <translation>Nivel %1 alcanzado. Tu nombre para el Top 20.</translation>
     </message>
 </context>
 <context>

@@ -38,26 +38,26 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Ezin da inprimatu: %1</translation>
+        <translation>Ezin da inprimatu. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Ez dago inprimagailurik. Konfiguratu inprimagailu bat eta ezarri lehenetsi gisa.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>Inprimagailuak ez du inprimatze-lana onartu: %1</translation>
+        <translation>Inprimagailuak ez du inprimatze lana onartu. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
-        <translation>Inprimagailuak ez du inprimatze-lana onartu</translation>
+        <translation>Inprimagailuak ez du inprimatze lana onartu</translation>
     </message>
     <message>
         <source>The print job could not be made.</source>
-        <translation>Ezin izan da inprimatze-lana sortu.</translation>
+        <translation>Ezin izan da inprimatze lana sortu.</translation>
     </message>
 </context>
 <context>
@@ -134,7 +134,7 @@
     <message>
         <source>Peg symbols</source>
         <extracomment>Draws a symbol on each peg, so colours can be told apart without colour vision.</extracomment>
-        <translation>Ziri-ikurrak</translation>
+        <translation>Ziri ikurrak</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -169,19 +169,19 @@
         <translation>markatzaile zuria</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Kodea, %1. zutabea: %2</translation>
+        <translation>Kodea, %1. zutabea, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>%1. errenkada, %2. zutabea: %3</translation>
+        <translation>%1. errenkada, %2. zutabea, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>%1. errenkada: %2; %3, %4</translation>
+        <translation>%1. errenkada. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -200,9 +200,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Uneko errenkada: %1</translation>
+        <translation>Uneko errenkada, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -225,24 +225,24 @@
         <translation>ziri %1</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>ziri %1, %2 tekla: egin eskuineko klik edo sakatu %2 errenkadako hurrengo zulo hutsean jartzeko, edo arrastatu zulo batera</translation>
+        <translation>ziri %1, %2 tekla. Egin eskuineko klik edo sakatu %2 errenkadako hurrengo zulo hutsean jartzeko, edo arrastatu zulo batera</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>%1. errenkada: %2, %3. %4.</translation>
+        <translation>%1. errenkada. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>%1. errenkada, jokoan: %2.</translation>
+        <translation>%1. errenkada, jokoan. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>%1. errenkada: oraindik jokatu gabe.</translation>
+        <translation>%1. errenkada, oraindik jokatu gabe.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -263,9 +263,9 @@
         <translation>Taula, %1. maila, %2. errenkada, %3 guztira.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>1etik 6rako teklak: %1.</translation>
+        <translation>Bat eta sei arteko teklak, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -278,9 +278,9 @@
         <translation>Joko berria.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Kenduta: %1, %2. errenkada, %3. zutabea</translation>
+        <translation>Kenduta, %1, %2. errenkada, %3. zutabea</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -288,14 +288,14 @@
         <translation>Gora eta behera geziek errenkadak irakurtzen dituzte, ezkerrera eta eskuinera zuloak, Tab botoira doa errenkada betetakoan.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>%1. errenkada ez dago beteta: %2.</translation>
+        <translation>%1. errenkada ez dago beteta. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>%1. errenkada beteta dago: %2.</translation>
+        <translation>%1. errenkada beteta dago. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -328,19 +328,19 @@
         <translation>&amp;Pista</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Praktika-jokoa: ez Top 20rako</translation>
+        <translation>Praktika jokoa, ez da Top 20rako</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Pistarik ez: ez dago puntuatutako errenkadekin bat datorren koderik.</translation>
+        <translation>Pistarik ez. Ez dago puntuatutako errenkadekin bat datorren koderik.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -348,9 +348,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>Kode 1 geratzen da: baduzu</translation>
+        <translation>Kode 1 geratzen da, baduzu</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -368,7 +368,7 @@
     <message>
         <source>Practice game</source>
         <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
-        <translation>Praktika-jokoa</translation>
+        <translation>Praktika jokoa</translation>
     </message>
     <message>
         <source>Practice aids</source>
@@ -416,8 +416,8 @@
         <translation>%1. postutik %2. postura hutsik</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Zure sarrera ez da gorde: beste joko batek %1 s baino gehiago eduki du Top 20.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Zure sarrera ez da gorde. Beste joko batek %1 s baino gehiago eduki du Top 20.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -433,41 +433,41 @@
         <translation>%1, %2, %3. maila, gorde gabe</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Diskoa beteta dago: Top 20 ez da gorde.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>Diskoa beteta dago. Top 20 ez da gorde.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>Ezin da %1 idatzi: Top 20 ez da gorde.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>Ezin da %1 idatzi. Top 20 ez da gorde.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Ezin da Top 20 blokeatu: %1 karpeta bat da. Top 20 ez da gorde.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Ezin da Top 20 blokeatu, %1 karpeta bat da. Top 20 ez da gorde.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Ezin da Top 20 blokeatu: %1 esteka sinboliko bat da. Top 20 ez da gorde.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Ezin da Top 20 blokeatu, %1 esteka sinboliko bat da. Top 20 ez da gorde.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Ezin da Top 20 blokeatu: %1 ez da fitxategi arrunt bat. Top 20 ez da gorde.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Ezin da Top 20 blokeatu, %1 ez da fitxategi arrunt bat. Top 20 ez da gorde.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Ezin da Top 20 blokeatu: ezin da %1 ireki. Top 20 ez da gorde.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Ezin da Top 20 blokeatu, ezin da %1 ireki. Top 20 ez da gorde.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>Ezin izan da %1 idatzi (%2): Top 20 ez da gorde.</translation>
+        <translation>Ezin izan da %1 idatzi, %2. Top 20 ez da gorde.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Top 20 gordetzen: beste joko batek gordetzen amaitu arte itxaroten (gehienez %1 s).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Top 20 gordetzen. Beste joko batek gordetzen amaitu arte itxaroten, gehienez %1 s.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Zure sarrera ez da gorde: jokoa itxi egin da beste joko baten zain zegoela.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Zure sarrera ez da gorde. Jokoa itxi egin da beste joko baten zain zegoela.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -495,15 +495,15 @@
     </message>
     <message>
         <source>The help file is too large to show.</source>
-        <translation>Laguntza-fitxategia handiegia da erakusteko.</translation>
+        <translation>Laguntza fitxategia handiegia da erakusteko.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>Laguntza-fitxategiaren gainerakoa ez da erakusten: luzeegia da.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>Laguntza fitxategiaren gainerakoa ez da erakusten, luzeegia da.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
-        <translation>Laguntza-fitxategia hutsik dago.</translation>
+        <translation>Laguntza fitxategia hutsik dago.</translation>
     </message>
 </context>
 <context>
@@ -521,9 +521,9 @@
         <translation>Ados!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>%1. maila lortu duzu. Zure izena Top 20rako:</translation>
+        <translation>%1. maila lortu duzu. Zure izena Top 20rako.</translation>
     </message>
 </context>
 <context>

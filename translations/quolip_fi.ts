@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Tulostus ei ole käytettävissä: %1</translation>
+        <translation>Tulostus ei ole käytettävissä. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Tulostinta ei ole. Lisää tulostin ja aseta se oletukseksi.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>Tulostin ei ottanut tulostustyötä vastaan: %1</translation>
+        <translation>Tulostin ei ottanut tulostustyötä vastaan. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -169,19 +169,19 @@
         <translation>valkoinen tulosnappi</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Koodi, sarake %1: %2</translation>
+        <translation>Koodi, sarake %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Rivi %1, sarake %2: %3</translation>
+        <translation>Rivi %1, sarake %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Rivi %1: %2; %3, %4</translation>
+        <translation>Rivi %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -200,9 +200,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Nykyinen rivi: %1</translation>
+        <translation>Nykyinen rivi, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -225,24 +225,24 @@
         <translation>%1 nappi</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>%1 nappi, näppäin %2: napsauta hiiren oikealla tai paina %2, niin nappi menee rivin seuraavaan tyhjään reikään, tai vedä se reikään</translation>
+        <translation>%1 nappi, näppäin %2. Napsauta hiiren oikealla tai paina %2, niin nappi menee rivin seuraavaan tyhjään reikään, tai vedä se reikään</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Rivi %1: %2, %3. %4.</translation>
+        <translation>Rivi %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Rivi %1, pelissä: %2.</translation>
+        <translation>Rivi %1, pelissä. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Rivi %1: ei vielä pelattu.</translation>
+        <translation>Rivi %1, ei vielä pelattu.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -263,9 +263,9 @@
         <translation>Pelilauta, taso %1, rivi %2, rivejä yhteensä %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Näppäimet yhdestä kuuteen: %1.</translation>
+        <translation>Näppäimet yhdestä kuuteen, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -278,24 +278,24 @@
         <translation>Uusi peli.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Otettu pois: %1, rivi %2, sarake %3</translation>
+        <translation>Otettu pois, %1, rivi %2, sarake %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
         <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
-        <translation>Ylä- ja alanuoli lukevat rivit, nuolet vasemmalle ja oikealle reiät, sarkain siirtyy painikkeeseen, kun rivi on täynnä.</translation>
+        <translation>Nuolet ylös ja alas lukevat rivit, nuolet vasemmalle ja oikealle reiät, sarkain siirtyy painikkeeseen, kun rivi on täynnä.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Rivi %1 ei ole täynnä: %2.</translation>
+        <translation>Rivi %1 ei ole täynnä. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Rivi %1 täynnä: %2.</translation>
+        <translation>Rivi %1 täynnä. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -328,19 +328,19 @@
         <translation>&amp;Vihje</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Harjoituspeli: ei Top 20 -listalle</translation>
+        <translation>Harjoituspeli, ei listalle Top 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Ei vihjettä: mikään koodi ei sovi pisteytettyihin riveihin.</translation>
+        <translation>Ei vihjettä. Mikään koodi ei sovi pisteytettyihin riveihin.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -348,9 +348,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>1 koodi jäljellä: sinulla on se</translation>
+        <translation>1 koodi jäljellä, sinulla on se</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -416,12 +416,12 @@
         <translation>sijat %1 ja sen jälkeiset sijaan %2 asti tyhjiä</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Tulostasi ei tallennettu: toinen peli piti Top 20 -listaa yli %1 s.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Tulostasi ei tallennettu. Toinen peli piti listaa Top 20 yli %1 s.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
-        <translation>Odotetaan, että toinen peli saa Top 20 -listan tallennettua.</translation>
+        <translation>Odotetaan, että toinen peli saa listan Top 20 tallennettua.</translation>
     </message>
     <message>
         <source>Your entry is saved.</source>
@@ -433,41 +433,41 @@
         <translation>%1, %2, taso %3, ei tallennettu</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Levy on täynnä: Top 20 -listaa ei tallennettu.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>Levy on täynnä. Listaa Top 20 ei tallennettu.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>Tiedostoon %1 ei saa kirjoittaa: Top 20 -listaa ei tallennettu.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>Tiedostoon %1 ei saa kirjoittaa. Listaa Top 20 ei tallennettu.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Top 20 -listaa ei voi lukita: %1 on kansio. Top 20 -listaa ei tallennettu.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Listaa Top 20 ei voi lukita, %1 on kansio. Listaa Top 20 ei tallennettu.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Top 20 -listaa ei voi lukita: %1 on symbolinen linkki. Top 20 -listaa ei tallennettu.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Listaa Top 20 ei voi lukita, %1 on symbolinen linkki. Listaa Top 20 ei tallennettu.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Top 20 -listaa ei voi lukita: %1 ei ole tavallinen tiedosto. Top 20 -listaa ei tallennettu.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Listaa Top 20 ei voi lukita, %1 ei ole tavallinen tiedosto. Listaa Top 20 ei tallennettu.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Top 20 -listaa ei voi lukita: tiedostoa %1 ei saa avata. Top 20 -listaa ei tallennettu.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Listaa Top 20 ei voi lukita, tiedostoa %1 ei saa avata. Listaa Top 20 ei tallennettu.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>Tiedostoon %1 ei voitu kirjoittaa (%2): Top 20 -listaa ei tallennettu.</translation>
+        <translation>Tiedostoon %1 ei voitu kirjoittaa, %2. Listaa Top 20 ei tallennettu.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Top 20 -listaa tallennetaan: odotetaan, että toinen peli saa tallennettua (enintään %1 s).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Listaa Top 20 tallennetaan. Odotetaan, että toinen peli saa tallennettua, enintään %1 s.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Tulostasi ei tallennettu: peli suljettiin, kun se odotti toista peliä.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Tulostasi ei tallennettu. Peli suljettiin, kun se odotti toista peliä.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -498,8 +498,8 @@
         <translation>Ohjetiedosto on liian suuri näytettäväksi.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>Loput ohjetiedostosta jätettiin pois: se on liian pitkä näytettäväksi.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>Loput ohjetiedostosta jätettiin pois, se on liian pitkä näytettäväksi.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -521,9 +521,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Taso %1 saavutettu. Nimesi Top 20 -listalle:</translation>
+        <translation>Taso %1 saavutettu. Nimesi listalle Top 20.</translation>
     </message>
 </context>
 <context>

@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>Impression impossible&#xa0;: %1</translation>
+        <translation>Impression impossible. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
-        <translation>Aucune imprimante disponible. Installez une imprimante et choisissez-la par défaut.</translation>
+        <translation>Aucune imprimante disponible. Installez une imprimante et faites en votre imprimante par défaut.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>L&apos;imprimante a refusé la tâche d&apos;impression&#xa0;: %1</translation>
+        <translation>L&apos;imprimante a refusé la tâche d&apos;impression. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -169,19 +169,19 @@
         <translation>marqueur blanc</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Code, colonne %1&#xa0;: %2</translation>
+        <translation>Code, colonne %1, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>Rangée %1, colonne %2&#xa0;: %3</translation>
+        <translation>Rangée %1, colonne %2, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>Rangée %1&#xa0;: %2&#xa0;; %3, %4</translation>
+        <translation>Rangée %1. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -200,9 +200,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Rangée en cours&#xa0;: %1</translation>
+        <translation>Rangée en cours, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -225,24 +225,24 @@
         <translation>pion %1</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>pion %1, touche %2&#xa0;: clic droit ou touche %2 pour le poser dans la prochaine case vide de la rangée, ou faites-le glisser sur une case</translation>
+        <translation>pion %1, touche %2. Clic droit ou touche %2 pour le poser dans la prochaine case vide de la rangée, ou glissez le sur une case</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>Rangée %1 : %2, %3. %4.</translation>
+        <translation>Rangée %1. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Rangée %1, en jeu : %2.</translation>
+        <translation>Rangée %1, en jeu. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>Rangée %1 : pas encore jouée.</translation>
+        <translation>Rangée %1, pas encore jouée.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -263,9 +263,9 @@
         <translation>Plateau, niveau %1, rangée %2 sur %3.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Touches 1 à 6 : %1.</translation>
+        <translation>Touches 1 à 6, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -278,9 +278,9 @@
         <translation>Nouvelle partie.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Retiré : %1, rangée %2, colonne %3</translation>
+        <translation>Retiré, %1, rangée %2, colonne %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -288,14 +288,14 @@
         <translation>Haut et Bas lisent les rangées, Gauche et Droite les cases, Tab va au bouton quand la rangée est pleine.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Rangée %1 pas pleine : %2.</translation>
+        <translation>Rangée %1 pas pleine. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>Rangée %1 pleine : %2.</translation>
+        <translation>Rangée %1 pleine. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -328,19 +328,19 @@
         <translation>&amp;Indice</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Partie d&apos;entraînement : hors Top 20</translation>
+        <translation>Partie d&apos;entraînement, hors Top 20</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Pas d&apos;indice : aucun code ne convient aux rangées notées.</translation>
+        <translation>Pas d&apos;indice. Aucun code ne convient aux rangées notées.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -348,9 +348,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>1 code restant : vous l&apos;avez</translation>
+        <translation>1 code restant, vous l&apos;avez</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -416,8 +416,8 @@
         <translation>places %1 à %2 vides</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>Votre entrée n&apos;a pas été enregistrée : une autre partie a gardé le Top 20 plus de %1 s.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>Votre entrée n&apos;a pas été enregistrée. Une autre partie a gardé le Top 20 plus de %1 s.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -433,41 +433,41 @@
         <translation>%1, %2, niveau %3, non enregistrée</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>Le disque est plein : le Top 20 n&apos;a pas été enregistré.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>Le disque est plein. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>%1 ne peut pas être écrit : le Top 20 n&apos;a pas été enregistré.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>%1 ne peut pas être écrit. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>Le Top 20 ne peut pas être verrouillé : %1 est un dossier. Le Top 20 n&apos;a pas été enregistré.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>Le Top 20 ne peut pas être verrouillé, %1 est un dossier. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>Le Top 20 ne peut pas être verrouillé : %1 est un lien symbolique. Le Top 20 n&apos;a pas été enregistré.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>Le Top 20 ne peut pas être verrouillé, %1 est un lien symbolique. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>Le Top 20 ne peut pas être verrouillé : %1 n&apos;est pas un fichier ordinaire. Le Top 20 n&apos;a pas été enregistré.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>Le Top 20 ne peut pas être verrouillé, %1 n&apos;est pas un fichier ordinaire. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Le Top 20 ne peut pas être verrouillé : %1 ne peut pas être ouvert. Le Top 20 n&apos;a pas été enregistré.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>Le Top 20 ne peut pas être verrouillé, %1 ne peut pas être ouvert. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>%1 n&apos;a pas pu être écrit (%2) : le Top 20 n&apos;a pas été enregistré.</translation>
+        <translation>%1 n&apos;a pas pu être écrit, %2. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>Enregistrement du Top 20 : en attente qu&apos;une autre partie finisse d&apos;enregistrer (%1 s au plus).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>Enregistrement du Top 20. En attente qu&apos;une autre partie finisse d&apos;enregistrer, %1 s au plus.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>Votre entrée n&apos;a pas été enregistrée : le jeu a été fermé pendant qu&apos;il attendait une autre partie.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>Votre entrée n&apos;a pas été enregistrée. Le jeu a été fermé pendant qu&apos;il attendait une autre partie.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -498,8 +498,8 @@
         <translation>Le fichier d&apos;aide est trop gros pour être affiché.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>La suite du fichier d&apos;aide n&apos;est pas affichée&#xa0;: il est trop long.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>La suite du fichier d&apos;aide n&apos;est pas affichée, il est trop long.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -521,9 +521,9 @@
         <translation>OK&#xa0;!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Niveau %1 atteint. Votre nom pour le Top 20 :</translation>
+        <translation>Niveau %1 atteint. Votre nom pour le Top 20.</translation>
     </message>
 </context>
 <context>

@@ -38,18 +38,18 @@
 <context>
     <name>Printing</name>
     <message>
-        <source>Printing is not available: %1</source>
+        <source>Printing is not available. %1</source>
         <comment>%1 is why the printing module could not be loaded</comment>
-        <translation>A nyomtatás nem érhető el: %1</translation>
+        <translation>A nyomtatás nem érhető el. %1</translation>
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
         <translation>Nincs nyomtató. Állíts be egy nyomtatót, és tedd alapértelmezetté.</translation>
     </message>
     <message>
-        <source>The printer did not take the print job: %1</source>
+        <source>The printer did not take the print job. %1</source>
         <comment>%1 is the print service&apos;s own reason</comment>
-        <translation>A nyomtató nem fogadta el a nyomtatási feladatot: %1</translation>
+        <translation>A nyomtató nem fogadta el a nyomtatási feladatot. %1</translation>
     </message>
     <message>
         <source>The printer did not take the print job</source>
@@ -65,7 +65,7 @@
     <message>
         <source>Unable to write to %1</source>
         <comment>%1 is the settings file&apos;s path</comment>
-        <translation>Nem sikerült írni ide: %1</translation>
+        <translation>Nem sikerült írni ebbe a fájlba, %1</translation>
     </message>
 </context>
 <context>
@@ -169,19 +169,19 @@
         <translation>fehér jelző</translation>
     </message>
     <message>
-        <source>Secret, column %1: %2</source>
+        <source>Secret, column %1, %2</source>
         <comment>%1 is the column 1 to 4, %2 the colour or hidden</comment>
-        <translation>Kód, %1. oszlop: %2</translation>
+        <translation>Kód, %1. oszlop, %2</translation>
     </message>
     <message>
-        <source>Row %1, column %2: %3</source>
+        <source>Row %1, column %2, %3</source>
         <comment>%1 is the row 1 to 8, %2 the column 1 to 4, %3 the colour, empty or blocked</comment>
-        <translation>%1. sor, %2. oszlop: %3</translation>
+        <translation>%1. sor, %2. oszlop, %3</translation>
     </message>
     <message>
-        <source>Row %1: %2; %3, %4</source>
+        <source>Row %1. %2. %3, %4</source>
         <comment>a row&apos;s result: %1 is the row, %2 its four colours, %3 the black and %4 the white key pegs</comment>
-        <translation>%1. sor: %2; %3, %4</translation>
+        <translation>%1. sor. %2. %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n black</source>
@@ -198,9 +198,9 @@
         </translation>
     </message>
     <message>
-        <source>Current row: %1</source>
+        <source>Current row, %1</source>
         <comment>%1 is the row 1 to 8</comment>
-        <translation>Aktuális sor: %1</translation>
+        <translation>Aktuális sor, %1</translation>
     </message>
     <message>
         <source>, </source>
@@ -210,12 +210,12 @@
     <message>
         <source>Level %1 won. The code was %2.</source>
         <comment>spoken; %1 is the level, %2 the four colours of the code</comment>
-        <translation>%1. szint teljesítve. A kód ez volt: %2.</translation>
+        <translation>%1. szint teljesítve. A kód %2 volt.</translation>
     </message>
     <message>
         <source>Game over. The code was %1. Press F2 for a new game.</source>
         <comment>spoken; %1 is the four colours of the code</comment>
-        <translation>Vége a játéknak. A kód ez volt: %1. Új játékhoz nyomd meg az F2-t.</translation>
+        <translation>Vége a játéknak. A kód %1 volt. Új játékhoz nyomd meg az F2 billentyűt.</translation>
     </message>
     <message>
         <source>%1 peg</source>
@@ -223,24 +223,24 @@
         <translation>%1 bábu</translation>
     </message>
     <message>
-        <source>%1 peg, key %2: right-click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
+        <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>%1 bábu, billentyűje: %2. Jobb kattintással vagy ezzel a billentyűvel a sor következő üres helyére teheted, vagy húzd egy helyre</translation>
+        <translation>%1 bábu, billentyűje %2. Jobb kattintással vagy ezzel a billentyűvel a sor következő üres helyére teheted, vagy húzd egy helyre</translation>
     </message>
     <message>
-        <source>Row %1: %2, %3. %4.</source>
+        <source>Row %1. %2, %3. %4.</source>
         <comment>spoken, result first: %1 is the row, %2 the black and %3 the white key pegs, %4 its four colours</comment>
-        <translation>%1. sor: %2, %3. %4.</translation>
+        <translation>%1. sor. %2, %3. %4.</translation>
     </message>
     <message>
-        <source>Row %1, in play: %2.</source>
+        <source>Row %1, in play. %2.</source>
         <comment>spoken; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>%1. sor, játékban: %2.</translation>
+        <translation>%1. sor, játékban. %2.</translation>
     </message>
     <message>
-        <source>Row %1: not played yet.</source>
+        <source>Row %1, not played yet.</source>
         <comment>spoken; %1 is the row</comment>
-        <translation>%1. sor: még nem került sorra.</translation>
+        <translation>%1. sor, még nem került sorra.</translation>
     </message>
     <message numerus="yes">
         <source>Level %1, %n rows.</source>
@@ -260,9 +260,9 @@
         <translation>Tábla, %1. szint, %2. sor, összesen %3 sor.</translation>
     </message>
     <message>
-        <source>Keys 1 to 6: %1.</source>
+        <source>Keys 1 to 6, %1.</source>
         <comment>spoken; %1 the six colours in the order of their keys</comment>
-        <translation>Billentyűk egytől hatig: %1.</translation>
+        <translation>Billentyűk egytől hatig, %1.</translation>
     </message>
     <message>
         <source>%1, row %2, column %3</source>
@@ -275,9 +275,9 @@
         <translation>Új játék.</translation>
     </message>
     <message>
-        <source>Taken back: %1, row %2, column %3</source>
+        <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Visszavéve: %1, %2. sor, %3. oszlop</translation>
+        <translation>Visszavéve, %1, %2. sor, %3. oszlop</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -285,14 +285,14 @@
         <translation>A Fel és Le nyíl a sorokat olvassa, a Balra és Jobbra nyíl a helyeket, a Tab a gombra lép, ha a sor megtelt.</translation>
     </message>
     <message>
-        <source>Row %1 not full: %2.</source>
+        <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>%1. sor nincs tele: %2.</translation>
+        <translation>%1. sor nincs tele. %2.</translation>
     </message>
     <message>
-        <source>Row %1 full: %2.</source>
+        <source>Row %1 full. %2.</source>
         <comment>spoken as a peg key is pressed with the row full; %1 is the row, %2 its four colours</comment>
-        <translation>%1. sor tele: %2.</translation>
+        <translation>%1. sor tele. %2.</translation>
     </message>
     <message>
         <source>Nothing to take back in row %1.</source>
@@ -325,19 +325,19 @@
         <translation>&amp;Tipp</translation>
     </message>
     <message>
-        <source>Practice game: not for the Top 20</source>
+        <source>Practice game, not for the Top 20</source>
         <comment>shown and spoken: practice aids were on in this game</comment>
-        <translation>Gyakorló játék: nem kerül a Top 20-ba</translation>
+        <translation>Gyakorló játék, nem kerül a Top 20 listába</translation>
     </message>
     <message>
-        <source>No hint: no code fits the scored rows.</source>
+        <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Nincs tipp: egy kód sem illik a kiértékelt sorokhoz.</translation>
+        <translation>Nincs tipp. Egy kód sem illik a kiértékelt sorokhoz.</translation>
     </message>
     <message>
-        <source>; </source>
+        <source>. </source>
         <comment>spoken between the pegs one hint places</comment>
-        <translation>; </translation>
+        <translation>. </translation>
     </message>
     <message>
         <source>%1 %2.</source>
@@ -345,9 +345,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left: you have it</source>
+        <source>1 code left, you have it</source>
         <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>1 kód maradt: megvan</translation>
+        <translation>1 kód maradt, megvan</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -374,7 +374,7 @@
     <message>
         <source>Press F2 for a new game.</source>
         <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
-        <translation>Új játékhoz nyomd meg az F2-t.</translation>
+        <translation>Új játékhoz nyomd meg az F2 billentyűt.</translation>
     </message>
 </context>
 <context>
@@ -409,11 +409,11 @@
     <message>
         <source>entries %1 to %2 empty</source>
         <comment>spoken; %1 to %2 are places</comment>
-        <translation>üres: %1. helytől %2. helyig</translation>
+        <translation>üres, %1. helytől %2. helyig</translation>
     </message>
     <message>
-        <source>Your entry was not saved: another game held the Top 20 for more than %1 s.</source>
-        <translation>A bejegyzésed nem lett mentve: egy másik játék több mint %1 mp-ig tartotta a Top 20-at.</translation>
+        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
+        <translation>A bejegyzésed nem lett mentve. Egy másik játék több mint %1 másodpercig tartotta a Top 20 listát.</translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -429,41 +429,41 @@
         <translation>%1, %2, %3. szint, nincs mentve</translation>
     </message>
     <message>
-        <source>The disk is full: the Top 20 was not saved.</source>
-        <translation>A lemez megtelt: a Top 20 nem lett mentve.</translation>
+        <source>The disk is full. The Top 20 was not saved.</source>
+        <translation>A lemez megtelt. A Top 20 nem lett mentve.</translation>
     </message>
     <message>
-        <source>%1 may not be written: the Top 20 was not saved.</source>
-        <translation>A(z) %1 nem írható: a Top 20 nem lett mentve.</translation>
+        <source>%1 may not be written. The Top 20 was not saved.</source>
+        <translation>%1 nem írható. A Top 20 nem lett mentve.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a folder. The Top 20 was not saved.</source>
-        <translation>A Top 20 nem zárolható: a(z) %1 egy mappa. A Top 20 nem lett mentve.</translation>
+        <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
+        <translation>A Top 20 nem zárolható, mert %1 egy mappa. A Top 20 nem lett mentve.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>A Top 20 nem zárolható: a(z) %1 egy szimbolikus link. A Top 20 nem lett mentve.</translation>
+        <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
+        <translation>A Top 20 nem zárolható, mert %1 egy szimbolikus link. A Top 20 nem lett mentve.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>A Top 20 nem zárolható: a(z) %1 nem közönséges fájl. A Top 20 nem lett mentve.</translation>
+        <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
+        <translation>A Top 20 nem zárolható, mert %1 nem közönséges fájl. A Top 20 nem lett mentve.</translation>
     </message>
     <message>
-        <source>The Top 20 cannot be locked: %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>A Top 20 nem zárolható: a(z) %1 nem nyitható meg. A Top 20 nem lett mentve.</translation>
+        <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
+        <translation>A Top 20 nem zárolható, mert %1 nem nyitható meg. A Top 20 nem lett mentve.</translation>
     </message>
     <message>
-        <source>%1 could not be written (%2): the Top 20 was not saved.</source>
+        <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>A(z) %1 nem írható (%2): a Top 20 nem lett mentve.</translation>
+        <translation>%1 nem írható, %2. A Top 20 nem lett mentve.</translation>
     </message>
     <message>
-        <source>Saving the Top 20: waiting for another game to finish saving (at most %1 s).</source>
-        <translation>A Top 20 mentése: várakozás, amíg egy másik játék befejezi a mentést (legfeljebb %1 mp).</translation>
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
+        <translation>A Top 20 mentése. Várakozás, amíg egy másik játék befejezi a mentést, legfeljebb %1 másodpercig.</translation>
     </message>
     <message>
-        <source>Your entry was not saved: the game was closed while it waited for another game to finish saving.</source>
-        <translation>A bejegyzésed nem lett mentve: a játékot bezárták, miközben egy másik játékra várt.</translation>
+        <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
+        <translation>A bejegyzésed nem lett mentve. A játékot bezárták, miközben egy másik játékra várt.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -494,8 +494,8 @@
         <translation>A súgófájl túl nagy a megjelenítéshez.</translation>
     </message>
     <message>
-        <source>The rest of the help file is left out: it is too long to show.</source>
-        <translation>A súgófájl többi része kimaradt: túl hosszú a megjelenítéshez.</translation>
+        <source>The rest of the help file is left out, it is too long to show.</source>
+        <translation>A súgófájl többi része kimaradt, túl hosszú a megjelenítéshez.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -517,9 +517,9 @@
         <translation>OK!</translation>
     </message>
     <message>
-        <source>Level %1 reached. Your name for the Top 20:</source>
+        <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Elért szint: %1. A neved a Top 20 listára:</translation>
+        <translation>Elért szint, %1. A neved a Top 20 listára.</translation>
     </message>
 </context>
 <context>
