@@ -81,7 +81,7 @@
     </message>
     <message>
         <source>Place your buttons !</source>
-        <translation>Pasang pinmu!</translation>
+        <translation>Pasang pin-mu!</translation>
     </message>
     <message>
         <source>Thank you!</source>
