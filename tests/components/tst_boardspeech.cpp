@@ -60,19 +60,19 @@ void TestBoardSpeech::stateToText_data()
     QTest::addColumn<QString>("asked");
     QTest::addColumn<QString>("said");
     QTest::newRow("scored row") << 1 << 2 << false << "rowLine 1"
-                                << "Row 1: 1 black, 2 white. red, blue, empty, yellow.";
+                                << "Row 1. 1 black, 2 white. red, blue, empty, yellow.";
     QTest::newRow("row in play") << 1 << 2 << false << "rowLine 2"
-                                 << "Row 2, in play: empty, green, empty, empty.";
+                                 << "Row 2, in play. empty, green, empty, empty.";
     QTest::newRow("row not played") << 1 << 2 << false << "rowLine 3"
-                                    << "Row 3: not played yet.";
+                                    << "Row 3, not played yet.";
     QTest::newRow("row in play once over") << 1 << 2 << true << "rowLine 2"
-                                           << "Row 2: not played yet.";
+                                           << "Row 2, not played yet.";
     QTest::newRow("summary") << 1 << 2 << false << "rowSummary 1"
-                             << "Row 1: red, blue, empty, yellow; 1 black, 2 white";
+                             << "Row 1. red, blue, empty, yellow. 1 black, 2 white";
     QTest::newRow("slot") << 1 << 2 << false << "slotLine 2 2"
-                          << "Row 2, column 2: green";
+                          << "Row 2, column 2, green";
     QTest::newRow("empty slot") << 1 << 2 << false << "slotLine 2 1"
-                                << "Row 2, column 1: empty";
+                                << "Row 2, column 1, empty";
     QTest::newRow("board") << 3 << 2 << false << "boardText"
                            << "Board, level 3, row 2 of 6.";
     QTest::newRow("board once over")
@@ -86,7 +86,7 @@ void TestBoardSpeech::stateToText_data()
     QTest::newRow("placed") << 3 << 2 << false << "placedText"
                             << "green, row 2, column 3";
     QTest::newRow("taken back") << 3 << 2 << false << "takenBackText"
-                                << "Taken back: green, row 2, column 3";
+                                << "Taken back, green, row 2, column 3";
 }
 
 void TestBoardSpeech::stateToText()
@@ -137,57 +137,57 @@ void TestBoardSpeech::pluralsInEveryLanguage_data()
     auto row = [](const char *code, QStringList said) {
         QTest::newRow(*code ? code : "en") << QString(code) << said;
     };
-    row("", {"Row 1: 1 black, 2 white. red, blue, green, yellow.",
-             "Row 2: 0 black, 4 white. blue, red, yellow, green.", "Level 8, 1 row.", "Level 7, 2 rows.",
+    row("", {"Row 1. 1 black, 2 white. red, blue, green, yellow.",
+             "Row 2. 0 black, 4 white. blue, red, yellow, green.", "Level 8, 1 row.", "Level 7, 2 rows.",
              "Level 4, 5 rows."});
     // Arabic has a form for none, one, two and a few (3 to 10).
-    row("ar", {"الصف 1: 1 وتد أسود، 2 وتدان أبيضان. أحمر، أزرق، أخضر، أصفر.",
-               "الصف 2: 0 أوتاد سوداء، 4 أوتاد بيضاء. أزرق، أحمر، أصفر، أخضر.", "الجولة 8، 1 صف.",
+    row("ar", {"الصف 1. 1 وتد أسود، 2 وتدان أبيضان. أحمر، أزرق، أخضر، أصفر.",
+               "الصف 2. 0 أوتاد سوداء، 4 أوتاد بيضاء. أزرق، أحمر، أصفر، أخضر.", "الجولة 8، 1 صف.",
                "الجولة 7، 2 صفان.", "الجولة 4، 5 صفوف."});
-    row("cs", {"Řada 1: 1 černý, 2 bílé. červený, modrý, zelený, žlutý.",
-               "Řada 2: 0 černých, 4 bílé. modrý, červený, žlutý, zelený.", "Kolo 8, 1 řada.",
+    row("cs", {"Řada 1. 1 černý, 2 bílé. červený, modrý, zelený, žlutý.",
+               "Řada 2. 0 černých, 4 bílé. modrý, červený, žlutý, zelený.", "Kolo 8, 1 řada.",
                "Kolo 7, 2 řady.", "Kolo 4, 5 řad."});
-    row("de", {"Reihe 1: 1 schwarzer, 2 weiße. rot, blau, grün, gelb.",
-               "Reihe 2: 0 schwarze, 4 weiße. blau, rot, gelb, grün.", "Level 8, 1 Reihe.",
+    row("de", {"Reihe 1. 1 schwarzer, 2 weiße. rot, blau, grün, gelb.",
+               "Reihe 2. 0 schwarze, 4 weiße. blau, rot, gelb, grün.", "Level 8, 1 Reihe.",
                "Level 7, 2 Reihen.", "Level 4, 5 Reihen."});
-    row("es", {"Fila 1: 1 negro, 2 blancos. roja, azul, verde, amarilla.",
-               "Fila 2: 0 negros, 4 blancos. azul, roja, amarilla, verde.", "Nivel 8, 1 fila.",
+    row("es", {"Fila 1. 1 negro, 2 blancos. roja, azul, verde, amarilla.",
+               "Fila 2. 0 negros, 4 blancos. azul, roja, amarilla, verde.", "Nivel 8, 1 fila.",
                "Nivel 7, 2 filas.", "Nivel 4, 5 filas."});
-    row("eu", {"1. errenkada: 1 beltz, 2 zuri. gorria, urdina, berdea, horia.",
-               "2. errenkada: 0 beltz, 4 zuri. urdina, gorria, horia, berdea.", "8. maila, errenkada 1.",
+    row("eu", {"1. errenkada. 1 beltz, 2 zuri. gorria, urdina, berdea, horia.",
+               "2. errenkada. 0 beltz, 4 zuri. urdina, gorria, horia, berdea.", "8. maila, errenkada 1.",
                "7. maila, 2 errenkada.", "4. maila, 5 errenkada."});
-    row("fi", {"Rivi 1: 1 musta, 2 valkoista. punainen, sininen, vihreä, keltainen.",
-               "Rivi 2: 0 mustaa, 4 valkoista. sininen, punainen, keltainen, vihreä.", "Taso 8, 1 rivi.",
+    row("fi", {"Rivi 1. 1 musta, 2 valkoista. punainen, sininen, vihreä, keltainen.",
+               "Rivi 2. 0 mustaa, 4 valkoista. sininen, punainen, keltainen, vihreä.", "Taso 8, 1 rivi.",
                "Taso 7, 2 riviä.", "Taso 4, 5 riviä."});
-    row("fr", {"Rangée 1 : 1 noir, 2 blancs. rouge, bleu, vert, jaune.",
-               "Rangée 2 : 0 noir, 4 blancs. bleu, rouge, jaune, vert.", "Niveau 8, 1 rangée.",
+    row("fr", {"Rangée 1. 1 noir, 2 blancs. rouge, bleu, vert, jaune.",
+               "Rangée 2. 0 noir, 4 blancs. bleu, rouge, jaune, vert.", "Niveau 8, 1 rangée.",
                "Niveau 7, 2 rangées.", "Niveau 4, 5 rangées."});
-    row("hu", {"1. sor: 1 fekete, 2 fehér. piros, kék, zöld, sárga.",
-               "2. sor: 0 fekete, 4 fehér. kék, piros, sárga, zöld.", "8. szint, 1 sor.", "7. szint, 2 sor.",
+    row("hu", {"1. sor. 1 fekete, 2 fehér. piros, kék, zöld, sárga.",
+               "2. sor. 0 fekete, 4 fehér. kék, piros, sárga, zöld.", "8. szint, 1 sor.", "7. szint, 2 sor.",
                "4. szint, 5 sor."});
-    row("id", {"Baris 1: 1 hitam, 2 putih. merah, biru, hijau, kuning.",
-               "Baris 2: 0 hitam, 4 putih. biru, merah, kuning, hijau.", "Level 8, 1 baris.",
+    row("id", {"Baris 1. 1 hitam, 2 putih. merah, biru, hijau, kuning.",
+               "Baris 2. 0 hitam, 4 putih. biru, merah, kuning, hijau.", "Level 8, 1 baris.",
                "Level 7, 2 baris.", "Level 4, 5 baris."});
-    row("it", {"Riga 1: 1 nero, 2 bianchi. rossa, blu, verde, gialla.",
-               "Riga 2: 0 neri, 4 bianchi. blu, rossa, gialla, verde.", "Livello 8, 1 riga.",
+    row("it", {"Riga 1. 1 nero, 2 bianchi. rossa, blu, verde, gialla.",
+               "Riga 2. 0 neri, 4 bianchi. blu, rossa, gialla, verde.", "Livello 8, 1 riga.",
                "Livello 7, 2 righe.", "Livello 4, 5 righe."});
-    row("nl", {"Rij 1: 1 zwarte, 2 witte. rood, blauw, groen, geel.",
-               "Rij 2: 0 zwarte, 4 witte. blauw, rood, geel, groen.", "Level 8, 1 rij.", "Level 7, 2 rijen.",
+    row("nl", {"Rij 1. 1 zwarte, 2 witte. rood, blauw, groen, geel.",
+               "Rij 2. 0 zwarte, 4 witte. blauw, rood, geel, groen.", "Level 8, 1 rij.", "Level 7, 2 rijen.",
                "Level 4, 5 rijen."});
-    row("pl", {"Rząd 1: 1 czarny, 2 białe. czerwony, niebieski, zielony, żółty.",
-               "Rząd 2: 0 czarnych, 4 białe. niebieski, czerwony, żółty, zielony.", "Etap 8, 1 rząd.",
+    row("pl", {"Rząd 1. 1 czarny, 2 białe. czerwony, niebieski, zielony, żółty.",
+               "Rząd 2. 0 czarnych, 4 białe. niebieski, czerwony, żółty, zielony.", "Etap 8, 1 rząd.",
                "Etap 7, 2 rzędy.", "Etap 4, 5 rzędów."});
-    row("pt_BR", {"Fileira 1: 1 preto, 2 brancos. vermelho, azul, verde, amarelo.",
-                  "Fileira 2: 0 preto, 4 brancos. azul, vermelho, amarelo, verde.", "Nível 8, 1 fileira.",
+    row("pt_BR", {"Fileira 1. 1 preto, 2 brancos. vermelho, azul, verde, amarelo.",
+                  "Fileira 2. 0 preto, 4 brancos. azul, vermelho, amarelo, verde.", "Nível 8, 1 fileira.",
                   "Nível 7, 2 fileiras.", "Nível 4, 5 fileiras."});
-    row("ru", {"Ряд 1: 1 чёрная, 2 белые. красная, синяя, зелёная, жёлтая.",
-               "Ряд 2: 0 чёрных, 4 белые. синяя, красная, жёлтая, зелёная.", "Этап 8, 1 ряд.",
+    row("ru", {"Ряд 1. 1 чёрная, 2 белые. красная, синяя, зелёная, жёлтая.",
+               "Ряд 2. 0 чёрных, 4 белые. синяя, красная, жёлтая, зелёная.", "Этап 8, 1 ряд.",
                "Этап 7, 2 ряда.", "Этап 4, 5 рядов."});
     row("sv",
-        {"Rad 1: 1 svart, 2 vita. röd, blå, grön, gul.", "Rad 2: 0 svarta, 4 vita. blå, röd, gul, grön.",
+        {"Rad 1. 1 svart, 2 vita. röd, blå, grön, gul.", "Rad 2. 0 svarta, 4 vita. blå, röd, gul, grön.",
          "Nivå 8, 1 rad.", "Nivå 7, 2 rader.", "Nivå 4, 5 rader."});
-    row("uk", {"Ряд 1: 1 чорна, 2 білі. червона, синя, зелена, жовта.",
-               "Ряд 2: 0 чорних, 4 білі. синя, червона, жовта, зелена.", "Етап 8, 1 ряд.", "Етап 7, 2 ряди.",
+    row("uk", {"Ряд 1. 1 чорна, 2 білі. червона, синя, зелена, жовта.",
+               "Ряд 2. 0 чорних, 4 білі. синя, червона, жовта, зелена.", "Етап 8, 1 ряд.", "Етап 7, 2 ряди.",
                "Етап 4, 5 рядів."});
 }
 

@@ -71,7 +71,7 @@ def slot_names(tree, row):
     names = {}
     for n in tree:
         if (n.name or "").startswith(prefix) and showing(n):
-            column, shows = n.name[len(prefix):].split(": ")
+            column, shows = n.name[len(prefix):].split(", ", 1)
             names[int(column)] = shows
     return [names.get(c) for c in range(1, 5)]
 
@@ -82,7 +82,7 @@ def main():
         return
     # What the tree offers before play.
     images = [n for n in tree if n.getRoleName() == "image" and showing(n)]
-    slots = [n for n in images if re.fullmatch(r"Row [1-8], column [1-4]: empty", n.name)]
+    slots = [n for n in images if re.fullmatch(r"Row [1-8], column [1-4], empty", n.name)]
     keypegs = [n for n in images if n.name == "empty"]
     check("32 empty slots are images with names (%d)" % len(slots), len(slots) == 32)
     check("32 empty key pegs are images with names (%d)" % len(keypegs), len(keypegs) == 32)
@@ -115,11 +115,11 @@ def main():
         if not check("row %d reads %s" % (row, ", ".join(colours)), got):
             return
         key("Return")
-        summary = wait("row %d scored" % row, lambda: shown(nodes(), r"Row %d: .*; \d black, \d white" % row))
+        summary = wait("row %d scored" % row, lambda: shown(nodes(), r"Row %d\. .*\. \d black, \d white" % row))
         if not check("row %d has its one-line result" % row, summary):
             return
         line = summary[0].name
-        m = re.fullmatch(r"Row %d: (.*); (\d) black, (\d) white" % row, line)
+        m = re.fullmatch(r"Row %d\. (.*)\. (\d) black, (\d) white" % row, line)
         check("\"%s\" is a label naming the guess" % line,
               summary[0].getRoleName() == "label" and m.group(1) == ", ".join(colours))
         black, white = int(m.group(2)), int(m.group(3))
@@ -139,7 +139,7 @@ def main():
     dialog = wait("the level-up dialog", lambda: shown(nodes(), "Yes!"))
     check("the level-up dialog is in the tree", dialog)
     secret = wait("the revealed secret", lambda: [s.split(": ")[1] for s in sorted(
-        n.name for n in shown(nodes(), r"Secret, column [1-4]: (%s)" % "|".join(COLOURS.values())))])
+        n.name for n in shown(nodes(), r"Secret, column [1-4], (%s)" % "|".join(COLOURS.values())))])
     check("the secret is revealed (%s)" % secret, secret and len(secret) == 4)
     if not secret or len(secret) != 4:
         return

@@ -366,7 +366,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QTextDocument *document = part<QTextEdit>(window, "RichEdit1")->document();
         QCOMPARE(document->lastBlock().text(),
-                 QStringLiteral("The rest of the help file is left out: it is too long to show."));
+                 QStringLiteral("The rest of the help file is left out, it is too long to show."));
         QCOMPARE(document->characterCount() > 100, textBefore);
         // The caret reaches the end of what is shown and comes back, without a freeze.
         auto *edit = part<QTextEdit>(window, "RichEdit1");
@@ -522,7 +522,7 @@ private slots:
                      qPrintable(QStringLiteral("RTF syntax left in the text: ") + syntax));
         qsizetype at = 0;
         for (const char *phrase :
-             {"four pegs", "right-click", "Black", "Press F2", "Top 20", "tulpex.dat", "Sounds"}) {
+             {"four pegs", "right click", "Black", "Press F2", "Top 20", "tulpex.dat", "Sounds"}) {
             const qsizetype found = text.indexOf(QLatin1String(phrase), at);
             QVERIFY2(found >= 0, phrase);
             at = found;

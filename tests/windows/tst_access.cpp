@@ -103,7 +103,7 @@ public:
                     shows = "blocked";
                 shown << shows;
                 QCOMPARE(slot(row, c)->accessibleName(),
-                         QString("Row %1, column %2: %3").arg(row).arg(c).arg(shows));
+                         QString("Row %1, column %2, %3").arg(row).arg(c).arg(shows));
                 if (row == board.getCurrentRow() && shows != "blocked")
                     QCOMPARE(board.row(row).peg(c - 1).colourNumber() == 0, shows == "empty");
             }
@@ -119,7 +119,7 @@ public:
             }
             auto *summary = widget<SpokenLine>(QStringLiteral("r%1summary").arg(row));
             if (!summary->text().isEmpty()) {
-                QCOMPARE(summary->text(), QString("Row %1: %2; %3 black, %4 white")
+                QCOMPARE(summary->text(), QString("Row %1. %2. %3 black, %4 white")
                                               .arg(row)
                                               .arg(shown.join(", "))
                                               .arg(black)
@@ -189,7 +189,7 @@ void TestAccess::keysFollowTheTray()
         QVERIFY(f.image(trayFromTop[k - 1])->y() < f.image(trayFromTop[k])->y());
     const QString tip = f.image(image)->toolTip();
     QVERIFY2(tip.contains(colourName) && tip.contains(QString("key %1").arg(key)) &&
-                 tip.contains("right-click"),
+                 tip.contains("Right click"),
              qPrintable(tip));
 }
 
@@ -288,7 +288,7 @@ void TestAccess::menuBarLetsTheFocusGo()
     QStringList announced;
     QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
     key(Qt::Key_Up);
-    QTRY_COMPARE(announced, QStringList{"Row 2: not played yet."});
+    QTRY_COMPARE(announced, QStringList{"Row 2, not played yet."});
 }
 
 void TestAccess::levelUpDialogFromKeyboard_data()
@@ -345,10 +345,10 @@ void TestAccess::screenReaderTreeAfterScoredRow()
     QCOMPARE(byObject["r1n2"], graphic + "|white key peg|shown");
     QCOMPARE(byObject["r1n3"], graphic + "|empty|shown");
     QCOMPARE(byObject["r2n1"], graphic + "|empty|shown");
-    QCOMPARE(byObject["r1p1"], graphic + "|Row 1, column 1: yellow|shown");
-    QCOMPARE(byObject["oikea2"], graphic + "|Secret, column 2: hidden|shown");
+    QCOMPARE(byObject["r1p1"], graphic + "|Row 1, column 1, yellow|shown");
+    QCOMPARE(byObject["oikea2"], graphic + "|Secret, column 2, hidden|shown");
     QCOMPARE(byObject["keltnappi"], graphic + "|Yellow peg|shown");
-    QCOMPARE(byObject["r1summary"], label + "|Row 1: yellow, red, pink, black; 1 black, 1 white|shown");
+    QCOMPARE(byObject["r1summary"], label + "|Row 1. yellow, red, pink, black. 1 black, 1 white|shown");
     QVERIFY(byObject["r2summary"].endsWith("|hidden"));
     QCOMPARE(byObject["Level"], label + "|Level 1|shown");
     QVERIFY(byObject["Button1"].endsWith("|hidden"));
@@ -384,25 +384,25 @@ void TestAccess::announcements_data()
                                      << "red, row 1, column 3";
     QTest::newRow("a peg taken back") << "2 5"
                                       << "B"
-                                      << "Taken back: blue, row 1, column 2";
+                                      << "Taken back, blue, row 1, column 2";
     QTest::newRow("nothing to take back") << ""
                                           << "B"
                                           << "Nothing to take back in row 1.";
     QTest::newRow("a peg with no room") << "1 1 1 1"
                                         << "2"
-                                        << "Row 1 full: yellow, yellow, yellow, yellow.";
+                                        << "Row 1 full. yellow, yellow, yellow, yellow.";
     QTest::newRow("Enter on a row not full") << "1"
                                              << "E"
-                                             << "Row 1 not full: yellow, empty, empty, empty.";
+                                             << "Row 1 not full. yellow, empty, empty, empty.";
     QTest::newRow("a row scored") << "1 2 3 4"
                                   << "E"
-                                  << "Row 1: 1 black, 1 white. yellow, red, pink, black.";
+                                  << "Row 1. 1 black, 1 white. yellow, red, pink, black.";
     QTest::newRow("a level won") << "2 5 6 4"
                                  << "E"
-                                 << "Row 1: 4 black, 0 white. red, blue, green, black. "
+                                 << "Row 1. 4 black, 0 white. red, blue, green, black. "
                                     "Level 1 won. The code was red, blue, green, black.";
     QTest::newRow("a game lost") << lost << "E"
-                                 << "Row 8: 0 black, 0 white. yellow, yellow, yellow, yellow. " + gameOver;
+                                 << "Row 8. 0 black, 0 white. yellow, yellow, yellow, yellow. " + gameOver;
     QTest::newRow("a key after game over") << (lost + " E") << "2" << gameOver;
     QTest::newRow("Backspace after game over") << (lost + " E") << "B" << gameOver;
     const QString newGame = "New game. Level 1, 8 rows.";
@@ -414,45 +414,45 @@ void TestAccess::announcements_data()
     // The reading cursor.
     QTest::newRow("Down to a scored row") << "1 2 3 4 E"
                                           << "Dn"
-                                          << "Row 1: 1 black, 1 white. yellow, red, pink, black.";
+                                          << "Row 1. 1 black, 1 white. yellow, red, pink, black.";
     QTest::newRow("Up to a row not played") << ""
                                             << "Up"
-                                            << "Row 2: not played yet.";
+                                            << "Row 2, not played yet.";
     QTest::newRow("Up stops at the last row in play") << "Up Up Up Up Up Up Up"
                                                       << "Up"
-                                                      << "Highest row in play. Row 8: not played yet.";
+                                                      << "Highest row in play. Row 8, not played yet.";
     QTest::newRow("Down stops at row 1") << "2"
                                          << "Dn"
-                                         << "Lowest row. Row 1, in play: red, empty, empty, empty.";
+                                         << "Lowest row. Row 1, in play. red, empty, empty, empty.";
     QTest::newRow("Right reads a slot") << "2"
                                         << "Rt"
-                                        << "Row 1, column 1: red";
+                                        << "Row 1, column 1, red";
     QTest::newRow("Right stops at column 4") << "Rt Rt Rt Rt"
                                              << "Rt"
-                                             << "Last column. Row 1, column 4: empty";
+                                             << "Last column. Row 1, column 4, empty";
     QTest::newRow("Left stops at column 1") << "Rt Rt Lf"
                                             << "Lf"
-                                            << "First column. Row 1, column 1: empty";
+                                            << "First column. Row 1, column 1, empty";
     QTest::newRow("a slot of an earlier row") << "1 2 3 4 E Dn Rt"
                                               << "Rt"
-                                              << "Row 1, column 2: red";
+                                              << "Row 1, column 2, red";
     QTest::newRow("placing from an earlier row") << "1 2 3 4 E Dn"
                                                  << "5"
                                                  << "blue, row 2, column 1";
     QTest::newRow("Enter from an earlier row") << "1 2 3 4 E 1 1 1 1 Dn"
                                                << "E"
-                                               << "Row 2: 0 black, 0 white. yellow, yellow, yellow, yellow.";
+                                               << "Row 2. 0 black, 0 white. yellow, yellow, yellow, yellow.";
     QTest::newRow("after placing, the cursor is back") << "1 2 3 4 E Dn Dn 5"
                                                        << "Up"
-                                                       << "Row 3: not played yet.";
+                                                       << "Row 3, not played yet.";
     QTest::newRow("arrows after game over") << (lost + " E") << "Dn"
-                                            << "Row 7: 0 black, 0 white. yellow, yellow, yellow, yellow.";
+                                            << "Row 7. 0 black, 0 white. yellow, yellow, yellow, yellow.";
     const QString toLevel8 = QString("2 5 6 4 E ").repeated(7);
     QTest::newRow("level 8 has one row: Up")
         << toLevel8 << "Up"
-        << "Highest row in play. Row 1, in play: empty, empty, empty, empty.";
+        << "Highest row in play. Row 1, in play. empty, empty, empty, empty.";
     QTest::newRow("level 8 has one row: Down") << (toLevel8 + "1") << "Dn"
-                                               << "Lowest row. Row 1, in play: yellow, empty, empty, empty.";
+                                               << "Lowest row. Row 1, in play. yellow, empty, empty, empty.";
 }
 
 void TestAccess::announcements()
@@ -477,7 +477,7 @@ void TestAccess::boardTakesTheFocus()
     auto *board = f.widget("board");
     QCOMPARE(QApplication::focusWidget(), board);
     QCOMPARE(board->accessibleName(),
-             QString("Board, level 1, row 1 of 8. Keys 1 to 6: yellow, red, pink, black, blue, green. "
+             QString("Board, level 1, row 1 of 8. Keys 1 to 6, yellow, red, pink, black, blue, green. "
                      "Up and Down read the rows, Left and Right the slots, Tab goes to the button when the "
                      "row is full."));
     // Tab goes to the submit button once it can be pressed, and back.
@@ -490,9 +490,9 @@ void TestAccess::boardTakesTheFocus()
     QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
     QTest::keyClick(f.widget("BitBtn1"), Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), board);
-    QCOMPARE(board->accessibleName(), QString("Row 1: 1 black, 1 white. yellow, red, pink, black. "
+    QCOMPARE(board->accessibleName(), QString("Row 1. 1 black, 1 white. yellow, red, pink, black. "
                                               "Board, level 1, row 2 of 8."));
-    QCOMPARE(announced, QStringList{"Row 1: 1 black, 1 white. yellow, red, pink, black."});
+    QCOMPARE(announced, QStringList{"Row 1. 1 black, 1 white. yellow, red, pink, black."});
     // After the level-up dialog the board has the focus and names the new level.
     f.type("2 5 6 4 E");
     QCOMPARE(QApplication::focusWidget(), board);

@@ -103,7 +103,7 @@ void TestDialogs::nameDialog()
     dialog.setLevel(3);
     for (QWidget *part : {static_cast<QWidget *>(edit), dialog.findChild<QWidget *>("Label1")})
         QCOMPARE(QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name),
-                 QString("Level 3 reached. Your name for the Top 20:"));
+                 QString("Level 3 reached. Your name for the Top 20."));
     QCOMPARE(dialog.findChild<QPushButton *>("Button1")->text(), QString("OK !"));
     dialog.setName("Anna");
     // Shown, the edit has the focus with its text selected, and Enter confirms.

@@ -327,7 +327,7 @@ void TestGameWindow::revealSecretShowsColours()
     const char *expected[] = {"punanappi", "sininappi", "vihrnappi", "mustnappi"};
     for (int k = 1; k <= 4; ++k)
         QCOMPARE(f.secretImage(k)->picture(), f.colour(expected[k - 1])->picture());
-    QCOMPARE(f.secretImage(1)->accessibleName(), QString("Secret, column 1: red"));
+    QCOMPARE(f.secretImage(1)->accessibleName(), QString("Secret, column 1, red"));
 }
 
 void TestGameWindow::setUpLevelCoversOneRow()
@@ -348,7 +348,7 @@ void TestGameWindow::setUpLevelCoversOneRow()
     f.form->setUpLevel(8);
     QCOMPARE(f.slot(2, 3)->picture(), f.image("tasotyhja")->picture());
     QVERIFY(!f.slot(1, 3)->hasPicture());
-    QCOMPARE(f.slot(2, 3)->accessibleName(), QString("Row 2, column 3: blocked"));
+    QCOMPARE(f.slot(2, 3)->accessibleName(), QString("Row 2, column 3, blocked"));
 }
 
 void TestGameWindow::exitClosesWindow()

@@ -492,10 +492,10 @@ void TestPlay::accessibleNames()
     PlayFixture f;
     QCOMPARE(f.colour("punanappi")->accessibleName(), QString("Red peg"));
     QCOMPARE(f.colour("keltnappi")->accessibleName(), QString("Yellow peg"));
-    QCOMPARE(f.slot(3, 2)->accessibleName(), QString("Row 3, column 2: empty"));
+    QCOMPARE(f.slot(3, 2)->accessibleName(), QString("Row 3, column 2, empty"));
     f.form->r1p1DragDrop(f.slot(1, 2), f.colour("punanappi"));
-    QCOMPARE(f.slot(1, 2)->accessibleName(), QString("Row 1, column 2: red"));
-    QCOMPARE(f.secretImage(1)->accessibleName(), QString("Secret, column 1: hidden"));
+    QCOMPARE(f.slot(1, 2)->accessibleName(), QString("Row 1, column 2, red"));
+    QCOMPARE(f.secretImage(1)->accessibleName(), QString("Secret, column 1, hidden"));
 }
 
 void TestPlay::fastInputKeepsPicturesAndBoardTogether()

@@ -154,7 +154,7 @@ void TestPractice::offReachesNothing()
     QCOMPARE(f.form->grab().toImage(), before);
     f.placeRow(yellows);
     f.submit();
-    QCOMPARE(f.said.value(0), QString("Row 1: 0 black, 0 white. yellow, yellow, yellow, yellow."));
+    QCOMPARE(f.said.value(0), QString("Row 1. 0 black, 0 white. yellow, yellow, yellow, yellow."));
     QVERIFY(f.label("codesLeft")->isHidden());
     QVERIFY(f.label("practiceMark")->isHidden());
     QVERIFY(!f.settingsText().contains("practice"));
@@ -169,8 +169,8 @@ void TestPractice::countAfterEachScoredRow()
     QVERIFY(f.action("HintMenu")->isVisible());
     QVERIFY(f.label("codesLeft")->isHidden()); // nothing scored yet
     QCOMPARE(f.label("practiceMark")->text(), QString("Practice game"));
-    QCOMPARE(f.label("practiceMark")->accessibleName(), QString("Practice game: not for the Top 20"));
-    QCOMPARE(f.said.value(0), QString("Practice game: not for the Top 20"));
+    QCOMPARE(f.label("practiceMark")->accessibleName(), QString("Practice game, not for the Top 20"));
+    QCOMPARE(f.said.value(0), QString("Practice game, not for the Top 20"));
     QVERIFY(f.label("practiceMark")->isVisible());
 
     f.placeRow(yellows);
@@ -179,7 +179,7 @@ void TestPractice::countAfterEachScoredRow()
     QCOMPARE(f.label("codesLeft")->text(), QString("625 codes still possible"));
     QVERIFY(f.label("codesLeft")->isVisible());
     QCOMPARE(f.said.value(0),
-             QString("Row 1: 0 black, 0 white. yellow, yellow, yellow, yellow. 625 codes still possible."));
+             QString("Row 1. 0 black, 0 white. yellow, yellow, yellow, yellow. 625 codes still possible."));
     f.placeRow(pinks);
     f.submit();
     QCOMPARE(f.label("codesLeft")->text(), QString("256 codes still possible"));
@@ -192,7 +192,7 @@ void TestPractice::countAfterEachScoredRow()
     QCOMPARE(f.label("codesLeft")->text(), QString("2 codes still possible"));
     f.placeRow({"sini", "puna", "must", "vihr"});
     f.submit();
-    QCOMPARE(f.label("codesLeft")->text(), QString("1 code left: you have it"));
+    QCOMPARE(f.label("codesLeft")->text(), QString("1 code left, you have it"));
 
     // Off again: the count goes, the game stays a practice game.
     f.setAids(false);
@@ -219,7 +219,7 @@ void TestPractice::hintKeepsPlacedPegsWhenItCan()
     // Three pegs placed, each said as a placed peg is.
     QCOMPARE(said.size(), 1);
     QCOMPARE(said[0].count("row 1, column"), 3);
-    QVERIFY(said[0].startsWith(BoardSpeech::shownName(*colourOfNumber(first[1])) + ", row 1, column 2; "));
+    QVERIFY(said[0].startsWith(BoardSpeech::shownName(*colourOfNumber(first[1])) + ", row 1, column 2. "));
     QVERIFY(f.widget("BitBtn1")->isEnabled());
     f.submit();
 
@@ -287,7 +287,7 @@ void TestPractice::practiceGameAsksNoName()
         modals = f.submit();
     }
     QCOMPARE(modals, QStringList{"Form2"});
-    QVERIFY(f.said.join(' ').contains("Press F2 for a new game. Practice game: not for the Top 20."));
+    QVERIFY(f.said.join(' ').contains("Press F2 for a new game. Practice game, not for the Top 20."));
     QVERIFY(f.label("practiceMark")->isVisible());
     QFile list(QDir::current().filePath("tulpex.dat"));
     QVERIFY(list.open(QIODevice::ReadOnly));
@@ -314,68 +314,68 @@ void TestPractice::textsInEveryLanguage_data()
     auto row = [](const char *code, QStringList said) {
         QTest::newRow(*code ? code : "en") << QString(code) << said;
     };
-    row("", {"no code fits", "1 code left: you have it", "2 codes still possible", "3 codes still possible",
+    row("", {"no code fits", "1 code left, you have it", "2 codes still possible", "3 codes still possible",
              "5 codes still possible", "11 codes still possible", "21 codes still possible",
-             "101 codes still possible", "Practice game", "Practice game: not for the Top 20"});
+             "101 codes still possible", "Practice game", "Practice game, not for the Top 20"});
     row("ar",
-        {"لا شيفرة تناسب", "بقيت شيفرة واحدة: لقد وجدتها", "ما زالت 2 شيفرتان ممكنتان",
+        {"لا شيفرة تناسب", "بقيت شيفرة واحدة، لقد وجدتها", "ما زالت 2 شيفرتان ممكنتان",
          "ما زالت 3 شيفرات ممكنة", "ما زالت 5 شيفرات ممكنة", "ما زالت 11 شيفرة ممكنة",
-         "ما زالت 21 شيفرة ممكنة", "ما زالت 101 شيفرة ممكنة", "لعبة تدريب", "لعبة تدريب: لا تدخل أفضل 20"});
+         "ما زالت 21 شيفرة ممكنة", "ما زالت 101 شيفرة ممكنة", "لعبة تدريب", "لعبة تدريب، لا تدخل أفضل 20"});
     row("cs",
-        {"žádný kód nevyhovuje", "Zbývá 1 kód: máš ho", "2 kódy jsou ještě možné", "3 kódy jsou ještě možné",
+        {"žádný kód nevyhovuje", "Zbývá 1 kód, máš ho", "2 kódy jsou ještě možné", "3 kódy jsou ještě možné",
          "5 kódů je ještě možných", "11 kódů je ještě možných", "21 kódů je ještě možných",
-         "101 kódů je ještě možných", "Cvičná hra", "Cvičná hra: ne do Top 20"});
-    row("de", {"kein Code passt", "1 Code übrig: du hast ihn", "2 Codes noch möglich", "3 Codes noch möglich",
+         "101 kódů je ještě možných", "Cvičná hra", "Cvičná hra, ne do Top 20"});
+    row("de", {"kein Code passt", "1 Code übrig, du hast ihn", "2 Codes noch möglich", "3 Codes noch möglich",
                "5 Codes noch möglich", "11 Codes noch möglich", "21 Codes noch möglich",
-               "101 Codes noch möglich", "Übungsspiel", "Übungsspiel: nicht für die Top 20"});
-    row("es", {"ningún código encaja", "Queda 1 código: lo tienes", "2 códigos aún posibles",
+               "101 Codes noch möglich", "Übungsspiel", "Übungsspiel, nicht für die Top 20"});
+    row("es", {"ningún código encaja", "Queda 1 código, lo tienes", "2 códigos aún posibles",
                "3 códigos aún posibles", "5 códigos aún posibles", "11 códigos aún posibles",
                "21 códigos aún posibles", "101 códigos aún posibles", "Partida de práctica",
-               "Partida de práctica: fuera del Top 20"});
-    row("eu", {"ez dago kode egokirik", "Kode 1 geratzen da: baduzu", "2 kode posible oraindik",
+               "Partida de práctica, fuera del Top 20"});
+    row("eu", {"ez dago kode egokirik", "Kode 1 geratzen da, baduzu", "2 kode posible oraindik",
                "3 kode posible oraindik", "5 kode posible oraindik", "11 kode posible oraindik",
-               "21 kode posible oraindik", "101 kode posible oraindik", "Praktika-jokoa",
-               "Praktika-jokoa: ez Top 20rako"});
-    row("fi", {"mikään koodi ei sovi", "1 koodi jäljellä: sinulla on se", "vielä 2 mahdollista koodia",
+               "21 kode posible oraindik", "101 kode posible oraindik", "Praktika jokoa",
+               "Praktika jokoa, ez da Top 20rako"});
+    row("fi", {"mikään koodi ei sovi", "1 koodi jäljellä, sinulla on se", "vielä 2 mahdollista koodia",
                "vielä 3 mahdollista koodia", "vielä 5 mahdollista koodia", "vielä 11 mahdollista koodia",
                "vielä 21 mahdollista koodia", "vielä 101 mahdollista koodia", "Harjoituspeli",
-               "Harjoituspeli: ei Top 20 -listalle"});
-    row("fr", {"aucun code ne convient", "1 code restant : vous l'avez", "2 codes encore possibles",
+               "Harjoituspeli, ei listalle Top 20"});
+    row("fr", {"aucun code ne convient", "1 code restant, vous l'avez", "2 codes encore possibles",
                "3 codes encore possibles", "5 codes encore possibles", "11 codes encore possibles",
                "21 codes encore possibles", "101 codes encore possibles", "Entraînement",
-               "Partie d'entraînement : hors Top 20"});
-    row("hu", {"egy kód sem illik", "1 kód maradt: megvan", "még 2 kód lehetséges", "még 3 kód lehetséges",
+               "Partie d'entraînement, hors Top 20"});
+    row("hu", {"egy kód sem illik", "1 kód maradt, megvan", "még 2 kód lehetséges", "még 3 kód lehetséges",
                "még 5 kód lehetséges", "még 11 kód lehetséges", "még 21 kód lehetséges",
-               "még 101 kód lehetséges", "Gyakorló játék", "Gyakorló játék: nem kerül a Top 20-ba"});
+               "még 101 kód lehetséges", "Gyakorló játék", "Gyakorló játék, nem kerül a Top 20 listába"});
     row("id",
-        {"tidak ada kode yang cocok", "1 kode tersisa: itu dia", "2 kode masih mungkin",
+        {"tidak ada kode yang cocok", "1 kode tersisa, itu dia", "2 kode masih mungkin",
          "3 kode masih mungkin", "5 kode masih mungkin", "11 kode masih mungkin", "21 kode masih mungkin",
-         "101 kode masih mungkin", "Permainan latihan", "Permainan latihan: tidak untuk Top 20"});
-    row("it", {"nessun codice va bene", "1 codice rimasto: ce l'hai", "2 codici ancora possibili",
+         "101 kode masih mungkin", "Permainan latihan", "Permainan latihan, tidak untuk Top 20"});
+    row("it", {"nessun codice va bene", "1 codice rimasto, ce l'hai", "2 codici ancora possibili",
                "3 codici ancora possibili", "5 codici ancora possibili", "11 codici ancora possibili",
                "21 codici ancora possibili", "101 codici ancora possibili", "Partita di prova",
-               "Partita di prova: non per la Top 20"});
-    row("nl", {"geen code past", "1 code over: je hebt hem", "2 codes nog mogelijk", "3 codes nog mogelijk",
+               "Partita di prova, non per la Top 20"});
+    row("nl", {"geen code past", "1 code over, je hebt hem", "2 codes nog mogelijk", "3 codes nog mogelijk",
                "5 codes nog mogelijk", "11 codes nog mogelijk", "21 codes nog mogelijk",
-               "101 codes nog mogelijk", "Oefenspel", "Oefenspel: niet voor de Top 20"});
+               "101 codes nog mogelijk", "Oefenspel", "Oefenspel, niet voor de Top 20"});
     row("pl",
-        {"żaden kod nie pasuje", "Został 1 kod: masz go", "2 kody wciąż możliwe", "3 kody wciąż możliwe",
+        {"żaden kod nie pasuje", "Został 1 kod, masz go", "2 kody wciąż możliwe", "3 kody wciąż możliwe",
          "5 kodów wciąż możliwych", "11 kodów wciąż możliwych", "21 kodów wciąż możliwych",
-         "101 kodów wciąż możliwych", "Gra treningowa", "Gra treningowa: nie do Top 20"});
-    row("pt_BR", {"nenhum código serve", "Resta 1 código: você o encontrou", "2 códigos ainda possíveis",
+         "101 kodów wciąż możliwych", "Gra treningowa", "Gra treningowa, nie do Top 20"});
+    row("pt_BR", {"nenhum código serve", "Resta 1 código, você o encontrou", "2 códigos ainda possíveis",
                   "3 códigos ainda possíveis", "5 códigos ainda possíveis", "11 códigos ainda possíveis",
                   "21 códigos ainda possíveis", "101 códigos ainda possíveis", "Jogo de treino",
-                  "Jogo de treino: fora do Top 20"});
-    row("ru", {"ни один код не подходит", "Остался 1 код: он у тебя", "ещё возможны 2 кода",
+                  "Jogo de treino, fora do Top 20"});
+    row("ru", {"ни один код не подходит", "Остался 1 код, он у тебя", "ещё возможны 2 кода",
                "ещё возможны 3 кода", "ещё возможны 5 кодов", "ещё возможны 11 кодов", "ещё возможен 21 код",
-               "ещё возможен 101 код", "Тренировка", "Тренировочная игра: не для Топ-20"});
-    row("sv", {"ingen kod passar", "1 kod kvar: du har den", "2 koder fortfarande möjliga",
+               "ещё возможен 101 код", "Тренировка", "Тренировочная игра, не для Топ 20"});
+    row("sv", {"ingen kod passar", "1 kod kvar, du har den", "2 koder fortfarande möjliga",
                "3 koder fortfarande möjliga", "5 koder fortfarande möjliga", "11 koder fortfarande möjliga",
                "21 koder fortfarande möjliga", "101 koder fortfarande möjliga", "Övningsspel",
-               "Övningsspel: inte för Topp 20"});
-    row("uk", {"жоден код не підходить", "Залишився 1 код: він у тебе", "ще можливі 2 коди",
+               "Övningsspel, inte för Topp 20"});
+    row("uk", {"жоден код не підходить", "Залишився 1 код, він у тебе", "ще можливі 2 коди",
                "ще можливі 3 коди", "ще можливі 5 кодів", "ще можливі 11 кодів", "ще можливий 21 код",
-               "ще можливий 101 код", "Тренувальна гра", "Тренувальна гра: не для Топ-20"});
+               "ще можливий 101 код", "Тренувальна гра", "Тренувальна гра, не для Топ 20"});
 }
 
 // Every count and the mark within their labels in the board's corner, as the translations test measures.

@@ -269,10 +269,10 @@ void TestSavingGames::leavingWhileTheSaveWaits_data()
     QTest::newRow("the other game lets go") << 4000 << "exit" << -1 << saved;
     QTest::newRow("past the bound")
         << 60000 << "exit" << 2000
-        << "Your entry was not saved: another game held the Top 20 for more than 2 s.";
+        << "Your entry was not saved. Another game held the Top 20 for more than 2 s.";
     QTest::newRow("closed again")
         << 60000 << "exit-again" << -1
-        << "Your entry was not saved: the game was closed while it waited for another "
+        << "Your entry was not saved. The game was closed while it waited for another "
            "game to finish saving.";
 }
 
@@ -305,19 +305,19 @@ void TestSavingGames::aSaveThatCannotBeMadeIsTold_data()
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("why");
     QTest::newRow("read-only list") << "chmod 444"
-                                    << "tulpex.dat may not be written: the Top 20 was not saved.";
+                                    << "tulpex.dat may not be written. The Top 20 was not saved.";
     QTest::newRow("lock file a folder")
         << "mkdir"
-        << "The Top 20 cannot be locked: tulpex.dat.lock is a folder. The Top 20 was not saved.";
+        << "The Top 20 cannot be locked, tulpex.dat.lock is a folder. The Top 20 was not saved.";
     QTest::newRow("lock file a link")
         << "ln"
-        << "The Top 20 cannot be locked: tulpex.dat.lock is a symbolic link. The Top 20 was not saved.";
+        << "The Top 20 cannot be locked, tulpex.dat.lock is a symbolic link. The Top 20 was not saved.";
     QTest::newRow("lock file a pipe")
         << "mkfifo"
-        << "The Top 20 cannot be locked: tulpex.dat.lock is not a plain file. The Top 20 was not saved.";
+        << "The Top 20 cannot be locked, tulpex.dat.lock is not a plain file. The Top 20 was not saved.";
     QTest::newRow("lock file unreadable")
         << "chmod 000"
-        << "The Top 20 cannot be locked: tulpex.dat.lock may not be opened. The Top 20 was not saved.";
+        << "The Top 20 cannot be locked, tulpex.dat.lock may not be opened. The Top 20 was not saved.";
 }
 
 void TestSavingGames::aSaveThatCannotBeMadeIsTold()
@@ -384,7 +384,7 @@ void TestSavingGames::aFullDisk()
     }
     if (inPlace)
         QCOMPARE(::chmod(QFile::encodeName(disk).constData(), 0555), 0);
-    const QString why = QStringLiteral("The disk is full: the Top 20 was not saved.");
+    const QString why = QStringLiteral("The disk is full. The Top 20 was not saved.");
     auto anna = game(5, "Anna", "wait");
     QCOMPARE(anna->waitForLine("shown"), why);
     QCOMPARE(anna->waitForLine("entry"), "1, Anna, level 5, not saved");

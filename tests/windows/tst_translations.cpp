@@ -351,19 +351,19 @@ void TestTranslations::rowResultPlurals_data()
     const QStringList oneBlack{"puna", "kelt", "kelt", "kelt"};
     const QStringList threeBlack{"puna", "sini", "vihr", "kelt"};
     const QStringList twoWhite{"sini", "puna", "kelt", "kelt"};
-    QTest::newRow("en 1") << "" << oneBlack << "Row 1: red, yellow, yellow, yellow; 1 black, 0 white";
-    QTest::newRow("de 3") << "de" << threeBlack << "Reihe 1: rot, blau, grün, gelb; 3 schwarze, 0 weiße";
+    QTest::newRow("en 1") << "" << oneBlack << "Row 1. red, yellow, yellow, yellow. 1 black, 0 white";
+    QTest::newRow("de 3") << "de" << threeBlack << "Reihe 1. rot, blau, grün, gelb. 3 schwarze, 0 weiße";
     QTest::newRow("fr 0 and 1") << "fr" << oneBlack
-                                << "Rangée 1\u00a0: rouge, jaune, jaune, jaune\u00a0; 1 noir, 0 blanc";
+                                << "Rangée 1. rouge, jaune, jaune, jaune. 1 noir, 0 blanc";
     QTest::newRow("cs 0 and 2") << "cs" << twoWhite
-                                << "Řada 1: modrý, červený, žlutý, žlutý; 0 černých, 2 bílé";
+                                << "Řada 1. modrý, červený, žlutý, žlutý. 0 černých, 2 bílé";
     QTest::newRow("pl 0 and 2") << "pl" << twoWhite
-                                << "Rząd 1: niebieski, czerwony, żółty, żółty; 0 czarnych, 2 białe";
-    QTest::newRow("ru 1") << "ru" << oneBlack << "Ряд 1: красная, жёлтая, жёлтая, жёлтая; 1 чёрная, 0 белых";
+                                << "Rząd 1. niebieski, czerwony, żółty, żółty. 0 czarnych, 2 białe";
+    QTest::newRow("ru 1") << "ru" << oneBlack << "Ряд 1. красная, жёлтая, жёлтая, жёлтая. 1 чёрная, 0 белых";
     QTest::newRow("ru 3") << "ru" << threeBlack
-                          << "Ряд 1: красная, синяя, зелёная, жёлтая; 3 чёрные, 0 белых";
-    QTest::newRow("uk 2") << "uk" << twoWhite << "Ряд 1: синя, червона, жовта, жовта; 0 чорних, 2 білі";
-    QTest::newRow("ar") << "ar" << oneBlack << "الصف 1: أحمر، أصفر، أصفر، أصفر؛ 1 وتد أسود، 0 أوتاد بيضاء";
+                          << "Ряд 1. красная, синяя, зелёная, жёлтая. 3 чёрные, 0 белых";
+    QTest::newRow("uk 2") << "uk" << twoWhite << "Ряд 1. синя, червона, жовта, жовта. 0 чорних, 2 білі";
+    QTest::newRow("ar") << "ar" << oneBlack << "الصف 1. أحمر، أصفر، أصفر، أصفر. 1 وتد أسود، 0 أوتاد بيضاء";
 }
 
 void TestTranslations::rowResultPlurals()
