@@ -138,7 +138,7 @@ def main():
         return
     dialog = wait("the level-up dialog", lambda: shown(nodes(), "Yes!"))
     check("the level-up dialog is in the tree", dialog)
-    secret = wait("the revealed secret", lambda: [s.split(": ")[1] for s in sorted(
+    secret = wait("the revealed secret", lambda: [s.split(", ")[2] for s in sorted(
         n.name for n in shown(nodes(), r"Secret, column [1-4], (%s)" % "|".join(COLOURS.values())))])
     check("the secret is revealed (%s)" % secret, secret and len(secret) == 4)
     if not secret or len(secret) != 4:
@@ -152,7 +152,7 @@ def main():
     check("after the dialog the level reads \"Level 2\"", wait("Level 2", lambda: shown(nodes(), "Level 2")))
     tree = nodes()
     check("row 8 is blocked at level 2", slot_names(tree, 8) == ["blocked"] * 4)
-    check("no scored row is left", not shown(tree, r"Row \d: .*; \d black, \d white"))
+    check("no scored row is left", not shown(tree, r"Row \d\. .*\. \d black, \d white"))
 
 
 if __name__ == "__main__":
