@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
-        <translation>Aucune imprimante disponible. Installez une imprimante et faites en votre imprimante par défaut.</translation>
+        <translation>Aucune imprimante disponible. Installez une imprimante et faites d&apos;elle l&apos;imprimante par défaut.</translation>
     </message>
     <message>
         <source>The printer did not take the print job. %1</source>

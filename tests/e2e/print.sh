@@ -73,7 +73,7 @@ if [ -n "$JOB" ]; then
         grep_output '^Title: +README\.RTF$' pdfinfo "$E2E_CUPS_OUT"
     pdftotext "$E2E_CUPS_OUT" "$E2E_DIR/job.txt"
     e2e_check "the pages hold the help's words in order" in_order "$E2E_DIR/job.txt" \
-        "A code-breaking game" "leftmost empty slot of the current row" \
+        "A code breaking game" "leftmost empty slot of the current row" \
         "right colour in a wrong place" "Press F2" "kept in the file tulpex.dat" "Good luck, code breaker!"
     e2e_check "the pages hold text, not rich-text source" no_rtf_syntax "$E2E_DIR/job.txt"
 fi
