@@ -112,8 +112,9 @@ int ListReader::itemOfRow(int row) const
     return found;
 }
 
-// Qt tells the accessibility bus the list has the focus, not which item (Qt 6.4): then the item,
-// after it, so a screen reader opening the window says the item it starts on.
+// As the list takes the focus, Qt tells the accessibility bus of the list last (Qt 6.4.2: after its
+// item; 6.8.2: alone), and Orca 43 and 48 then say "list with N items" and no item. The item is
+// told after it, so a screen reader opening the window says the item it starts on.
 void ListReader::focusInEvent(QFocusEvent *event)
 {
     QListWidget::focusInEvent(event);
