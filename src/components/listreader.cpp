@@ -95,14 +95,6 @@ void ListReader::setItems(const QList<Item> &items, int current)
         setCurrentRow(std::clamp(current, 0, int(items.size()) - 1));
 }
 
-QStringList ListReader::items() const
-{
-    QStringList texts;
-    for (const Item &i : shown)
-        texts << i.text;
-    return texts;
-}
-
 int ListReader::itemOfRow(int row) const
 {
     int found = 0;

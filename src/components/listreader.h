@@ -4,7 +4,6 @@
 
 #include <QList>
 #include <QListWidget>
-#include <QStringList>
 
 // A list as a screen reader meets it: Qt's own list view, so the accessibility bus sees a list,
 // its items and a focus that moves from item to item, lying over the labels that draw the list
@@ -28,8 +27,6 @@ public:
 
     // The items and the one to stand on.
     void setItems(const QList<Item> &items, int current);
-    int current() const { return currentRow(); }
-    QStringList items() const;
     // The rows a page moves by.
     void setPageRows(int rows) { pageRows = rows; }
 
