@@ -34,6 +34,8 @@ TForm2 *Form2 = nullptr;
 namespace {
 constexpr int scrollStep = 10;
 constexpr int contentHeight = 473;
+// The rows the window shows at once: what Page Up and Page Down move by.
+constexpr int pageRows = 10;
 // The first try at a save waits this long: another game's save takes milliseconds, so the
 // player sees no waiting line for an ordinary overlap, and the window is not held up.
 constexpr int firstTryMs = 100;
@@ -97,11 +99,18 @@ Ui::TForm2 &TForm2::components()
         announcer = new Announcer(this);
         announcer->setObjectName(QStringLiteral("announcer"));
         announcer->setGeometry(0, 0, 1, 1);
-        // The list entry by entry for a screen reader; it has the keyboard while the window shows.
-        reader = new ListReader(this);
+        // Kept from showing with the window: a screen reader speaks each of its voices as it
+        // shows, empty or holding what it said at an earlier show (Orca 43 and 48). It speaks
+        // what is said all the same.
+        announcer->hide();
+        // The list entry by entry for a screen reader, over the rows that show it; it has the
+        // keyboard while the window shows.
+        reader = new ListReader(made.content);
         reader->setObjectName(QStringLiteral("entries"));
-        reader->setGeometry(0, 0, 1, 1);
-        connect(reader, &ListReader::moved, announcer, &Announcer::say);
+        const int top = nameLabel(1)->y();
+        reader->setGeometry(0, top, made.content->width(), made.content->height() - top);
+        reader->setPageRows(pageRows);
+        connect(reader, &ListReader::moved, this, &TForm2::keepInView);
     });
 }
 
@@ -288,33 +297,44 @@ void TForm2::markNewEntry()
             const QString level = QString::number(levels[i]);
             if (saveState == SaveState::NotSaved) {
                 setNameColour(static_cast<int>(i) + 1, "aqua", true);
-                nameLabel(static_cast<int>(i) + 1)
-                    ->setAccessibleName(tr("%1, %2, level %3, not saved",
-                                           "a line of the list whose entry could not be saved: %1 is the "
-                                           "place, %2 the name, %3 the level")
-                                            .arg(place, displayText(names[i]), level));
+                rowSaid[i] = tr("%1, %2, level %3, not saved",
+                                "a line of the list whose entry could not be saved: %1 is the "
+                                "place, %2 the name, %3 the level")
+                                 .arg(place, displayText(names[i]), level);
             } else {
-                nameLabel(static_cast<int>(i) + 1)
-                    ->setAccessibleName(tr("%1, %2, level %3, new",
-                                           "a line of the list holding the entry just added: %1 is the "
-                                           "place, %2 the name, %3 the level")
-                                            .arg(place, displayText(names[i]), level));
+                rowSaid[i] =
+                    tr("%1, %2, level %3, new", "a line of the list holding the entry just added: %1 is the "
+                                                "place, %2 the name, %3 the level")
+                        .arg(place, displayText(names[i]), level);
             }
             break;
         }
     }
     // Each entry that holds a game is an item, and so is each run of empty ones.
-    QStringList items;
+    QList<ListReader::Item> items;
     int current = 0;
-    for (int row = 1; row <= toplist::listLength; ++row) {
-        const QString said = nameLabel(row)->accessibleName();
-        if (said.isEmpty())
+    for (int row = 0; row < toplist::listLength; ++row) {
+        if (rowSaid[row].isEmpty())
             continue;
-        if (row - 1 == marked)
+        if (row == marked)
             current = static_cast<int>(items.size());
-        items << said;
+        items.append({rowSaid[row], row, nameLabel(row + 1)->y() - reader->y()});
     }
     reader->setItems(items, current);
+}
+
+// The focused entry's row in view after a key moved the focus (the first with the headings
+// above it): the arrows' own steps leave it there mostly, Home, End and the pages do not.
+void TForm2::keepInView(int row)
+{
+    const QRect place = nameLabel(row + 1)->geometry();
+    const int top = row == 0 ? 0 : place.top();
+    const int shown = ui->scrollArea->viewport()->height();
+    const int at = scrollPosition();
+    if (top < at)
+        setScrollPosition(top);
+    else if (place.bottom() + 1 > at + shown)
+        setScrollPosition(place.bottom() + 1 - shown);
 }
 
 QString TForm2::brokenLevelText(const toplist::ConversionError &e)
@@ -452,22 +472,21 @@ void TForm2::showList()
     const auto empty = [this](int i) { return levels[i] == 0 && names[i].empty(); };
     for (int i = 0; i < toplist::listLength;) {
         if (!empty(i)) {
-            nameLabel(i + 1)->setAccessibleName(
-                // One call to arg: a name holding "%3" stays the name.
+            // One call to arg: a name holding "%3" stays the name.
+            rowSaid[i] =
                 tr("%1, %2, level %3", "a line of the list: %1 is the place, %2 the name, %3 the level")
-                    .arg(QString::number(i + 1), displayText(names[i]), QString::number(levels[i])));
+                    .arg(QString::number(i + 1), displayText(names[i]), QString::number(levels[i]));
             ++i;
             continue;
         }
         int last = i;
         while (last + 1 < toplist::listLength && empty(last + 1))
             ++last;
-        nameLabel(i + 1)->setAccessibleName(
+        rowSaid[i] =
             last == i ? tr("entry %1 empty", "spoken; %1 is the place").arg(i + 1)
-                      : tr("entries %1 to %2 empty", "spoken; %1 to %2 are places").arg(i + 1).arg(last + 1));
-        // Without a name a label is read by its text, and theirs is empty.
+                      : tr("entries %1 to %2 empty", "spoken; %1 to %2 are places").arg(i + 1).arg(last + 1);
         for (int j = i + 1; j <= last; ++j)
-            nameLabel(j + 1)->setAccessibleName(QString());
+            rowSaid[j].clear();
         i = last + 1;
     }
 }

@@ -9,6 +9,7 @@
 #include <QDialog>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -112,6 +113,7 @@ private:
     static QString brokenLevelText(const toplist::ConversionError &e);
     static QString heldTooLongText();
     void retrySave();
+    void keepInView(int row);
 
     Ui::TForm2 *ui = nullptr; // made at the first show
     int pendingScroll = 0;
@@ -125,6 +127,8 @@ private:
     QTimer *retry = nullptr;
     Announcer *announcer = nullptr;
     ListReader *reader = nullptr;
+    // What a screen reader says for each row: empty for the rows a run of empty ones covers.
+    std::array<QString, toplist::listLength> rowSaid;
 };
 
 extern TForm2 *Form2;

@@ -2,34 +2,56 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include <QStringList>
-#include <QWidget>
+#include <QList>
+#include <QListWidget>
 
-// A list as a screen reader meets it, one item at a time: it takes the focus and is named by the
-// item it stands on, and Up and Down move it and say where it stands. It draws nothing; the keys
-// go on to its window, which scrolls as it always did.
-class ListReader : public QWidget
+// A list as a screen reader meets it: Qt's own list view, so the accessibility bus sees a list,
+// its items and a focus that moves from item to item, lying over the labels that draw the list
+// and drawing nothing itself. Up and Down move by an item, Page Up and Page Down by a page of
+// rows, Home and End to the ends; the keys go on to its window, which scrolls as it always did.
+class ListReader : public QListWidget
 {
     Q_OBJECT
 
 public:
+    // An item stands for one row or a run of them (say, the empty ones): its first row, and
+    // where that row's top lies in the reader. It reaches down to the next item's top.
+    struct Item
+    {
+        QString text;
+        int row = 0;
+        int top = 0;
+    };
+
     explicit ListReader(QWidget *parent = nullptr);
 
-    // The items and the one to stand on; the name follows at once.
-    void setItems(const QStringList &items, int current);
-    int current() const { return at; }
-    QStringList items() const { return shown; }
+    // The items and the one to stand on.
+    void setItems(const QList<Item> &items, int current);
+    // The rows a page moves by.
+    void setPageRows(int rows) { pageRows = rows; }
 
 signals:
-    // Up or Down moved it (or would have, past an end): the item it stands on now.
-    void moved(const QString &item);
+    // A key moved it (or would have, past an end): the row of the item it stands on now.
+    void moved(int row);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
-    void name();
+    int itemOfRow(int row) const;
+    void tellFocusedItem();
 
-    QStringList shown;
-    int at = 0;
+    QList<Item> shown;
+    int pageRows = 10;
+};
+
+// Where a list is drawn by widgets of its own (labels, a picture) under a ListReader: a screen
+// reader sees only the reader among its children, so it never reads the labels as a run of text.
+class DrawnList : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit DrawnList(QWidget *parent = nullptr);
 };

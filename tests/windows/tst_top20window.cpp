@@ -21,6 +21,54 @@
 #include <unistd.h>
 
 namespace {
+// The Top-20 window as the accessibility bus shows it.
+struct SeenList
+{
+    int lists = 0;        // interfaces of role List in the window
+    QStringList items;    // the list's children's names
+    QStringList notItems; // roles of its children that are no list item
+    QStringList focused;  // its children with the focus, and selected
+    QStringList named;    // anything else in the window with a name, by role
+};
+
+void walk(QAccessibleInterface *at, SeenList &seen)
+{
+    for (int i = 0; i < at->childCount(); ++i) {
+        QAccessibleInterface *child = at->child(i);
+        if (!child)
+            continue;
+        if (child->role() == QAccessible::List) {
+            ++seen.lists;
+            // Qt tells a list's interface of new items only while a screen reader listens, and
+            // none does here: the test tells it as Qt would.
+            if (QAccessibleTableInterface *table = child->tableInterface()) {
+                QAccessibleTableModelChangeEvent reset(child->object(),
+                                                       QAccessibleTableModelChangeEvent::ModelReset);
+                table->modelChange(&reset);
+            }
+            for (int j = 0; j < child->childCount(); ++j) {
+                QAccessibleInterface *item = child->child(j);
+                seen.items << item->text(QAccessible::Name);
+                if (item->role() != QAccessible::ListItem)
+                    seen.notItems << QString::number(item->role());
+                if (item->state().focused && item->state().selected)
+                    seen.focused << item->text(QAccessible::Name);
+            }
+            continue;
+        }
+        if (!child->text(QAccessible::Name).isEmpty())
+            seen.named << QStringLiteral("%1 %2").arg(child->role()).arg(child->text(QAccessible::Name));
+        walk(child, seen);
+    }
+}
+
+SeenList accessibleList(QWidget *window)
+{
+    SeenList seen;
+    walk(QAccessible::queryAccessibleInterface(window), seen);
+    return seen;
+}
+
 // What the Top-20 window showed when it came up.
 struct Shown
 {
@@ -56,7 +104,7 @@ Shown capture(TForm2 *form)
         if (name->textFormat() != Qt::PlainText)
             s.aqua << 1000 + row; // names are never markup
     }
-    s.firstRowSpoken = form->findChild<QLabel *>("lista1")->accessibleName();
+    s.firstRowSpoken = accessibleList(form).items.value(0);
     const QScrollBar *bar = form->findChild<QScrollArea *>("scrollArea")->verticalScrollBar();
     s.scroll = bar->value();
     s.scrollMaximum = bar->maximum();
@@ -154,6 +202,8 @@ private slots:
     void namesStayInTheirRows();
     void screenReaderReadsEachGameAndEmptyRunsOnce_data();
     void screenReaderReadsEachGameAndEmptyRunsOnce();
+    void noStaleEntryAtTheNextShow_data();
+    void noStaleEntryAtTheNextShow();
 };
 
 void TestTop20Window::gameOverAtLevelOneOnlyShows()
@@ -271,9 +321,10 @@ void TestTop20Window::listOpensOnceEnterIsLetGo()
     QCOMPARE(f.shown.rows, expectedRows({"Bo|2"}));
 }
 
-// A screen reader meets the list one entry at a time: the focus starts on the new entry, said as
-// new, or on the first; Up and Down move and say each filled entry apart and the empty places once,
-// stopping at the ends, while the window scrolls as it always did.
+// A screen reader meets the list as a list: the focus starts on the new entry, said as new, or on
+// the first; each key moves it to one item, which alone is said, with the empty places one item
+// and nothing said at an end; the item is in view after every key, and the arrows still scroll by
+// the window's own steps.
 void TestTop20Window::readEntryByEntry_data()
 {
     QTest::addColumn<QByteArray>("list");
@@ -281,18 +332,30 @@ void TestTop20Window::readEntryByEntry_data()
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QStringList>("said");
-    QTest::addColumn<int>("scroll"); // by the window's own steps of 10
+    QTest::addColumn<int>("scroll"); // at the end; -1: the bottom of the range
     QTest::newRow("a new entry second")
         << QByteArray("2|Amy|\r\n") << 2 << "2, Zed, level 2, new"
-        << "Dn Dn Up Up Up"
-        << QStringList{"entries 3 to 20 empty", "entries 3 to 20 empty", "2, Zed, level 2, new",
-                       "1, Amy, level 2", "1, Amy, level 2"}
-        << 0;
+        << "Down Down Up Up Up"
+        << QStringList{"entries 3 to 20 empty", "2, Zed, level 2, new", "1, Amy, level 2"} << 0;
     QTest::newRow("from the menu") << QByteArray("3|Amy|\r\n2|Bo|\r\n") << 0 << "1, Amy, level 3"
-                                   << "Dn Dn" << QStringList{"2, Bo, level 2", "entries 3 to 20 empty"} << 20;
+                                   << "Down Down" << QStringList{"2, Bo, level 2", "entries 3 to 20 empty"}
+                                   << 20;
     QTest::newRow("an empty list") << QByteArray() << 0 << "entries 1 to 20 empty"
-                                   << "Dn Up" << QStringList{"entries 1 to 20 empty", "entries 1 to 20 empty"}
-                                   << 0;
+                                   << "Down Up Home End PageDown PageUp" << QStringList{} << 0;
+    QTest::newRow("twenty by the ends and pages")
+        << linesOf(20, "4|Pia|\r\n") << 0 << "1, Pia, level 4"
+        << "End PageUp PageUp PageDown End Home"
+        << QStringList{"20, Pia, level 4", "10, Pia, level 4", "1, Pia, level 4",
+                       "11, Pia, level 4", "20, Pia, level 4", "1, Pia, level 4"}
+        << 0;
+    QTest::newRow("a page into the empty places")
+        << QByteArray("5|A|\r\n4|B|\r\n3|C|\r\n") << 0 << "1, A, level 5"
+        << "PageDown PageDown PageUp End Up"
+        << QStringList{"entries 4 to 20 empty", "1, A, level 5", "entries 4 to 20 empty", "3, C, level 3"}
+        << 0;
+    QTest::newRow("a new entry twelfth, then the first")
+        << linesOf(11, "8|E|\r\n") << 5 << "12, Zed, level 5, new"
+        << "Up Home" << QStringList{"11, E, level 8", "1, E, level 8"} << 0;
 }
 
 void TestTop20Window::readEntryByEntry()
@@ -305,23 +368,46 @@ void TestTop20Window::readEntryByEntry()
     QFETCH(int, scroll);
     Top20Fixture f;
     writeList(list);
-    QString focusedName;
-    QStringList announced;
-    int scrolled = -1;
+    QString focusedFirst;
+    QStringList focusedAfter;
+    QStringList outOfView;
+    int scrolled = -2;
+    int bottom = -2;
+    bool closed = false;
     f.onTop = [&](TForm2 *top) {
         QVERIFY(QTest::qWaitForWindowActive(top));
         QWidget *entries = top->findChild<QWidget *>("entries");
         QTRY_COMPARE(QApplication::focusWidget(), entries);
-        focusedName = entries->accessibleName();
-        const QScrollBar *bar = top->findChild<QScrollArea *>("scrollArea")->verticalScrollBar();
-        const int before = bar->value();
-        QObject::connect(top->findChild<Announcer *>("announcer"), &Announcer::announced,
-                         [&](const QString &text) { announced << text; });
+        focusedFirst = accessibleList(top).focused.join(" | ");
+        auto *area = top->findChild<QScrollArea *>("scrollArea");
+        const QRect view(area->viewport()->mapToGlobal(QPoint(0, 0)), area->viewport()->size());
         for (const QString &k : keys.split(' ')) {
-            QTest::keyClick(entries, k == "Dn" ? Qt::Key_Down : Qt::Key_Up);
+            const Qt::Key pressed = k == "Down"     ? Qt::Key_Down
+                                    : k == "Up"     ? Qt::Key_Up
+                                    : k == "Home"   ? Qt::Key_Home
+                                    : k == "End"    ? Qt::Key_End
+                                    : k == "PageUp" ? Qt::Key_PageUp
+                                                    : Qt::Key_PageDown;
+            QTest::keyClick(entries, pressed);
             QCoreApplication::processEvents();
+            const SeenList seen = accessibleList(top);
+            focusedAfter << seen.focused.join(" | ");
+            // The focused item's first row, or the whole of an item of one row, lies in view.
+            QAccessibleInterface *listed = QAccessible::queryAccessibleInterface(entries);
+            for (int i = 0; i < listed->childCount(); ++i) {
+                QAccessibleInterface *item = listed->child(i);
+                const QRect at = item->rect();
+                if (item->state().focused &&
+                    (at.top() < view.top() || at.top() + std::min(at.height(), 17) > view.bottom() + 1))
+                    outOfView << k + ": " + item->text(QAccessible::Name);
+            }
         }
-        scrolled = bar->value() - before;
+        const QScrollBar *bar = area->verticalScrollBar();
+        scrolled = bar->value();
+        bottom = bar->maximum();
+        // Enter closes the window from the list as it always did.
+        QTest::keyClick(entries, Qt::Key_Return);
+        closed = !top->isVisible();
     };
     if (newLevel) {
         f.answerName("Zed");
@@ -329,9 +415,17 @@ void TestTop20Window::readEntryByEntry()
     } else {
         f.modals.run([&] { f.form->TopMenuClick(); });
     }
-    QCOMPARE(focusedName, first);
-    QCOMPARE(announced, said);
-    QCOMPARE(scrolled, scroll);
+    QCOMPARE(focusedFirst, first);
+    // After each key one item has the focus and is selected; each move is one said.
+    QStringList moves{first};
+    for (const QString &name : focusedAfter) {
+        if (moves.last() != name)
+            moves << name;
+    }
+    QCOMPARE(moves, QStringList{first} + said);
+    QCOMPARE(outOfView, QStringList());
+    QCOMPARE(scrolled, scroll == -1 ? bottom : scroll);
+    QVERIFY(closed);
 }
 
 void TestTop20Window::conversionErrorShowsTheWindowAndKeepsTheFile()
@@ -667,39 +761,82 @@ void TestTop20Window::namesStayInTheirRows()
     QVERIFY(changedInside > 0); // the hostile names were drawn
 }
 
+// The accessibility bus sees one list in the window, an item for each game and one for each run
+// of empty places, and nothing else that a screen reader would read as the window's text: not the
+// labels that draw the rows, nor the headings.
 void TestTop20Window::screenReaderReadsEachGameAndEmptyRunsOnce_data()
 {
     QTest::addColumn<QByteArray>("file");
-    QTest::addColumn<QStringList>("spoken"); // the names' accessible names that are not empty, by row
-    QTest::newRow("no list") << QByteArray() << QStringList{"1: entries 1 to 20 empty"};
-    QTest::newRow("two games") << QByteArray("5|Anna|\r\n3|Ben|\r\n")
-                               << QStringList{"1: 1, Anna, level 5", "2: 2, Ben, level 3",
-                                              "3: entries 3 to 20 empty"};
-    QTest::newRow("one empty entry left") << linesOf(19, "2|C|\r\n") << [] {
+    QTest::addColumn<int>("newLevel"); // 0: opened from the menu
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("no list") << QByteArray() << 0 << QStringList{"entries 1 to 20 empty"};
+    QTest::newRow("two games") << QByteArray("5|Anna|\r\n3|Ben|\r\n") << 0
+                               << QStringList{"1, Anna, level 5", "2, Ben, level 3", "entries 3 to 20 empty"};
+    QTest::newRow("one empty entry left") << linesOf(19, "2|C|\r\n") << 0 << [] {
         QStringList rows;
         for (int i = 1; i <= 19; ++i)
-            rows << QString("%1: %1, C, level 2").arg(i);
-        return rows << "20: entry 20 empty";
+            rows << QString("%1, C, level 2").arg(i);
+        return rows << "entry 20 empty";
     }();
+    QTest::newRow("a new entry between") << QByteArray("5|Anna|\r\n3|Ben|\r\n") << 4
+                                         << QStringList{"1, Anna, level 5", "2, Zed, level 4, new",
+                                                        "3, Ben, level 3", "entries 4 to 20 empty"};
 }
 
 void TestTop20Window::screenReaderReadsEachGameAndEmptyRunsOnce()
 {
     QFETCH(QByteArray, file);
-    QFETCH(QStringList, spoken);
+    QFETCH(int, newLevel);
+    QFETCH(QStringList, items);
     Top20Fixture f;
     if (!file.isNull())
         writeList(file);
-    f.modals.run([&] { f.form->TopMenuClick(); });
-    QStringList got;
-    for (int row = 1; row <= 20; ++row) {
-        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(
-            f.top->findChild<QLabel *>(QStringLiteral("lista%1").arg(row)));
-        const QString name = label->text(QAccessible::Name);
-        if (!name.trimmed().isEmpty())
-            got << QString("%1: %2").arg(row).arg(name);
+    SeenList seen;
+    f.onTop = [&](TForm2 *top) { seen = accessibleList(top); };
+    if (newLevel) {
+        f.answerName("Zed");
+        f.gameOverAt(newLevel);
+    } else {
+        f.modals.run([&] { f.form->TopMenuClick(); });
     }
-    QCOMPARE(got.join(" | "), spoken.join(" | "));
+    QCOMPARE(seen.lists, 1);
+    QCOMPARE(seen.items, items);
+    QCOMPARE(seen.notItems, QStringList());
+    QCOMPARE(seen.named, QStringList());
+}
+
+// What the list said as new is not said again: the next show from the menu, or after a
+// practice game, has no new entry and starts on the first.
+void TestTop20Window::noStaleEntryAtTheNextShow_data()
+{
+    QTest::addColumn<bool>("practice");
+    QTest::newRow("from the menu") << false;
+    QTest::newRow("after a practice game") << true;
+}
+
+void TestTop20Window::noStaleEntryAtTheNextShow()
+{
+    QFETCH(bool, practice);
+    Top20Fixture f;
+    writeList("5|Anna|\r\n");
+    f.answerName("Zed");
+    f.gameOverAt(6);
+    QCOMPARE(f.shown.firstRowSpoken, "1, Zed, level 6, new");
+    SeenList seen;
+    f.onTop = [&](TForm2 *top) {
+        QVERIFY(QTest::qWaitForWindowActive(top));
+        QTRY_COMPARE(QApplication::focusWidget(), top->findChild<QWidget *>("entries"));
+        seen = accessibleList(top);
+    };
+    if (practice) {
+        f.action("PracticeAids")->trigger();
+        f.gameOverAt(6);
+        QCOMPARE(f.modals.seen, QStringList({"Form2"}));
+    } else {
+        f.modals.run([&] { f.form->TopMenuClick(); });
+    }
+    QCOMPARE(seen.items, QStringList({"1, Zed, level 6", "2, Anna, level 5", "entries 3 to 20 empty"}));
+    QCOMPARE(seen.focused, QStringList({"1, Zed, level 6"}));
 }
 
 QTEST_MAIN(TestTop20Window)
