@@ -7,6 +7,7 @@
 #include "helppi.h"
 #include "main.h"
 #include "nimiform.h"
+#include "platform/endsignals.h"
 #include "platform/errors.h"
 #include "platform/language.h"
 #include "platform/messages.h"
@@ -64,8 +65,17 @@ int run(QuolipApplication &app)
     TForm2 form2(&form1);
     TForm4 form4(printer, &form1);
     const WindowGlobals globals(form1, tasoForm, formNimi, form2, form4);
+    // Ended by a signal, the game leaves as its close box makes it leave; with its display gone,
+    // a waiting entry is still saved or said lost before the end.
+    const EndSignals endSignals(form1);
+    messages::whenDisplayLost([] {
+        if (Form2)
+            Form2->settleWithoutWindow();
+    });
     form1.show();
-    return app.exec();
+    const int result = app.exec();
+    messages::whenDisplayLost(nullptr);
+    return result;
 }
 } // namespace
 

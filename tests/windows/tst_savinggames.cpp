@@ -103,6 +103,10 @@ private slots:
     void aFullDisk_data();
     void aFullDisk();
     void aByteOrderMarkIsRead();
+    void endedBySignals_data();
+    void endedBySignals();
+    void theDisplayGoesAway_data();
+    void theDisplayGoesAway();
 
 private:
     std::unique_ptr<Program> start(const QString &program, const QStringList &arguments,
@@ -407,6 +411,111 @@ void TestSavingGames::aByteOrderMarkIsRead()
     QVERIFY(anna->endsWell());
     QVERIFY(!anna->out.join('\n').contains("message: "));
     QCOMPARE(list(), QByteArray("5|Bo|\r\n3|Anna|\r\n") + empty18);
+}
+
+// A desktop's logout (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C (SIGINT) while the entry waits
+// ends the game as its close box does: the same bounded wait, the entry saved the moment the list is
+// free or its loss said, on stderr too. A second signal while leaving waits gives the wait up, as
+// closing that window does; with nothing waiting, the game just ends.
+void TestSavingGames::endedBySignals_data()
+{
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("leaveWaitMs");
+    QTest::addColumn<QString>("done");
+    const QString tooLong =
+        QStringLiteral("Your entry was not saved: another game held the Top 20 for more than 2 s.");
+    const QString closed = QStringLiteral("Your entry was not saved: the game was closed while it waited for "
+                                          "another game to finish saving.");
+    QTest::newRow("SIGTERM, the other game lets go") << 4000 << SIGTERM << 1 << -1 << saved;
+    QTest::newRow("SIGHUP, past the bound") << 60000 << SIGHUP << 1 << 2000 << tooLong;
+    QTest::newRow("SIGINT, past the bound") << 60000 << SIGINT << 1 << 2000 << tooLong;
+    QTest::newRow("SIGTERM twice") << 60000 << SIGTERM << 2 << -1 << closed;
+    QTest::newRow("SIGTERM, nothing waits") << 0 << SIGTERM << 1 << -1 << QString();
+}
+
+void TestSavingGames::endedBySignals()
+{
+    QFETCH(int, holdMs);
+    QFETCH(int, signal);
+    QFETCH(int, count);
+    QFETCH(int, leaveWaitMs);
+    QFETCH(QString, done);
+    std::unique_ptr<Program> other;
+    if (holdMs > 0)
+        other = holder(holdMs, 9, "Holder");
+    auto anna = game(5, "Anna", "signal", leaveWaitMs);
+    QCOMPARE(anna->waitForLine("shown"), holdMs > 0 ? waiting : QString());
+    QCOMPARE(anna->waitForLine("ready"), QString());
+    const pid_t pid = pid_t(anna->process->processId());
+    QCOMPARE(::kill(pid, signal), 0);
+    if (count == 2) {
+        QCOMPARE(anna->waitForLine("leaving"), QString());
+        QCOMPARE(::kill(pid, signal), 0);
+    }
+    QCOMPARE(anna->waitForLine("done", 30000), done);
+    QVERIFY(anna->endsWell());
+    const QByteArray withAnna = QByteArray("5|Anna|\r\n3|C|\r\n") + empty18;
+    if (done == saved || done.isEmpty()) {
+        if (other)
+            QVERIFY(other->endsWell());
+        QCOMPARE(list(), other ? QByteArray("9|Holder|\r\n") + withAnna.left(withAnna.size() - 5) : withAnna);
+        QCOMPARE(anna->errorLines(), QStringList());
+        return;
+    }
+    QCOMPARE(list(), QByteArray("3|C|\r\n"));
+    QVERIFY(anna->out.contains("message: " + done));
+    QCOMPARE(anna->errorLines(), QStringList("Quolip: " + done));
+}
+
+// The X server goes away while the entry waits: Qt ends the process at once, but before that the
+// entry is still saved once the other game lets go, or its loss is said on stderr.
+void TestSavingGames::theDisplayGoesAway_data()
+{
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<int>("leaveWaitMs");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("the other game lets go") << 4000 << -1 << QString();
+    QTest::newRow("past the bound")
+        << 60000 << 2000 << "Your entry was not saved: another game held the Top 20 for more than 2 s.";
+}
+
+void TestSavingGames::theDisplayGoesAway()
+{
+    QFETCH(int, holdMs);
+    QFETCH(int, leaveWaitMs);
+    QFETCH(QString, lost);
+    // A private X server on a display no one uses: it names the one it took.
+    Program x;
+    x.process->start(QStringLiteral("Xvfb"),
+                     {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+    if (!x.process->waitForStarted(5000))
+        QSKIP("Xvfb cannot be started here");
+    const QString display = x.waitFor(QString(), 10000);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+$")).match(display).hasMatch(), qPrintable(display));
+    auto other = holder(holdMs, 9, "Holder");
+    QProcessEnvironment onX;
+    onX.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    onX.insert(QStringLiteral("DISPLAY"), ":" + display);
+    QStringList arguments{"5", "Anna", "signal"};
+    if (leaveWaitMs >= 0)
+        arguments << QString::number(leaveWaitMs);
+    auto anna = start(QStringLiteral(QUOLIP_GAMESAVER), arguments, onX);
+    QCOMPARE(anna->waitForLine("shown"), waiting);
+    QCOMPARE(anna->waitForLine("ready"), QString());
+    x.process->kill();
+    QVERIFY(anna->process->waitForFinished(30000));
+    QCOMPARE(anna->process->exitCode(), 1);
+    const QStringList said = anna->errorLines();
+    if (lost.isEmpty()) {
+        QVERIFY(other->endsWell());
+        QCOMPARE(list(), QByteArray("9|Holder|\r\n5|Anna|\r\n3|C|\r\n") + QByteArray("0||\r\n").repeated(17));
+        QCOMPARE(said, QStringList());
+    } else {
+        QCOMPARE(list(), QByteArray("3|C|\r\n"));
+        QCOMPARE(said, QStringList("Quolip: " + lost));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSavingGames)
