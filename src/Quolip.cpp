@@ -12,12 +12,14 @@
 #include "platform/language.h"
 #include "platform/messages.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 #include "platform/xwindows.h"
 #include "taso.h"
 #include "toplista2.h"
 
 #include <QIcon>
 
+#include <cstdio>
 #include <exception>
 #include <vector>
 
@@ -101,6 +103,11 @@ int main(int argc, char *argv[])
     language::installForSystem();
     QApplication::setWindowIcon(programIcon());
     fonts::substitute();
+    // Said once here, however often the settings are read.
+    if (const QString why = settings::problem(); !why.isEmpty()) {
+        std::fprintf(stderr, "Quolip: %s\n", qPrintable(why));
+        std::fflush(stderr);
+    }
     int result = 0;
     try {
         result = run(app);
