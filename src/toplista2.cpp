@@ -139,6 +139,7 @@ void TForm2::setVisible(bool visible)
         try {
             FormShow();
         } catch (const toplist::ConversionError &e) {
+            tellStderr(brokenLevelText(e));
             errors::report(brokenLevelText(e));
         }
     }

@@ -103,6 +103,7 @@ private slots:
     void aFullDisk_data();
     void aFullDisk();
     void aByteOrderMarkIsRead();
+    void aBrokenListIsTold();
     void endedBySignals_data();
     void endedBySignals();
     void theDisplayGoesAway_data();
@@ -411,6 +412,20 @@ void TestSavingGames::aByteOrderMarkIsRead()
     QVERIFY(anna->endsWell());
     QVERIFY(!anna->out.join('\n').contains("message: "));
     QCOMPARE(list(), QByteArray("5|Bo|\r\n3|Anna|\r\n") + empty18);
+}
+
+// A list broken by hand (a level that is no number) met at a game's end: said in a message and on
+// stderr, and the list left as it is until it is mended.
+void TestSavingGames::aBrokenListIsTold()
+{
+    writeList("x|Anna|\r\n");
+    const QString why = QStringLiteral("'x' is not a valid integer value");
+    auto bert = game(5, "Bert", "wait");
+    QCOMPARE(bert->waitForLine("message"), why);
+    QCOMPARE(bert->waitForLine("done"), QString());
+    QVERIFY(bert->endsWell());
+    QCOMPARE(bert->errorLines(), QStringList("Quolip: " + why));
+    QCOMPARE(list(), QByteArray("x|Anna|\r\n"));
 }
 
 // A desktop's logout (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C (SIGINT) while the entry waits
