@@ -116,6 +116,7 @@ private:
     // A slow game of the listsaver's: holds the list (read) for ms, then adds its entry.
     std::unique_ptr<Program> holder(int ms, int level, const char *name);
     QByteArray list() const;
+    static QProcessEnvironment slowly(int ms);
     void writeList(const QByteArray &bytes) const;
     QString path(const char *name) const { return QDir(folder).filePath(QString::fromLatin1(name)); }
 
@@ -123,6 +124,19 @@ private:
     QString folder;
     QString mounted;
 };
+
+// A disk whose every fsync takes ms, for a program of the test's.
+QProcessEnvironment TestSavingGames::slowly(int ms)
+{
+    QProcessEnvironment slow;
+    slow.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUOLIP_SLOWFSYNC));
+    slow.insert(QStringLiteral("SLOW_FSYNC_MS"), QString::number(ms));
+    // Under AddressSanitizer the shim comes before its runtime, which it then accepts.
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    slow.insert(QStringLiteral("ASAN_OPTIONS"),
+                asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    return slow;
+}
 
 void TestSavingGames::init()
 {
@@ -228,14 +242,7 @@ void TestSavingGames::anotherProgramHoldsTheList()
 // is saved after it, not lost under it.
 void TestSavingGames::aSlowDiskHoldsTheList()
 {
-    QProcessEnvironment slow;
-    slow.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUOLIP_SLOWFSYNC));
-    slow.insert(QStringLiteral("SLOW_FSYNC_MS"), QStringLiteral("4000"));
-    // Under AddressSanitizer the shim comes before its runtime, which it then accepts.
-    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
-    slow.insert(QStringLiteral("ASAN_OPTIONS"),
-                asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
-    auto slowGame = start(QStringLiteral(QUOLIP_LISTSAVER), {"add", "1", "Slow", "60000"}, slow);
+    auto slowGame = start(QStringLiteral(QUOLIP_LISTSAVER), {"add", "1", "Slow", "60000"}, slowly(4000));
     QCOMPARE(slowGame->waitFor(QStringLiteral("syncing"), 10000, true), "syncing");
     auto anna = game(2, "Anna", "wait");
     QCOMPARE(anna->waitForLine("shown"), waiting);
@@ -431,10 +438,12 @@ void TestSavingGames::aBrokenListIsTold()
 // A desktop's logout (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C (SIGINT) while the entry waits
 // ends the game as its close box does: the same bounded wait, the entry saved the moment the list is
 // free or its loss said, on stderr too. A second signal while leaving waits gives the wait up, as
-// closing that window does; with nothing waiting, the game just ends.
+// closing that window does; with nothing waiting, the game just ends. Signals in the middle of a
+// write (an fsync of seconds) wait for it: the list is whole and holds the entry.
 void TestSavingGames::endedBySignals_data()
 {
     QTest::addColumn<int>("holdMs");
+    QTest::addColumn<bool>("slowDisk");
     QTest::addColumn<int>("signal");
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("leaveWaitMs");
@@ -443,16 +452,18 @@ void TestSavingGames::endedBySignals_data()
         QStringLiteral("Your entry was not saved: another game held the Top 20 for more than 2 s.");
     const QString closed = QStringLiteral("Your entry was not saved: the game was closed while it waited for "
                                           "another game to finish saving.");
-    QTest::newRow("SIGTERM, the other game lets go") << 4000 << SIGTERM << 1 << -1 << saved;
-    QTest::newRow("SIGHUP, past the bound") << 60000 << SIGHUP << 1 << 2000 << tooLong;
-    QTest::newRow("SIGINT, past the bound") << 60000 << SIGINT << 1 << 2000 << tooLong;
-    QTest::newRow("SIGTERM twice") << 60000 << SIGTERM << 2 << -1 << closed;
-    QTest::newRow("SIGTERM, nothing waits") << 0 << SIGTERM << 1 << -1 << QString();
+    QTest::newRow("SIGTERM, the other game lets go") << 4000 << false << SIGTERM << 1 << -1 << saved;
+    QTest::newRow("SIGHUP, past the bound") << 60000 << false << SIGHUP << 1 << 2000 << tooLong;
+    QTest::newRow("SIGINT, past the bound") << 60000 << false << SIGINT << 1 << 2000 << tooLong;
+    QTest::newRow("SIGTERM twice") << 60000 << false << SIGTERM << 2 << -1 << closed;
+    QTest::newRow("SIGTERM, nothing waits") << 0 << false << SIGTERM << 1 << -1 << QString();
+    QTest::newRow("SIGTERM twice in the middle of a write") << 0 << true << SIGTERM << 2 << -1 << QString();
 }
 
 void TestSavingGames::endedBySignals()
 {
     QFETCH(int, holdMs);
+    QFETCH(bool, slowDisk);
     QFETCH(int, signal);
     QFETCH(int, count);
     QFETCH(int, leaveWaitMs);
@@ -460,14 +471,26 @@ void TestSavingGames::endedBySignals()
     std::unique_ptr<Program> other;
     if (holdMs > 0)
         other = holder(holdMs, 9, "Holder");
-    auto anna = game(5, "Anna", "signal", leaveWaitMs);
-    QCOMPARE(anna->waitForLine("shown"), holdMs > 0 ? waiting : QString());
-    QCOMPARE(anna->waitForLine("ready"), QString());
+    QStringList arguments{"5", "Anna", "signal"};
+    if (leaveWaitMs >= 0)
+        arguments << QString::number(leaveWaitMs);
+    auto anna =
+        start(QStringLiteral(QUOLIP_GAMESAVER), arguments, slowDisk ? slowly(2000) : QProcessEnvironment());
     const pid_t pid = pid_t(anna->process->processId());
-    QCOMPARE(::kill(pid, signal), 0);
-    if (count == 2) {
-        QCOMPARE(anna->waitForLine("leaving"), QString());
+    if (slowDisk) {
+        QCOMPARE(anna->waitFor(QStringLiteral("syncing"), 10000, true), "syncing");
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(::kill(pid, signal), 0);
+    }
+    if (!slowDisk) {
+        // (With signals in the first save, the Top 20 closes as it opens, before the test's game sees it.)
+        QCOMPARE(anna->waitForLine("shown"), holdMs > 0 ? waiting : QString());
+        QCOMPARE(anna->waitForLine("ready"), QString());
         QCOMPARE(::kill(pid, signal), 0);
+        if (count == 2) {
+            QCOMPARE(anna->waitForLine("leaving"), QString());
+            QCOMPARE(::kill(pid, signal), 0);
+        }
     }
     QCOMPARE(anna->waitForLine("done", 30000), done);
     QVERIFY(anna->endsWell());
