@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <csignal>
 #include <memory>
+#include <vector>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -47,6 +48,7 @@ struct EndSignals::Private
     QTimer sweep;
     Stage stage = Stage::Running;
     int received = 0;
+    std::vector<int> installed;
 
     void readSignals()
     {
@@ -101,8 +103,14 @@ EndSignals::EndSignals(QWidget &window, std::function<void()> afterClose) : d(st
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int number : handled)
+    for (const int number : handled) {
+        // One the game was started to ignore (nohup, a job a script put in the background) stays so.
+        struct sigaction before = {};
+        if (::sigaction(number, nullptr, &before) == 0 && before.sa_handler == SIG_IGN)
+            continue;
         ::sigaction(number, &action, nullptr);
+        d->installed.push_back(number);
+    }
 }
 
 EndSignals::~EndSignals()
@@ -112,7 +120,7 @@ EndSignals::~EndSignals()
     struct sigaction action = {};
     action.sa_handler = SIG_DFL;
     sigemptyset(&action.sa_mask);
-    for (const int number : handled)
+    for (const int number : d->installed)
         ::sigaction(number, &action, nullptr);
     writeEnd = -1;
     d->notifier.reset();

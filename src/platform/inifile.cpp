@@ -67,10 +67,8 @@ IniFile::IniFile(QString path) : path(std::move(path))
     // Looked at before it is opened: opening a device may do something of its own.
     struct stat status = {};
     if (::stat(name.constData(), &status) != 0) {
-        if (errno != ENOENT && errno != ENOTDIR) {
-            trouble = Problem::Unreadable;
-            errorNumber = errno;
-        }
+        if (errno != ENOENT && errno != ENOTDIR)
+            trouble = Problem::Unreadable; // a link loop, a folder that may not be looked into
         return;
     }
     if (!S_ISREG(status.st_mode)) {
@@ -82,7 +80,6 @@ IniFile::IniFile(QString path) : path(std::move(path))
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     if (fd < 0) {
         trouble = Problem::Unreadable;
-        errorNumber = errno;
         return;
     }
     QByteArray bytes;
@@ -98,7 +95,6 @@ IniFile::IniFile(QString path) : path(std::move(path))
                 continue;
             if (n < 0) {
                 trouble = Problem::Unreadable;
-                errorNumber = errno;
             }
             if (n <= 0)
                 break;

@@ -26,7 +26,7 @@ public:
         NotPlainFile,
         TooLarge,
         NotText,
-        Unreadable // `error` says why
+        Unreadable
     };
 
     // Reads the file once.
@@ -34,7 +34,6 @@ public:
 
     const QString &fileName() const { return path; }
     Problem problem() const { return trouble; }
-    int error() const { return errorNumber; }
 
     // The value of section/key, trimmed; nothing when the file, section or key is missing.
     std::optional<QString> value(const QString &section, const QString &key) const;
@@ -53,5 +52,4 @@ private:
     QString path;
     QStringList lines; // as in the file, without their line ends
     Problem trouble = Problem::None;
-    int errorNumber = 0;
 };

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 #include <signal.h>
@@ -90,6 +91,7 @@ class TestSavingGames : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void anotherProgramHoldsTheList_data();
@@ -136,6 +138,14 @@ QProcessEnvironment TestSavingGames::slowly(int ms)
     slow.insert(QStringLiteral("ASAN_OPTIONS"),
                 asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
     return slow;
+}
+
+void TestSavingGames::initTestCase()
+{
+    // The games get the signals' default handling, as from a desktop or a terminal, even when this
+    // test was started in the background of a script, which ignores SIGINT.
+    for (const int number : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(number, SIG_DFL);
 }
 
 void TestSavingGames::init()
