@@ -98,7 +98,7 @@ EndSignals::EndSignals(QWidget &window, std::function<void()> afterClose) : d(st
     d->notifier = std::make_unique<QSocketNotifier>(d->fds[0], QSocketNotifier::Read);
     QObject::connect(d->notifier.get(), &QSocketNotifier::activated, &window, [this] { d->readSignals(); });
     d->sweep.setInterval(10);
-    QObject::connect(&d->sweep, &QTimer::timeout, [this] { d->step(); });
+    QObject::connect(&d->sweep, &QTimer::timeout, &d->sweep, [this] { d->step(); });
     struct sigaction action = {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
