@@ -7,16 +7,19 @@
 #include "helppi.h"
 #include "main.h"
 #include "nimiform.h"
+#include "platform/endsignals.h"
 #include "platform/errors.h"
 #include "platform/language.h"
 #include "platform/messages.h"
 #include "platform/services.h"
+#include "platform/settings.h"
 #include "platform/xwindows.h"
 #include "taso.h"
 #include "toplista2.h"
 
 #include <QIcon>
 
+#include <cstdio>
 #include <exception>
 #include <vector>
 
@@ -64,8 +67,17 @@ int run(QuolipApplication &app)
     TForm2 form2(&form1);
     TForm4 form4(printer, &form1);
     const WindowGlobals globals(form1, tasoForm, formNimi, form2, form4);
+    // Ended by a signal, the game leaves as its close box makes it leave; with its display gone,
+    // a waiting entry is still saved or said lost before the end.
+    const EndSignals endSignals(form1);
+    messages::whenDisplayLost([] {
+        if (Form2)
+            Form2->settleWithoutWindow();
+    });
     form1.show();
-    return app.exec();
+    const int result = app.exec();
+    messages::whenDisplayLost(nullptr);
+    return result;
 }
 } // namespace
 
@@ -91,6 +103,11 @@ int main(int argc, char *argv[])
     language::installForSystem();
     QApplication::setWindowIcon(programIcon());
     fonts::substitute();
+    // Said once here, however often the settings are read.
+    if (const QString why = settings::problem(); !why.isEmpty()) {
+        std::fprintf(stderr, "Quolip: %s\n", qPrintable(why));
+        std::fflush(stderr);
+    }
     int result = 0;
     try {
         result = run(app);

@@ -61,20 +61,36 @@ TForm2::~TForm2()
     // The game window settles a waiting entry as it closes; whatever ends the game without that
     // still waits for the list a while (no window is left to keep responsive), and says so when
     // the entry could not be saved.
-    if (unsaved.empty())
-        return;
+    settleWithoutWindow();
+}
+
+void TForm2::settleWithoutWindow()
+{
+    // Tried without the window's own line, message or timer: no window may be left to show them.
     QElapsedTimer waited;
     waited.start();
-    try {
-        while (!unsaved.empty() && waited.elapsed() < leaveWaitMs)
-            trySave(std::max(0, leaveWaitMs - int(waited.elapsed())));
-    } catch (const toplist::ConversionError &e) {
-        // The list holds a level that is no number: the entry is lost, and the player hears why.
-        tellStderr(brokenLevelText(e));
-        return;
+    while (!unsaved.empty()) {
+        toplist::Names readNames;
+        toplist::Levels readLevels{};
+        const auto change = [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); };
+        const int left = leaveWaitMs - int(waited.elapsed());
+        if (left <= 0) {
+            tellStderr(heldTooLongText());
+            break;
+        }
+        try {
+            const listfile::Result result = listfile::update(readNames, readLevels, change, left);
+            if (result == listfile::Outcome::Busy)
+                continue;
+            if (result != listfile::Outcome::Saved)
+                tellStderr(problemText(result));
+        } catch (const toplist::ConversionError &e) {
+            // The list holds a level that is no number: the entry is lost, and the player hears why.
+            tellStderr(brokenLevelText(e));
+        }
+        break;
     }
-    if (!unsaved.empty())
-        tellStderr(heldTooLongText());
+    unsaved.clear();
 }
 
 // Sixty labels cost the game's start-up more than anything else: they are made at the first show.
@@ -132,6 +148,7 @@ void TForm2::setVisible(bool visible)
         try {
             FormShow();
         } catch (const toplist::ConversionError &e) {
+            tellStderr(brokenLevelText(e));
             errors::report(brokenLevelText(e));
         }
     }

@@ -58,6 +58,9 @@ public:
     // 15 s: a save holds the list for milliseconds, a disk slowed to seconds per write for a few
     // seconds; a game that holds it longer is hung, and a player leaving should not wait on it.
     static inline int leaveWaitMs = 15000;
+    // The same without a window to show anything in (the windows are going, or the display is
+    // gone): the loss is said on stderr alone.
+    void settleWithoutWindow();
     // What the window's last line says about this game's entry, empty when there is nothing to say.
     QString saveStateText() const;
 

@@ -8,78 +8,125 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
-#include <QStringList>
 
+#include <cerrno>
 #include <utility>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
-// A file bigger than any settings file is not read: it counts as junk.
-constexpr qint64 maxFileSize = 1 << 20;
-
-struct Parsed
-{
-    QStringList lines; // the good ones, trimmed
-};
-
-Parsed parse(const QString &path)
-{
-    Parsed parsed;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return parsed;
-    if (file.size() > maxFileSize) {
-        return parsed;
-    }
-    // Line by line: a line that is not text spoils only itself.
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (QByteArray bytes : lines) {
-        if (bytes.endsWith('\r'))
-            bytes.chop(1);
-        QStringDecoder utf8(QStringDecoder::Utf8);
-        const QString line = utf8(bytes);
-        if (utf8.hasError()) {
-            continue;
-        }
-        const QString t = line.trimmed();
-        const bool section = t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
-        const bool key = !section && t.indexOf(QLatin1Char('=')) > 0;
-        const bool comment = t.isEmpty() || t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#'));
-        bool controls = false;
-        for (const QChar c : t)
-            controls = controls || (c.category() == QChar::Other_Control && c != QLatin1Char('\t'));
-        if ((!section && !key && !comment) || controls) {
-            continue;
-        }
-        if (!t.isEmpty())
-            parsed.lines << t;
-    }
-    return parsed;
-}
 
 bool isSection(const QString &line, const QString &name)
 {
-    return line.startsWith(QLatin1Char('[')) &&
-           line.mid(1, line.size() - 2).trimmed().compare(name, Qt::CaseInsensitive) == 0;
+    const QString t = line.trimmed();
+    return t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']')) &&
+           t.mid(1, t.size() - 2).trimmed().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+bool isAnySection(const QString &line)
+{
+    const QString t = line.trimmed();
+    return t.startsWith(QLatin1Char('[')) && t.endsWith(QLatin1Char(']'));
+}
+
+bool isComment(const QString &line)
+{
+    const QString t = line.trimmed();
+    return t.startsWith(QLatin1Char(';')) || t.startsWith(QLatin1Char('#'));
 }
 
 bool isKey(const QString &line, const QString &name)
 {
     const int eq = line.indexOf(QLatin1Char('='));
-    return eq > 0 && !line.startsWith(QLatin1Char('[')) &&
+    return eq > 0 && !isAnySection(line) && !isComment(line) &&
            line.left(eq).trimmed().compare(name, Qt::CaseInsensitive) == 0;
 }
+
+// Text a player's editor writes: UTF-8 with tabs and line ends, nothing else of control characters.
+bool isText(const QByteArray &bytes, QString &text)
+{
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    text = utf8(bytes);
+    if (utf8.hasError())
+        return false;
+    for (const QChar c : std::as_const(text)) {
+        if (c.category() == QChar::Other_Control && c != QLatin1Char('\t') && c != QLatin1Char('\n') &&
+            c != QLatin1Char('\r'))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 IniFile::IniFile(QString path) : path(std::move(path))
 {
+    const QByteArray name = QFile::encodeName(this->path);
+    // Looked at before it is opened: opening a device may do something of its own.
+    struct stat status = {};
+    if (::stat(name.constData(), &status) != 0) {
+        if (errno != ENOENT && errno != ENOTDIR)
+            trouble = Problem::Unreadable; // a link loop, a folder that may not be looked into
+        return;
+    }
+    if (!S_ISREG(status.st_mode)) {
+        trouble = Problem::NotPlainFile;
+        return;
+    }
+    // Without blocking, and checked again on the handle: a pipe swapped in meanwhile would wait for
+    // a writer for good.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        trouble = Problem::Unreadable;
+        return;
+    }
+    QByteArray bytes;
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        trouble = Problem::NotPlainFile;
+    } else if (status.st_size > maxSize) {
+        trouble = Problem::TooLarge;
+    } else {
+        char buffer[4096];
+        while (bytes.size() <= maxSize) {
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                trouble = Problem::Unreadable;
+            }
+            if (n <= 0)
+                break;
+            bytes.append(buffer, n);
+        }
+        if (trouble == Problem::None && bytes.size() > maxSize)
+            trouble = Problem::TooLarge; // grew while it was read
+    }
+    ::close(fd);
+    if (trouble != Problem::None)
+        return;
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes.remove(0, 3);
+    QString text;
+    if (!isText(bytes, text)) {
+        trouble = Problem::NotText;
+        return;
+    }
+    lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the last line's end
+    for (QString &line : lines) {
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+    }
 }
 
 std::optional<QString> IniFile::value(const QString &section, const QString &key) const
 {
     bool inSection = false;
-    const QStringList lines = parse(path).lines;
     for (const QString &line : lines) {
-        if (line.startsWith(QLatin1Char('[')))
+        if (isAnySection(line))
             inSection = isSection(line, section);
         else if (inSection && isKey(line, key))
             return line.mid(line.indexOf(QLatin1Char('=')) + 1).trimmed();
@@ -87,33 +134,38 @@ std::optional<QString> IniFile::value(const QString &section, const QString &key
     return std::nullopt;
 }
 
-bool IniFile::setValue(const QString &section, const QString &key, const QString &value) const
+IniFile::Written IniFile::setValue(const QString &section, const QString &key, const QString &value) const
 {
-    const Parsed parsed = parse(path);
-    QStringList lines = parsed.lines; // what could not be parsed is left out
+    // As the file is now: another game may have written it since this one read it.
+    const IniFile now(path);
+    if (now.problem() != Problem::None)
+        return Written::Refused;
+    QStringList out = now.lines;
     const QString entry = key + QLatin1Char('=') + value;
     int sectionAt = -1;
+    int lastOfSection = -1;
     bool done = false;
-    for (int i = 0; i < lines.size() && !done; ++i) {
-        if (lines[i].startsWith(QLatin1Char('['))) {
-            if (sectionAt >= 0) {
-                lines.insert(i, entry); // the key was not in its section: it goes at its end
-                done = true;
-            } else if (isSection(lines[i], section)) {
-                sectionAt = i;
-            }
-        } else if (sectionAt >= 0 && isKey(lines[i], key)) {
-            lines[i] = lines[i].left(lines[i].indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + value;
+    for (int i = 0; i < out.size() && !done; ++i) {
+        if (isAnySection(out[i])) {
+            if (sectionAt >= 0)
+                break; // the key was not in its section
+            if (isSection(out[i], section))
+                sectionAt = lastOfSection = i;
+        } else if (sectionAt >= 0 && isKey(out[i], key)) {
+            out[i] = out[i].left(out[i].indexOf(QLatin1Char('='))).trimmed() + QLatin1Char('=') + value;
             done = true;
+        } else if (sectionAt >= 0 && !out[i].trimmed().isEmpty()) {
+            lastOfSection = i;
         }
     }
     if (!done && sectionAt >= 0)
-        lines << entry;
+        out.insert(lastOfSection + 1, entry); // at the end of its section, before any blank lines
     else if (!done)
-        lines << QLatin1Char('[') + section + QLatin1Char(']') << entry;
+        out << QLatin1Char('[') + section + QLatin1Char(']') << entry;
 
     QDir().mkpath(QFileInfo(path).absolutePath());
     QSaveFile file(path);
-    const QByteArray text = lines.join(QLatin1Char('\n')).toUtf8() + '\n';
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    const QByteArray text = out.join(QLatin1Char('\n')).toUtf8() + '\n';
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    return written ? Written::Yes : Written::Failed;
 }

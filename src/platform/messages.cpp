@@ -136,6 +136,14 @@ bool lostConnection(const QString &text)
 std::atomic<bool> leavingNow{false};
 std::atomic<bool> brokeSaid{false};
 const char *lostDisplayLine = "";
+std::atomic<void (*)()> lostDisplayHook{nullptr};
+
+// Once only, whichever of Qt's words or the exit comes first.
+void runLostDisplayHook()
+{
+    if (void (*hook)() = lostDisplayHook.exchange(nullptr))
+        hook();
+}
 
 void print(QtMsgType type, const QMessageLogContext &context, const QString &text)
 {
@@ -149,6 +157,8 @@ void print(QtMsgType type, const QMessageLogContext &context, const QString &tex
     if (lastWord) {
         // Qt's plugin ends the process right after these words, with an exit code that depends
         // on its version: end it here, with the one a lost display has always had.
+        std::fflush(stderr);
+        runLostDisplayHook();
         std::fflush(stderr);
         std::_Exit(1);
     }
@@ -247,6 +257,7 @@ void sayLostDisplayAtExit(const QString &platformName)
         if (!leavingNow && !brokeSaid) {
             std::fprintf(stderr, "%s\n", lostDisplayLine);
             std::fflush(stderr);
+            runLostDisplayHook();
         }
     });
 }
@@ -254,6 +265,11 @@ void sayLostDisplayAtExit(const QString &platformName)
 void leaving()
 {
     leavingNow = true;
+}
+
+void whenDisplayLost(void (*lastWords)())
+{
+    lostDisplayHook = lastWords;
 }
 
 } // namespace messages

@@ -35,6 +35,9 @@ void started();
 // unless the program is leaving of its own accord (leaving()) or Qt said it already.
 void sayLostDisplayAtExit(const QString &platformName);
 void leaving();
+// Called on the window's thread once the display is gone for good, just before the end: what
+// can still be done without a window (a waiting Top-20 entry saved, or its loss said) is done.
+void whenDisplayLost(void (*lastWords)());
 
 // libpng prints its errors on stderr itself, past Qt's message handler, one for every broken
 // picture. While a HeldStderr lives, what is written to stderr is held back; then each kind of

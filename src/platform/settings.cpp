@@ -6,8 +6,9 @@
 #include "platform/inifile.h"
 
 #include <QCoreApplication>
-#include <QSettings>
+#include <QStandardPaths>
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace settings {
@@ -15,12 +16,33 @@ namespace settings {
 namespace {
 constexpr QLatin1String section("Main");
 
-// Lives with the player's other settings (XDG config folder), never in the game's working directory.
+// Lives with the player's other settings (XDG config folder), never in the game's working directory:
+// where QSettings keeps a user's "Quolip/quolip" file. Named here, not asked of QSettings, which
+// reads the file as it is made, a pipe for good.
 IniFile settingsFile()
 {
-    return IniFile(QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Quolip"),
-                             QStringLiteral("quolip"))
-                       .fileName());
+    return IniFile(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                   QStringLiteral("/Quolip/quolip.ini"));
+}
+
+// One line on stderr, as the game says what it cannot do with its files.
+void tellStderr(const QString &message)
+{
+    std::fprintf(stderr, "Quolip: %s\n", qPrintable(message));
+    std::fflush(stderr);
+}
+
+// Whatever is wrong with it (a folder, a pipe, a device, a link loop, too large, not text), the
+// player learns what the file must be.
+QString unusableText(const IniFile &file)
+{
+    return QCoreApplication::translate(
+               "Settings",
+               "%1 is not a plain text file of at most %2 KB. The game starts with its "
+               "default settings and leaves that file as it is.",
+               "%1 is the settings file's path, %2 its largest size")
+        .arg(file.fileName())
+        .arg(IniFile::maxSize / 1024);
 }
 
 // A stored integer as a yes or no; fallback when the key is missing or not an integer.
@@ -34,14 +56,29 @@ bool read(const QString &key, bool fallback)
 
 void write(const QString &key, bool on)
 {
+    // Said once: at the first write that fails, on stderr and (by the exception) in the window.
+    static bool failureSaid = false;
     const IniFile file = settingsFile();
-    if (!file.setValue(section, key, on ? QStringLiteral("1") : QStringLiteral("0")))
-        throw std::runtime_error(
-            QCoreApplication::translate("Settings", "Unable to write to %1", "%1 is the settings file's path")
-                .arg(file.fileName())
-                .toStdString());
+    if (file.problem() != IniFile::Problem::None)
+        return; // never written over: problem() said why
+    if (file.setValue(section, key, on ? QStringLiteral("1") : QStringLiteral("0")) !=
+            IniFile::Written::Failed ||
+        failureSaid)
+        return;
+    failureSaid = true;
+    const QString message =
+        QCoreApplication::translate("Settings", "Unable to write to %1", "%1 is the settings file's path")
+            .arg(file.fileName());
+    tellStderr(message);
+    throw std::runtime_error(message.toStdString());
 }
 } // namespace
+
+QString problem()
+{
+    const IniFile file = settingsFile();
+    return file.problem() == IniFile::Problem::None ? QString() : unusableText(file);
+}
 
 bool loadSounds()
 {

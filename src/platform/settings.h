@@ -3,14 +3,21 @@
 
 #pragma once
 
+#include <QString>
+
 // The stored settings of section "Main" in "quolip.ini": sounds on or off (key "sounds"), peg symbols (key
 // "symbols"), practice aids (key "practice").
 namespace settings {
 
+// A file that is no settings file (see IniFile) counts as none and is never written over, so the
+// settings then last for the run. Why it is none, for the one line the game says at start; empty
+// when it is a settings file or there is none.
+QString problem();
+
 // On when the file, the key or an integer value is missing.
 bool loadSounds();
-// A file that could not be parsed is replaced by a good one. Throws std::runtime_error
-// "Unable to write to <file>" when the file on the disk does not hold the setting afterwards.
+// Keeps the file's other lines. Throws std::runtime_error "Unable to write to <file>" (said on
+// stderr too) at the first write of the run that fails; later ones fail without a word.
 void saveSounds(bool on);
 
 // Peg symbols, key "symbols" beside "sounds": off unless the stored value is a non-zero integer.

@@ -7,11 +7,10 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QThread>
 
 #include <algorithm>
-#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -298,32 +297,25 @@ private:
     QByteArray lockPath;
 };
 
-// The temporary files an earlier save left when it was killed before its rename: the list's
-// name, a dot and six letters or digits (as QSaveFile makes them), in the list's own folder, regular and
-// last changed before this save began. Called under the lock, so no other save is making one. Six
-// characters of one kind ("backup", "202701") are a name a player gives a copy, and stay: QSaveFile's
-// random ones mix capitals, small letters and digits, all but about one in a hundred.
-void removeStrayTemporaries(const QByteArray &listPath, const struct timespec &saveStart)
+// The new list is written under a name of the game's own beside the list, which no player gives a
+// copy: the sweep below removes only such names, so a copy named "tulpex.dat.Backup" or
+// "tulpex.dat.2027q1" is never taken for a leftover. Older versions named theirs "tulpex.dat." and six
+// random characters, which cannot be told from a player's copy: those are left alone.
+constexpr const char temporaryMark[] = ".quolip-save-";
+constexpr int randomLength = 6;
+
+// What saves killed before their rename left in the list's folder: the mark and six characters,
+// regular and last changed before this save began. Called under the lock, so no other save is
+// making one.
+void removeStrayTemporaries(const QByteArray &folder, const struct timespec &saveStart)
 {
-    const QByteArray folder = folderOf(listPath);
-    const int slash = listPath.lastIndexOf('/');
-    const QByteArray prefix = listPath.mid(slash + 1) + '.';
     DIR *dir = ::opendir(folder.constData());
     if (!dir)
         return;
+    const QByteArray mark(temporaryMark);
     while (const dirent *entry = ::readdir(dir)) {
         const QByteArray name(entry->d_name);
-        if (name.size() != prefix.size() + 6 || !name.startsWith(prefix))
-            continue;
-        const QByteArray tail = name.mid(prefix.size());
-        if (!std::all_of(tail.begin(), tail.end(),
-                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }))
-            continue;
-        const auto has = [&tail](int (*kind)(int)) {
-            return std::any_of(tail.begin(), tail.end(),
-                               [kind](char c) { return kind(static_cast<unsigned char>(c)) != 0; });
-        };
-        if (int(has(std::isupper)) + int(has(std::islower)) + int(has(std::isdigit)) < 2)
+        if (name.size() != mark.size() + randomLength || !name.startsWith(mark))
             continue;
         struct stat status = {};
         if (::fstatat(::dirfd(dir), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
@@ -338,43 +330,70 @@ void removeStrayTemporaries(const QByteArray &listPath, const struct timespec &s
     ::closedir(dir);
 }
 
+// A new file of the game's mark in the folder, made by this call alone (O_EXCL) with the mode a
+// new file gets (0666 less the umask); -1 with errno set when none can be made.
+int makeTemporary(const QByteArray &folder, QByteArray &path)
+{
+    static const char characters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QByteArray name = folder + '/' + temporaryMark;
+        for (int i = 0; i < randomLength; ++i)
+            name += characters[QRandomGenerator::system()->bounded(int(sizeof characters) - 1)];
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            path = name;
+            return fd;
+        }
+        if (errno != EEXIST)
+            return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 // A new file beside the list that then replaces it: the old list stays whole when anything fails.
 Result replace(const Target &target, const std::string &text)
 {
-    QSaveFile file(QFile::decodeName(target.path));
-    if (!file.open(QIODevice::WriteOnly))
+    QByteArray temporary;
+    const int fd = makeTemporary(folderOf(target.path), temporary);
+    if (fd < 0)
         return writeFailed(errno, target.path);
+    const auto fail = [&](int error) {
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return writeFailed(error, target.path);
+    };
     if (target.kind == Target::Regular) {
         // The new file is the list the player had: same mode, and same owner where we may give it.
-        ::fchmod(file.handle(), target.status.st_mode & 07777);
-        if (::fchown(file.handle(), target.status.st_uid, target.status.st_gid) != 0 &&
-            ::fchown(file.handle(), static_cast<uid_t>(-1), target.status.st_gid) != 0) {
+        ::fchmod(fd, target.status.st_mode & 07777);
+        if (::fchown(fd, target.status.st_uid, target.status.st_gid) != 0 &&
+            ::fchown(fd, static_cast<uid_t>(-1), target.status.st_gid) != 0) {
             // neither is ours to give: the new file keeps the player's owner and group
         }
     }
-    // Every step is checked before the new file replaces the old: commit() alone has been seen to
-    // put an empty file in place when the disk was full. Written past QSaveFile's buffer, so
-    // the system's own error is at hand.
+    // Every step is checked before the new file replaces the old, so a full disk never puts a
+    // short or empty list in place.
     size_t done = 0;
     while (done < text.size()) {
-        const ssize_t n = ::write(file.handle(), text.data() + done, text.size() - done);
+        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : ENOSPC;
-            file.cancelWriting();
-            return writeFailed(error, target.path); // the temporary file goes with `file`
-        }
+        if (n <= 0)
+            return fail(n < 0 ? errno : ENOSPC);
         done += size_t(n);
     }
-    if (::fsync(file.handle()) != 0) {
+    if (::fsync(fd) != 0)
+        return fail(errno);
+    if (::close(fd) != 0) {
         const int error = errno;
-        file.cancelWriting();
+        ::unlink(temporary.constData());
         return writeFailed(error, target.path);
     }
-    errno = 0;
-    if (!file.commit())
-        return writeFailed(errno, target.path);
+    if (::rename(temporary.constData(), target.path.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return writeFailed(error, target.path);
+    }
     return Result{Outcome::Saved, Problem::None, 0, {}};
 }
 
@@ -415,7 +434,7 @@ Result write(const Target &target, const ListLock &lock, const toplist::Names &n
 {
     const std::string text = toplist::writeList(names, levels);
     if (target.folderWritable) {
-        removeStrayTemporaries(target.path, saveStart);
+        removeStrayTemporaries(folderOf(target.path), saveStart);
         return replace(target, text);
     }
     return rewriteInPlace(lock.handle(), text, target.path);

@@ -57,8 +57,9 @@ struct Result
 // One step under the list's lock: reads the file into names/levels, lets `change` alter them and
 // writes slots 0 to 19 back, so a save of another game in between is never undone. Nothing is
 // ever written without the lock: a holder that keeps it past waitMs makes the outcome Busy. The
-// file is replaced (keeping its mode) where its folder may be written, removing temporary files
-// that earlier saves were killed before renaming; else rewritten in place where the file may be.
+// file is replaced (keeping its mode) by a new file ".quolip-save-XXXXXX" beside it where its folder
+// may be written, removing such files that earlier saves were killed before renaming, and no
+// other; else rewritten in place where the file may be.
 // The lock is a lock file "<list>.lock" beside the list, removed as the save ends, or a lock on
 // the list itself where the folder may not be written. Throws toplist::ConversionError from the
 // read, with nothing written.

@@ -7,7 +7,9 @@
 # paragraphs, a link to /dev/zero, a named pipe, a 50 MB file, a folder or nothing:
 # the help opens at the first run and from the menu within 1 s of the key, Enter closes it, the game
 # answers the next key, and File > Exit ends the program. A named pipe as a sound file does not
-# keep the program alive after File > Exit. Junk in quolip.ini gives no error at exit. No display:
+# keep the program alive after File > Exit. Junk or a named pipe as quolip.ini: the game starts with
+# its defaults, says so once and leaves the file as it was. SIGTERM and SIGHUP end it as File > Exit
+# does. No display:
 # one line and exit code 1. No audio server, a sound that does not decode, broken pictures: at
 # most one line of each on stderr.
 set -uo pipefail
@@ -130,21 +132,46 @@ else
     e2e_check "a pipe as nappi.dat: the game starts" false
 fi
 
-# ---- junk in quolip.ini: rewritten without an error box -----------------------------------------
+# ---- a quolip.ini that is no settings file: the game starts with its defaults, says so once and
+# leaves the file as it was, at exit too ------------------------------------------------------------
 JUNK=$E2E_DIR/junk
 mkdir "$JUNK"
 : >"$JUNK/tulpex.dat"
 INI=$HOME/.config/Quolip/quolip.ini
 mkdir -p "$(dirname "$INI")"
-head -c 4096 /dev/urandom >"$INI"
-e2e_run_program "$JUNK"
-if wait_for "$GAME_TITLE" 10; then
-    e2e_check "junk in quolip.ini: File > Exit ends the program, no error box" exit_by_menu "$WIN"
-    e2e_check "junk in quolip.ini: it now holds the setting" grep -qx 'sounds=1' "$INI"
-    [ -z "$E2E_PROGRAM_PID" ] || { kill -KILL "$E2E_PROGRAM_PID"; E2E_PROGRAM_PID=; }
-else
-    e2e_check "junk in quolip.ini: the game starts" false
-fi
+ini_state() { stat -c '%F %s %Y %i' "$INI"; [ ! -f "$INI" ] || md5sum <"$INI"; }
+for kind in junk "a named pipe"; do
+    rm -f "$INI"
+    if [ "$kind" = junk ]; then head -c 4096 /dev/urandom >"$INI"; else mkfifo "$INI"; fi
+    before=$(ini_state)
+    e2e_run_program "$JUNK"
+    if wait_for "$GAME_TITLE" 10; then
+        e2e_check "$kind as quolip.ini: File > Exit ends the program, no error box" exit_by_menu "$WIN"
+        [ -z "$E2E_PROGRAM_PID" ] || { kill -KILL "$E2E_PROGRAM_PID"; E2E_PROGRAM_PID=; }
+        e2e_check "$kind as quolip.ini: left as it was" test "$before" = "$(ini_state)"
+        n=$(grep -c 'quolip.ini is not a plain text file of at most 64 KB' "$E2E_PROGRAM_LOG")
+        e2e_check "$kind as quolip.ini: one line on stderr (got $n)" test "$n" -eq 1
+    else
+        e2e_check "$kind as quolip.ini: the game starts" false
+    fi
+done
+rm -f "$INI"
+
+# ---- a desktop's logout, a terminal closed: the game ends as its close box ends it ------------------
+for signal in TERM HUP; do
+    e2e_run_program "$JUNK"
+    if wait_for "$GAME_TITLE" 10; then
+        kill -"$signal" "$E2E_PROGRAM_PID"
+        if e2e_wait_program 5; then
+            e2e_check "SIG$signal: the game ends, exit code 0 (got $E2E_PROGRAM_RC)" test "$E2E_PROGRAM_RC" -eq 0
+        else
+            e2e_check "SIG$signal: the game ends within 5 s" false
+            kill -KILL "$E2E_PROGRAM_PID"; E2E_PROGRAM_PID=
+        fi
+    else
+        e2e_check "SIG$signal: the game starts" false
+    fi
+done
 
 # ---- stderr stays quiet ------------------------------------------------------------------------
 # quiet TAG PATTERN DIR: plays pegs over two rows and leaves; at most one stderr line matches

@@ -44,7 +44,10 @@ public:
     GameFixture()
     {
         QDir::setCurrent(dir.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir(dir.path()).filePath("config"));
+        // The game finds its settings where XDG says; the tests' own QSettings look there too.
+        const QString config = QDir(dir.path()).filePath("config");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config);
         errors::setReporter(&reporter);
         form = std::make_unique<TForm1>(sound, secrets.generator());
         Form1 = form.get();

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -70,7 +71,8 @@ private slots:
     void largeFileReadOnlyAtItsStart();
     void pipeSwappedInNeverBlocks();
     void fullDiskKeepsTheOldFile();
-    void leftoverTemporaryFile();
+    void onlyTheGamesOwnLeftoversAreRemoved_data();
+    void onlyTheGamesOwnLeftoversAreRemoved();
     void pipeIsNotOpened();
 
 private:
@@ -332,44 +334,71 @@ void TestListFile::fullDiskKeepsTheOldFile()
         umount(QFile::encodeName(small).constData());
     QVERIFY(!saved);
     QCOMPARE(after, oldList);
-    QCOMPARE(left.filter("tulpex"), QStringList({"tulpex.dat"}));
+    QCOMPARE(left.filter(QRegularExpression("tulpex|quolip-save")), QStringList({"tulpex.dat"}));
 }
 
-// A save killed half-way leaves "tulpex.dat.<random>": never read as the list, never in the way.
-// What a save killed before its rename left beside the list goes at the next save; nothing else
-// does: other names, a name of one kind of character as a player gives a copy, files not older
-// than the save, folders and links, other folders.
-void TestListFile::leftoverTemporaryFile()
+// A save killed before its rename leaves a file of the game's own mark beside the list; the next
+// save removes such files older than itself, and nothing else: a player's copies of any name
+// (older versions' leftovers, "tulpex.dat." and six random characters, look like them and stay),
+// a marked file not older than the save, a folder or a link of that name, another folder's.
+void TestListFile::onlyTheGamesOwnLeftoversAreRemoved_data()
 {
-    const auto aged = [](const char *name, int seconds) {
-        const struct timespec times[2] = {{time(nullptr) + seconds, 0}, {time(nullptr) + seconds, 0}};
-        QCOMPARE(utimensat(AT_FDCWD, name, times, AT_SYMLINK_NOFOLLOW), 0);
-    };
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("a killed save's") << ".quolip-save-Xy12Ab"
+                                     << "file" << 3600 << true;
+    QTest::newRow("a killed save's, all digits") << ".quolip-save-202701"
+                                                 << "file" << 60 << true;
+    for (const char *copy :
+         {"tulpex.dat.Backup", "tulpex.dat.Copy01", "tulpex.dat.old123", "tulpex.dat.2027q1",
+          "tulpex.dat.OLD123", "tulpex.dat.Jun026", "tulpex.dat.Xy12Ab", "tulpex.dat.backup"})
+        QTest::newRow(copy) << copy << "file" << 86400 << false;
+    QTest::newRow("marked, newer than the save") << ".quolip-save-Future"
+                                                 << "file" << -3600 << false;
+    QTest::newRow("marked, longer") << ".quolip-save-Xy12Ab7"
+                                    << "file" << 3600 << false;
+    QTest::newRow("marked folder") << ".quolip-save-Folder"
+                                   << "folder" << 3600 << false;
+    QTest::newRow("marked link") << ".quolip-save-Linked"
+                                 << "link" << 3600 << false;
+    QTest::newRow("in another folder") << "sub/.quolip-save-AbCdEf"
+                                       << "file" << 3600 << false;
+}
+
+void TestListFile::onlyTheGamesOwnLeftoversAreRemoved()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(int, ageSeconds);
+    QFETCH(bool, removed);
     writeFile("tulpex.dat", "3|Kept|\r\n");
-    for (const char *name : {"tulpex.dat.Xy12Ab", "tulpex.dat.future", "tulpex.dat.backup1",
-                             "tulpex.dat.backup", "other.dat.AbCdEf"}) {
-        writeFile(name, "junk|\n");
-        aged(name, -3600);
-    }
-    aged("tulpex.dat.future", 3600);
-    QVERIFY(QDir().mkpath("tulpex.dat.Folder"));
+    writeFile("target", "a player's file\n");
     QVERIFY(QDir().mkpath("sub"));
-    writeFile("sub/tulpex.dat.AbCdEf", "junk|\n");
-    aged("sub/tulpex.dat.AbCdEf", -3600);
-    QCOMPARE(symlink("tulpex.dat.backup1", "tulpex.dat.Linked"), 0);
-    aged("tulpex.dat.Linked", -3600);
+    const QByteArray path = QFile::encodeName(name);
+    if (kind == "folder")
+        QVERIFY(QDir().mkpath(name));
+    else if (kind == "link")
+        QCOMPARE(symlink("target", path.constData()), 0);
+    else
+        writeFile(name, "junk|\n");
+    const time_t then = time(nullptr) - ageSeconds;
+    const struct timespec times[2] = {{then, 0}, {then, 0}};
+    QCOMPARE(utimensat(AT_FDCWD, path.constData(), times, AT_SYMLINK_NOFOLLOW), 0);
     toplist::Names names;
     toplist::Levels levels{};
     listfile::loadList(names, levels);
-    QCOMPARE(names[0], std::string("Kept"));
     names[1] = "Second";
     levels[1] = 2;
     QVERIFY(listfile::saveList(names, levels));
     QVERIFY(readAll("tulpex.dat").startsWith("3|Kept|\r\n2|Second|\r\n"));
-    QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot, QDir::Name),
-             QStringList({"other.dat.AbCdEf", "sub", "tulpex.dat", "tulpex.dat.Folder", "tulpex.dat.Linked",
-                          "tulpex.dat.backup", "tulpex.dat.backup1", "tulpex.dat.future"}));
-    QVERIFY(QFile::exists("sub/tulpex.dat.AbCdEf"));
+    struct stat status = {};
+    QCOMPARE(lstat(path.constData(), &status) != 0, removed);
+    QCOMPARE(readAll("target"), QByteArray("a player's file\n"));
+    // The save's own file is gone once it is renamed.
+    QCOMPARE(QDir().entryList({".quolip-save-*"}, QDir::AllEntries | QDir::Hidden | QDir::System).size(),
+             int(name.startsWith('.') && !removed));
 }
 
 void TestListFile::pipeIsNotOpened()

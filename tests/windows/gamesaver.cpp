@@ -6,10 +6,15 @@
 //   wait        waits (at most a minute) until the entry is saved or given up
 //   exit        File > Exit at once, while the save may still wait
 //   exit-again  File > Exit, then closes the window that says it waits, as a player in a hurry
+//   signal      says "ready: " with the Top 20 still open and goes on as the game does, until a
+//               signal (or the display going away) ends it as it ends the game; says "leaving: "
+//               when the window that says leaving waits for the list opens
 // LEAVE_WAIT_MS replaces how long leaving waits for the list. It prints "shown: LINE" for the Top-20
 // window's save line as the window shows and "entry: SPOKEN" for its first row, "message: TEXT" for
 // every message box, and "done: LINE".
-//   gamesaver LEVEL NAME wait|exit|exit-again [LEAVE_WAIT_MS]
+//   gamesaver LEVEL NAME wait|exit|exit-again|signal [LEAVE_WAIT_MS]
+#include "platform/endsignals.h"
+#include "platform/messages.h"
 #include "top20game.h"
 
 #include <QAction>
@@ -19,6 +24,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 namespace {
 void say(const char *what, const QString &text)
@@ -30,9 +36,17 @@ void say(const char *what, const QString &text)
 
 int main(int argc, char **argv)
 {
+    // The game's own handling of its messages and of a display that goes away.
+    messages::install();
     QApplication app(argc, argv);
+    messages::started();
+    messages::sayLostDisplayAtExit(QGuiApplication::platformName());
+    messages::whenDisplayLost([] {
+        if (Form2)
+            Form2->settleWithoutWindow();
+    });
     if (argc < 4 || argc > 5) {
-        std::fprintf(stderr, "usage: gamesaver LEVEL NAME wait|exit|exit-again [LEAVE_WAIT_MS]\n");
+        std::fprintf(stderr, "usage: gamesaver LEVEL NAME wait|exit|exit-again|signal [LEAVE_WAIT_MS]\n");
         return 2;
     }
     const int level = std::atoi(argv[1]);
@@ -47,9 +61,32 @@ int main(int argc, char **argv)
     game.onTop = [&](TForm2 *top) {
         say("shown", top->saveStateText());
         say("entry", top->findChild<QLabel *>(QStringLiteral("lista1"))->accessibleName());
+        if (mode == "signal") {
+            say("ready", QString());
+            if (!QTest::qWaitFor([top] { return !top->isVisible(); }, 60000))
+                say("stuck", QStringLiteral("the Top 20 stayed open"));
+        }
     };
+    bool ended = false;
+    std::unique_ptr<EndSignals> endSignals;
+    QTimer watch; // says "leaving: " once the window that says leaving waits is open
+    if (mode == "signal") {
+        endSignals = std::make_unique<EndSignals>(*game.form, [&ended] { ended = true; });
+        watch.setInterval(20);
+        QObject::connect(&watch, &QTimer::timeout, [&watch] {
+            if (QWidget *modal = QApplication::activeModalWidget();
+                modal && modal->objectName() == QLatin1String("saveWait")) {
+                say("leaving", QString());
+                watch.stop();
+            }
+        });
+        watch.start();
+    }
     game.gameOverAt(level);
-    if (mode == "wait") {
+    if (mode == "signal") {
+        if (!QTest::qWaitFor([&ended] { return ended; }, 60000))
+            say("stuck", QStringLiteral("no end within a minute"));
+    } else if (mode == "wait") {
         QElapsedTimer waited;
         waited.start();
         while (Form2->savePending() && waited.elapsed() < 60000)
@@ -70,5 +107,6 @@ int main(int argc, char **argv)
     for (const QString &message : std::as_const(game.reporter.messages))
         say("message", message);
     say("done", Form2->saveStateText());
+    messages::leaving();
     return 0;
 }

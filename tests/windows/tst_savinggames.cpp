@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
 #include <memory>
 
 #include <signal.h>
@@ -90,6 +91,7 @@ class TestSavingGames : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
     void anotherProgramHoldsTheList_data();
@@ -103,6 +105,11 @@ private slots:
     void aFullDisk_data();
     void aFullDisk();
     void aByteOrderMarkIsRead();
+    void aBrokenListIsTold();
+    void endedBySignals_data();
+    void endedBySignals();
+    void theDisplayGoesAway_data();
+    void theDisplayGoesAway();
 
 private:
     std::unique_ptr<Program> start(const QString &program, const QStringList &arguments,
@@ -111,6 +118,7 @@ private:
     // A slow game of the listsaver's: holds the list (read) for ms, then adds its entry.
     std::unique_ptr<Program> holder(int ms, int level, const char *name);
     QByteArray list() const;
+    static QProcessEnvironment slowly(int ms);
     void writeList(const QByteArray &bytes) const;
     QString path(const char *name) const { return QDir(folder).filePath(QString::fromLatin1(name)); }
 
@@ -118,6 +126,27 @@ private:
     QString folder;
     QString mounted;
 };
+
+// A disk whose every fsync takes ms, for a program of the test's.
+QProcessEnvironment TestSavingGames::slowly(int ms)
+{
+    QProcessEnvironment slow;
+    slow.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUOLIP_SLOWFSYNC));
+    slow.insert(QStringLiteral("SLOW_FSYNC_MS"), QString::number(ms));
+    // Under AddressSanitizer the shim comes before its runtime, which it then accepts.
+    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
+    slow.insert(QStringLiteral("ASAN_OPTIONS"),
+                asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
+    return slow;
+}
+
+void TestSavingGames::initTestCase()
+{
+    // The games get the signals' default handling, as from a desktop or a terminal, even when this
+    // test was started in the background of a script, which ignores SIGINT.
+    for (const int number : {SIGTERM, SIGHUP, SIGINT})
+        std::signal(number, SIG_DFL);
+}
 
 void TestSavingGames::init()
 {
@@ -223,14 +252,7 @@ void TestSavingGames::anotherProgramHoldsTheList()
 // is saved after it, not lost under it.
 void TestSavingGames::aSlowDiskHoldsTheList()
 {
-    QProcessEnvironment slow;
-    slow.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUOLIP_SLOWFSYNC));
-    slow.insert(QStringLiteral("SLOW_FSYNC_MS"), QStringLiteral("4000"));
-    // Under AddressSanitizer the shim comes before its runtime, which it then accepts.
-    const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
-    slow.insert(QStringLiteral("ASAN_OPTIONS"),
-                asan + (asan.isEmpty() ? "" : ":") + "verify_asan_link_order=0");
-    auto slowGame = start(QStringLiteral(QUOLIP_LISTSAVER), {"add", "1", "Slow", "60000"}, slow);
+    auto slowGame = start(QStringLiteral(QUOLIP_LISTSAVER), {"add", "1", "Slow", "60000"}, slowly(4000));
     QCOMPARE(slowGame->waitFor(QStringLiteral("syncing"), 10000, true), "syncing");
     auto anna = game(2, "Anna", "wait");
     QCOMPARE(anna->waitForLine("shown"), waiting);
@@ -407,6 +429,141 @@ void TestSavingGames::aByteOrderMarkIsRead()
     QVERIFY(anna->endsWell());
     QVERIFY(!anna->out.join('\n').contains("message: "));
     QCOMPARE(list(), QByteArray("5|Bo|\r\n3|Anna|\r\n") + empty18);
+}
+
+// A list broken by hand (a level that is no number) met at a game's end: said in a message and on
+// stderr, and the list left as it is until it is mended.
+void TestSavingGames::aBrokenListIsTold()
+{
+    writeList("x|Anna|\r\n");
+    const QString why = QStringLiteral("'x' is not a valid integer value");
+    auto bert = game(5, "Bert", "wait");
+    QCOMPARE(bert->waitForLine("message"), why);
+    QCOMPARE(bert->waitForLine("done"), QString());
+    QVERIFY(bert->endsWell());
+    QCOMPARE(bert->errorLines(), QStringList("Quolip: " + why));
+    QCOMPARE(list(), QByteArray("x|Anna|\r\n"));
+}
+
+// A desktop's logout (SIGTERM), a closed terminal (SIGHUP) or Ctrl+C (SIGINT) while the entry waits
+// ends the game as its close box does: the same bounded wait, the entry saved the moment the list is
+// free or its loss said, on stderr too. A second signal while leaving waits gives the wait up, as
+// closing that window does; with nothing waiting, the game just ends. Signals in the middle of a
+// write (an fsync of seconds) wait for it: the list is whole and holds the entry.
+void TestSavingGames::endedBySignals_data()
+{
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<bool>("slowDisk");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("leaveWaitMs");
+    QTest::addColumn<QString>("done");
+    const QString tooLong =
+        QStringLiteral("Your entry was not saved: another game held the Top 20 for more than 2 s.");
+    const QString closed = QStringLiteral("Your entry was not saved: the game was closed while it waited for "
+                                          "another game to finish saving.");
+    QTest::newRow("SIGTERM, the other game lets go") << 4000 << false << SIGTERM << 1 << -1 << saved;
+    QTest::newRow("SIGHUP, past the bound") << 60000 << false << SIGHUP << 1 << 2000 << tooLong;
+    QTest::newRow("SIGINT, past the bound") << 60000 << false << SIGINT << 1 << 2000 << tooLong;
+    QTest::newRow("SIGTERM twice") << 60000 << false << SIGTERM << 2 << -1 << closed;
+    QTest::newRow("SIGTERM, nothing waits") << 0 << false << SIGTERM << 1 << -1 << QString();
+    QTest::newRow("SIGTERM twice in the middle of a write") << 0 << true << SIGTERM << 2 << -1 << QString();
+}
+
+void TestSavingGames::endedBySignals()
+{
+    QFETCH(int, holdMs);
+    QFETCH(bool, slowDisk);
+    QFETCH(int, signal);
+    QFETCH(int, count);
+    QFETCH(int, leaveWaitMs);
+    QFETCH(QString, done);
+    std::unique_ptr<Program> other;
+    if (holdMs > 0)
+        other = holder(holdMs, 9, "Holder");
+    QStringList arguments{"5", "Anna", "signal"};
+    if (leaveWaitMs >= 0)
+        arguments << QString::number(leaveWaitMs);
+    auto anna =
+        start(QStringLiteral(QUOLIP_GAMESAVER), arguments, slowDisk ? slowly(2000) : QProcessEnvironment());
+    const pid_t pid = pid_t(anna->process->processId());
+    if (slowDisk) {
+        QCOMPARE(anna->waitFor(QStringLiteral("syncing"), 10000, true), "syncing");
+        for (int i = 0; i < count; ++i)
+            QCOMPARE(::kill(pid, signal), 0);
+    }
+    if (!slowDisk) {
+        // (With signals in the first save, the Top 20 closes as it opens, before the test's game sees it.)
+        QCOMPARE(anna->waitForLine("shown"), holdMs > 0 ? waiting : QString());
+        QCOMPARE(anna->waitForLine("ready"), QString());
+        QCOMPARE(::kill(pid, signal), 0);
+        if (count == 2) {
+            QCOMPARE(anna->waitForLine("leaving"), QString());
+            QCOMPARE(::kill(pid, signal), 0);
+        }
+    }
+    QCOMPARE(anna->waitForLine("done", 30000), done);
+    QVERIFY(anna->endsWell());
+    const QByteArray withAnna = QByteArray("5|Anna|\r\n3|C|\r\n") + empty18;
+    if (done == saved || done.isEmpty()) {
+        if (other)
+            QVERIFY(other->endsWell());
+        QCOMPARE(list(), other ? QByteArray("9|Holder|\r\n") + withAnna.left(withAnna.size() - 5) : withAnna);
+        QCOMPARE(anna->errorLines(), QStringList());
+        return;
+    }
+    QCOMPARE(list(), QByteArray("3|C|\r\n"));
+    QVERIFY(anna->out.contains("message: " + done));
+    QCOMPARE(anna->errorLines(), QStringList("Quolip: " + done));
+}
+
+// The X server goes away while the entry waits: Qt ends the process at once, but before that the
+// entry is still saved once the other game lets go, or its loss is said on stderr.
+void TestSavingGames::theDisplayGoesAway_data()
+{
+    QTest::addColumn<int>("holdMs");
+    QTest::addColumn<int>("leaveWaitMs");
+    QTest::addColumn<QString>("lost");
+    QTest::newRow("the other game lets go") << 4000 << -1 << QString();
+    QTest::newRow("past the bound")
+        << 60000 << 2000 << "Your entry was not saved: another game held the Top 20 for more than 2 s.";
+}
+
+void TestSavingGames::theDisplayGoesAway()
+{
+    QFETCH(int, holdMs);
+    QFETCH(int, leaveWaitMs);
+    QFETCH(QString, lost);
+    // A private X server on a display no one uses: it names the one it took.
+    Program x;
+    x.process->start(QStringLiteral("Xvfb"),
+                     {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "640x480x24"});
+    if (!x.process->waitForStarted(5000))
+        QSKIP("Xvfb cannot be started here");
+    const QString display = x.waitFor(QString(), 10000);
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+$")).match(display).hasMatch(), qPrintable(display));
+    auto other = holder(holdMs, 9, "Holder");
+    QProcessEnvironment onX;
+    onX.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    onX.insert(QStringLiteral("DISPLAY"), ":" + display);
+    QStringList arguments{"5", "Anna", "signal"};
+    if (leaveWaitMs >= 0)
+        arguments << QString::number(leaveWaitMs);
+    auto anna = start(QStringLiteral(QUOLIP_GAMESAVER), arguments, onX);
+    QCOMPARE(anna->waitForLine("shown"), waiting);
+    QCOMPARE(anna->waitForLine("ready"), QString());
+    x.process->kill();
+    QVERIFY(anna->process->waitForFinished(30000));
+    QCOMPARE(anna->process->exitCode(), 1);
+    const QStringList said = anna->errorLines();
+    if (lost.isEmpty()) {
+        QVERIFY(other->endsWell());
+        QCOMPARE(list(), QByteArray("9|Holder|\r\n5|Anna|\r\n3|C|\r\n") + QByteArray("0||\r\n").repeated(17));
+        QCOMPARE(said, QStringList());
+    } else {
+        QCOMPARE(list(), QByteArray("3|C|\r\n"));
+        QCOMPARE(said, QStringList("Quolip: " + lost));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSavingGames)
