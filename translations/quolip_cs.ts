@@ -67,6 +67,11 @@
         <comment>%1 is the settings file&apos;s path</comment>
         <translation>Nelze zapisovat do %1</translation>
     </message>
+    <message>
+        <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
+        <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
+        <translation>%1 není obyčejný textový soubor o velikosti nejvýše %2 kilobajtů. Hra začne s výchozím nastavením a ten soubor nechá, jak je.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

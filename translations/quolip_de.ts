@@ -67,6 +67,11 @@
         <comment>%1 is the settings file&apos;s path</comment>
         <translation>%1 kann nicht geschrieben werden</translation>
     </message>
+    <message>
+        <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
+        <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
+        <translation>%1 ist keine einfache Textdatei von höchstens %2 Kilobyte. Das Spiel startet mit seinen Standardeinstellungen und lässt die Datei, wie sie ist.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

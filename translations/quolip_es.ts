@@ -67,6 +67,11 @@
         <comment>%1 is the settings file&apos;s path</comment>
         <translation>No se puede escribir en %1</translation>
     </message>
+    <message>
+        <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
+        <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
+        <translation>%1 no es un archivo de texto normal de %2 kilobytes como mucho. El juego empieza con sus ajustes predeterminados y deja ese archivo como está.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

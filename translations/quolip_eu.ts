@@ -67,6 +67,11 @@
         <comment>%1 is the settings file&apos;s path</comment>
         <translation>Ezin da %1 fitxategian idatzi</translation>
     </message>
+    <message>
+        <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
+        <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
+        <translation>%1 ez da gehienez %2 kilobyteko testu fitxategi arrunt bat. Jokoa bere ezarpen lehenetsiekin hasten da eta fitxategi hori dagoen bezala uzten du.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

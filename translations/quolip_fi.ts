@@ -67,6 +67,11 @@
         <comment>%1 is the settings file&apos;s path</comment>
         <translation>Tiedostoon %1 ei voi kirjoittaa</translation>
     </message>
+    <message>
+        <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
+        <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
+        <translation>%1 ei ole tavallinen tekstitiedosto, jonka koko on enintään %2 kilotavua. Peli alkaa oletusasetuksillaan ja jättää tiedoston ennalleen.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

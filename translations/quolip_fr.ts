@@ -67,6 +67,11 @@
         <comment>%1 is the settings file&apos;s path</comment>
         <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
+    <message>
+        <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
+        <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
+        <translation>%1 n’est pas un simple fichier texte d’au plus %2 kilooctets. Le jeu démarre avec ses réglages par défaut et laisse ce fichier tel quel.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -67,6 +67,11 @@
         <comment>%1 is the settings file&apos;s path</comment>
         <translation>Nem sikerült írni ebbe a fájlba, %1</translation>
     </message>
+    <message>
+        <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
+        <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
+        <translation>%1 nem legfeljebb %2 kilobájtos egyszerű szövegfájl. A játék az alapbeállításaival indul, és a fájlt úgy hagyja, ahogy van.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -67,6 +67,11 @@
         <comment>%1 is the settings file&apos;s path</comment>
         <translation>Tidak dapat menulis ke %1</translation>
     </message>
+    <message>
+        <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
+        <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
+        <translation>%1 bukan berkas teks biasa berukuran paling banyak %2 kilobyte. Permainan dimulai dengan pengaturan bawaannya dan membiarkan berkas itu apa adanya.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -67,6 +67,11 @@
         <comment>%1 is the settings file&apos;s path</comment>
         <translation>Impossibile scrivere su %1</translation>
     </message>
+    <message>
+        <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
+        <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
+        <translation>%1 non è un semplice file di testo di al massimo %2 kilobyte. Il gioco parte con le impostazioni predefinite e lascia quel file com’è.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

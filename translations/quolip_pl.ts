@@ -67,6 +67,11 @@
         <comment>%1 is the settings file&apos;s path</comment>
         <translation>Nie można zapisać do %1</translation>
     </message>
+    <message>
+        <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
+        <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
+        <translation>%1 nie jest zwykłym plikiem tekstowym o rozmiarze najwyżej %2 kilobajtów. Gra zaczyna z ustawieniami domyślnymi i zostawia ten plik bez zmian.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -67,6 +67,11 @@
         <comment>%1 is the settings file&apos;s path</comment>
         <translation>Não é possível gravar em %1</translation>
     </message>
+    <message>
+        <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
+        <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
+        <translation>%1 não é um arquivo de texto simples de no máximo %2 kilobytes. O jogo começa com as configurações padrão e deixa esse arquivo como está.</translation>
+    </message>
 </context>
 <context>
     <name>TForm1</name>

@@ -38,7 +38,7 @@ QString unusableText(const IniFile &file)
 {
     return QCoreApplication::translate(
                "Settings",
-               "%1 is not a plain text file of at most %2 KB. The game starts with its "
+               "%1 is not a plain text file of at most %2 kilobytes. The game starts with its "
                "default settings and leaves that file as it is.",
                "%1 is the settings file's path, %2 its largest size")
         .arg(file.fileName())

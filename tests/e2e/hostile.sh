@@ -149,7 +149,7 @@ for kind in junk "a named pipe"; do
         e2e_check "$kind as quolip.ini: File > Exit ends the program, no error box" exit_by_menu "$WIN"
         [ -z "$E2E_PROGRAM_PID" ] || { kill -KILL "$E2E_PROGRAM_PID"; E2E_PROGRAM_PID=; }
         e2e_check "$kind as quolip.ini: left as it was" test "$before" = "$(ini_state)"
-        n=$(grep -c 'quolip.ini is not a plain text file of at most 64 KB' "$E2E_PROGRAM_LOG")
+        n=$(grep -c 'quolip.ini is not a plain text file of at most 64 kilobytes' "$E2E_PROGRAM_LOG")
         e2e_check "$kind as quolip.ini: one line on stderr (got $n)" test "$n" -eq 1
     else
         e2e_check "$kind as quolip.ini: the game starts" false

@@ -13,13 +13,13 @@
 // window's save line as the window shows and "entry: SPOKEN" for its first row, "message: TEXT" for
 // every message box, and "done: LINE".
 //   gamesaver LEVEL NAME wait|exit|exit-again|signal [LEAVE_WAIT_MS]
+#include "components/listreader.h"
 #include "platform/endsignals.h"
 #include "platform/messages.h"
 #include "top20game.h"
 
 #include <QAction>
 #include <QElapsedTimer>
-#include <QLabel>
 #include <QTimer>
 
 #include <cstdio>
@@ -60,7 +60,9 @@ int main(int argc, char **argv)
     game.onName = [&](TFormNimi *dialog) { Top20Game::enterName(dialog, name); };
     game.onTop = [&](TForm2 *top) {
         say("shown", top->saveStateText());
-        say("entry", top->findChild<QLabel *>(QStringLiteral("lista1"))->accessibleName());
+        // A screen reader's first entry: the list's first item.
+        const auto *list = top->findChild<ListReader *>();
+        say("entry", list && list->count() > 0 ? list->item(0)->text() : QString());
         if (mode == "signal") {
             say("ready", QString());
             if (!QTest::qWaitFor([top] { return !top->isVisible(); }, 60000))

@@ -459,8 +459,8 @@ void TestSavingGames::endedBySignals_data()
     QTest::addColumn<int>("leaveWaitMs");
     QTest::addColumn<QString>("done");
     const QString tooLong =
-        QStringLiteral("Your entry was not saved: another game held the Top 20 for more than 2 s.");
-    const QString closed = QStringLiteral("Your entry was not saved: the game was closed while it waited for "
+        QStringLiteral("Your entry was not saved. Another game held the Top 20 for more than 2 s.");
+    const QString closed = QStringLiteral("Your entry was not saved. The game was closed while it waited for "
                                           "another game to finish saving.");
     QTest::newRow("SIGTERM, the other game lets go") << 4000 << false << SIGTERM << 1 << -1 << saved;
     QTest::newRow("SIGHUP, past the bound") << 60000 << false << SIGHUP << 1 << 2000 << tooLong;
@@ -526,7 +526,7 @@ void TestSavingGames::theDisplayGoesAway_data()
     QTest::addColumn<QString>("lost");
     QTest::newRow("the other game lets go") << 4000 << -1 << QString();
     QTest::newRow("past the bound")
-        << 60000 << 2000 << "Your entry was not saved: another game held the Top 20 for more than 2 s.";
+        << 60000 << 2000 << "Your entry was not saved. Another game held the Top 20 for more than 2 s.";
 }
 
 void TestSavingGames::theDisplayGoesAway()
