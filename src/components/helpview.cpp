@@ -117,6 +117,8 @@ public:
     QString text(int startOffset, int endOffset) const override
     {
         const QString &all = reading().text();
+        if (endOffset == -1) // to the end, as the accessibility bus asks for it
+            endOffset = int(all.size());
         startOffset = std::clamp(startOffset, 0, int(all.size()));
         endOffset = std::clamp(endOffset, startOffset, int(all.size()));
         return all.mid(startOffset, endOffset - startOffset);
