@@ -358,7 +358,7 @@ void HelpView::keyPressEvent(QKeyEvent *event)
     } else {
         // Qt's own step, tried first: into a table it lands in whichever cell is under the caret.
         // In a right-to-left paragraph it can stop on the line it started from, or skip the next
-        // one, landing at a line's trailing space: the next line's start instead.
+        // one, landing at a line's trailing space (Qt 6.4.2, 6.8.2): the next line's start instead.
         QTextCursor trial = cursor;
         if (trial.movePosition(down ? QTextCursor::Down : QTextCursor::Up)) {
             QTextCursor next = cursor;

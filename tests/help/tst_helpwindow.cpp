@@ -602,8 +602,7 @@ private slots:
                 QTest::keyClick(edit, key);
                 const HeardLine line = lineAtCaret(*text);
                 if (line == lines.last())
-                    break; // an end: the caret goes to the end of the line, or stays // an end: the caret
-                           // goes to the end of the line, or stays
+                    break; // an end: the caret goes to the end of the line, or stays
                 lines << line;
                 const int at = edit->textCursor().position();
                 if (at >= table->firstPosition() && at <= table->lastPosition())
@@ -629,6 +628,23 @@ private slots:
         for (int i = 0; i < up.size(); ++i)
             QVERIFY2(up[i] == down[i], qPrintable(up[i].text + " / " + down[i].text));
         QCOMPARE(rowsUp, rowStarts);
+
+        // Qt's own step down from a line's start in a right-to-left paragraph can stop on the same
+        // line (Qt 6.4.2, 6.8.2), which the view corrects: once it no longer does, the correction can go.
+        if (edit->document()->begin().textDirection() == Qt::RightToLeft) {
+            int stalls = 0;
+            for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+                const QTextLayout *layout = block.layout();
+                for (int line = 0; line + 1 < layout->lineCount(); ++line) {
+                    QTextCursor qt(edit->document());
+                    qt.setPosition(block.position() + layout->lineAt(line).textStart());
+                    qt.movePosition(QTextCursor::Down);
+                    stalls += qt.block() == block &&
+                              layout->lineForTextPosition(qt.positionInBlock()).lineNumber() == line;
+                }
+            }
+            QVERIFY2(stalls > 0, "Qt's own Down reaches the next line in right-to-left text now");
+        }
     }
 
     // A small document: a line break, a table with a cell that ends a sentence, a cell of two
