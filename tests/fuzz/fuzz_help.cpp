@@ -5,7 +5,10 @@
 // help puts on a document, and Qt's layout at the help's width or at a narrow one (the window can be
 // resized), with pictures at their own size (as printed) or fitted to the view (as shown). The layout
 // must stay within the height the bound promises; run with -timeout=2, it must also end in good time.
+// The text a screen reader is given of it must hold none of Qt's markers, and its offsets must map to
+// document positions and back in order.
 
+#include "components/readingtext.h"
 #include "platform/rtf/docbound.h"
 #include "platform/rtf/picturefit.h"
 #include "platform/rtf/rtfreader.h"
@@ -32,6 +35,30 @@ constexpr qreal kPictureHeight = 2 * 250;
 // every time, so the cache is cleared now and then to keep a long run's memory flat.
 constexpr int kInputsPerFontCache = 64;
 
+void checkReadingText(const QTextDocument &document)
+{
+    const ReadingText reading(document);
+    const QString &text = reading.text();
+    const auto fail = [](const char *what, qsizetype at) {
+        std::fprintf(stderr, "reading text: %s at %lld\n", what, static_cast<long long>(at));
+        std::abort();
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC || c == 0x2028 || c == 0x2029)
+            fail("a marker", i);
+    }
+    int last = -1;
+    for (int offset = 0; offset <= text.size(); ++offset) {
+        const int position = reading.positionOf(offset);
+        if (position < last || position < 0 || position >= document.characterCount())
+            fail("a position out of order", offset);
+        if (reading.offsetOf(position) > offset)
+            fail("an offset that does not map back", offset);
+        last = position;
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -46,6 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (size % 4 >= 2)
         fitted.install(document);
     document.setTextWidth(size % 2 ? kNarrowWidth : kHelpWidth);
+    checkReadingText(document);
     const qreal height = document.documentLayout()->documentSize().height();
     if (height > limits.height) {
         std::fprintf(stderr, "laid out %.0f px tall, past the bound's %.0f px\n", height, limits.height);

@@ -10,12 +10,14 @@
 #include "platform/systemprinter.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFrame>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -68,16 +71,22 @@ bool hasForeground(const QTextDocument &document)
     return false;
 }
 
-// A help file of one paragraph: a red picture shown at `size` (in pixels, as twips in the file).
-QByteArray pictureRtf(QSize size)
+// A red picture shown at `size` (in pixels, as twips in the file).
+QByteArray pictureGroup(QSize size)
 {
     QImage red(4, 2, QImage::Format_RGB32);
     red.fill(Qt::red);
     QBuffer png;
     png.open(QIODevice::WriteOnly);
     red.save(&png, "PNG");
-    return "{\\rtf1\\ansi {\\pict\\pngblip\\picwgoal" + QByteArray::number(size.width() * 15) + "\\pichgoal" +
-           QByteArray::number(size.height() * 15) + " " + png.data().toHex() + "}\\par}";
+    return "{\\pict\\pngblip\\picwgoal" + QByteArray::number(size.width() * 15) + "\\pichgoal" +
+           QByteArray::number(size.height() * 15) + " " + png.data().toHex() + "}";
+}
+
+// A help file of one paragraph: that picture.
+QByteArray pictureRtf(QSize size)
+{
+    return "{\\rtf1\\ansi " + pictureGroup(size) + "\\par}";
 }
 
 // Where the view shows the document's only picture.
@@ -118,6 +127,95 @@ int execWith(QDialog &dialog, const std::function<void()> &whileOpen)
     int result = -1;
     withModal([&] { result = dialog.exec(); }, [&](QWidget *) { whileOpen(); });
     return result;
+}
+
+struct HostileDocument
+{
+    QString name;
+    QByteArray rtf;
+    bool textBefore; // a table cut in its first row goes whole
+};
+
+// The documents that froze the game.
+QList<HostileDocument> hostileDocuments()
+{
+    QList<HostileDocument> documents = {
+        {"17,000 letters at 400 pt", hostile::bigFontParagraph(), true},
+        {"1,030 pictures of 8192 px", hostile::manyPictures(), true},
+        {"100 runs, each before a picture", hostile::runsBeforePictures(), true},
+        {"2,601 letters before a picture", hostile::lettersBeforePicture(), true},
+        {"a run before a picture in a cell", hostile::runBeforePictureInCell(), false},
+    };
+    using hostile::Arrangement;
+    for (const Arrangement a : {Arrangement::RunBefore, Arrangement::RunAfter, Arrangement::RunsBetween})
+        documents.append({QStringLiteral("runs and pictures 16 tables deep, arrangement %1").arg(int(a)),
+                          hostile::runsAndPictures(a, 16, 100), false});
+    return documents;
+}
+
+// The help documents that come with the game, one a language.
+QStringList shippedHelpFiles()
+{
+    return QDir(qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/data")
+        .entryList({QStringLiteral("README*.RTF")}, QDir::Files, QDir::Name);
+}
+
+QAccessibleTextInterface *readerText(QTextEdit *edit)
+{
+    QAccessibleInterface *view = QAccessible::queryAccessibleInterface(edit);
+    return view ? view->textInterface() : nullptr;
+}
+
+// A line as a screen reader asks for it.
+struct HeardLine
+{
+    int start = -1;
+    int end = -1;
+    QString text;
+    bool operator==(const HeardLine &o) const { return start == o.start && end == o.end && text == o.text; }
+};
+
+char *toString(const HeardLine &line)
+{
+    return QTest::toString(QStringLiteral("%1-%2 \"%3\"").arg(line.start).arg(line.end).arg(line.text));
+}
+
+HeardLine lineAt(const QAccessibleTextInterface &text, int offset)
+{
+    HeardLine line;
+    line.text = text.textAtOffset(offset, QAccessible::LineBoundary, &line.start, &line.end);
+    return line;
+}
+
+HeardLine lineAtCaret(const QAccessibleTextInterface &text)
+{
+    return lineAt(text, text.cursorPosition());
+}
+
+// The tables a player meets, outermost only: a row of one is one line however deep it goes.
+QList<QTextTable *> outermostTables(const QTextDocument &document)
+{
+    QList<QTextTable *> tables;
+    for (QTextFrame *frame : document.rootFrame()->childFrames())
+        if (auto *table = qobject_cast<QTextTable *>(frame))
+            tables << table;
+    return tables;
+}
+
+QString cellText(const QTextTableCell &cell)
+{
+    QTextCursor cursor = cell.firstCursorPosition();
+    cursor.setPosition(cell.lastPosition(), QTextCursor::KeepAnchor);
+    return cursor.selectedText();
+}
+
+// Where the screen reader's offset of a document position is: the caret put there says it.
+int offsetOf(QTextEdit &edit, const QAccessibleTextInterface &text, int position)
+{
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(position);
+    edit.setTextCursor(cursor);
+    return text.cursorPosition();
 }
 
 } // namespace
@@ -345,15 +443,8 @@ private slots:
     {
         QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<bool>("textBefore"); // a table cut in its first row goes whole
-        QTest::newRow("17,000 letters at 400 pt") << hostile::bigFontParagraph() << true;
-        QTest::newRow("1,030 pictures of 8192 px") << hostile::manyPictures() << true;
-        QTest::newRow("100 runs, each before a picture") << hostile::runsBeforePictures() << true;
-        QTest::newRow("2,601 letters before a picture") << hostile::lettersBeforePicture() << true;
-        QTest::newRow("a run before a picture in a cell") << hostile::runBeforePictureInCell() << false;
-        using hostile::Arrangement;
-        for (const Arrangement a : {Arrangement::RunBefore, Arrangement::RunAfter, Arrangement::RunsBetween})
-            QTest::addRow("runs and pictures 16 tables deep, arrangement %d", int(a))
-                << hostile::runsAndPictures(a, 16, 100) << false;
+        for (const HostileDocument &h : hostileDocuments())
+            QTest::newRow(qPrintable(h.name)) << h.rtf << h.textBefore;
     }
 
     void hostileDocumentIsCut()
@@ -420,6 +511,251 @@ private slots:
         });
         QCOMPARE(result, 0);
         QVERIFY(printer.jobs.isEmpty());
+    }
+
+    // A screen reader hears no frame or picture markers, and a table row as one line whatever place
+    // of the row the caret is at: in the help's own documents, its cells joined by commas.
+    void tableRowsAreHeardWhole_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<bool>("shipped");
+        const QString data = qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/data/";
+        for (const QString &name : shippedHelpFiles()) {
+            QFile file(data + name);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            QTest::newRow(qPrintable(name)) << file.readAll() << true;
+        }
+        QCOMPARE(shippedHelpFiles().size(), 17);
+        for (const HostileDocument &h : hostileDocuments())
+            QTest::newRow(qPrintable(h.name)) << h.rtf << false;
+    }
+
+    void tableRowsAreHeardWhole()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(bool, shipped);
+        writeFile("README.RTF", rtf);
+        TForm4 window(printer);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *edit = part<QTextEdit>(window, "RichEdit1");
+        QAccessibleTextInterface *text = readerText(edit);
+        QVERIFY(text);
+        const QString all = text->text(0, text->characterCount());
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Value), all);
+        for (const QChar marker : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ObjectReplacementCharacter),
+                                   QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
+            QVERIFY2(!all.contains(marker), qPrintable(QString::number(marker.unicode(), 16)));
+
+        const QList<QTextTable *> tables = outermostTables(*edit->document());
+        if (shipped)
+            QCOMPARE(tables.size(), 1);
+        for (QTextTable *table : tables) {
+            for (int row = 0; row < table->rows(); ++row) {
+                const HeardLine heard =
+                    lineAt(*text, offsetOf(*edit, *text, table->cellAt(row, 0).firstPosition()));
+                QVERIFY2(heard.text.endsWith('\n') && heard.text.count('\n') == 1, qPrintable(heard.text));
+                QString joined;
+                for (int column = 0; column < table->columns(); ++column) {
+                    const QTextTableCell cell = table->cellAt(row, column);
+                    QCOMPARE(lineAt(*text, offsetOf(*edit, *text, cell.firstPosition())), heard);
+                    QCOMPARE(lineAt(*text, offsetOf(*edit, *text, cell.lastPosition())), heard);
+                    // A cell that ends a sentence is followed by a space alone.
+                    if (!joined.isEmpty())
+                        joined += joined.back().category() == QChar::Punctuation_Other ? " " : ", ";
+                    joined += cellText(cell);
+                }
+                if (shipped)
+                    QCOMPARE(heard.text, joined + '\n');
+            }
+        }
+    }
+
+    // Down from the top reads every line once, in order, each table row whole with the caret at its
+    // first cell; Up from the end reads the same lines backwards. Qt alone goes down a table's column.
+    void downAndUpReadEveryLineOnce_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString &name : shippedHelpFiles())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+
+    void downAndUpReadEveryLineOnce()
+    {
+        QFETCH(QString, file);
+        const QString source = qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/data/" + file;
+        QVERIFY2(QFile::copy(source, "README.RTF"), qPrintable(source));
+        TForm4 window(printer);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *edit = part<QTextEdit>(window, "RichEdit1");
+        QAccessibleTextInterface *text = readerText(edit);
+        QVERIFY(text);
+        const QList<QTextTable *> tables = outermostTables(*edit->document());
+        QCOMPARE(tables.size(), 1);
+        const QTextTable *table = tables[0];
+
+        const auto walk = [&](Qt::Key key) {
+            QList<HeardLine> lines{lineAtCaret(*text)};
+            QList<int> rowsAt; // where the caret stood in each row it read
+            for (int i = 0; i < 1000; ++i) {
+                QTest::keyClick(edit, key);
+                const HeardLine line = lineAtCaret(*text);
+                if (line == lines.last())
+                    break; // an end: the caret goes to the end of the line, or stays
+                lines << line;
+                const int at = edit->textCursor().position();
+                if (at >= table->firstPosition() && at <= table->lastPosition())
+                    rowsAt << at;
+            }
+            return std::make_pair(lines, rowsAt);
+        };
+        QVERIFY(edit->textCursor().atStart());
+        const auto [down, rowsDown] = walk(Qt::Key_Down);
+        for (int i = 1; i < down.size(); ++i)
+            QVERIFY2(down[i].start == down[i - 1].end, qPrintable(down[i - 1].text + " / " + down[i].text));
+        QCOMPARE(down.last().end, text->characterCount());
+        QList<int> rowStarts;
+        for (int row = 0; row < table->rows(); ++row)
+            rowStarts << table->cellAt(row, 0).firstPosition();
+        QCOMPARE(rowsDown, rowStarts);
+
+        QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier);
+        auto [up, rowsUp] = walk(Qt::Key_Up);
+        std::reverse(up.begin(), up.end());
+        std::reverse(rowsUp.begin(), rowsUp.end());
+        QCOMPARE(up.size(), down.size());
+        for (int i = 0; i < up.size(); ++i)
+            QVERIFY2(up[i] == down[i], qPrintable(up[i].text + " / " + down[i].text));
+        QCOMPARE(rowsUp, rowStarts);
+
+        // Qt's own step down from a line's start in a right-to-left paragraph can stop on the same
+        // line (Qt 6.4.2, 6.8.2), which the view corrects: once it no longer does, the correction can go.
+        if (edit->document()->begin().textDirection() == Qt::RightToLeft) {
+            int stalls = 0;
+            for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+                const QTextLayout *layout = block.layout();
+                for (int line = 0; line + 1 < layout->lineCount(); ++line) {
+                    QTextCursor qt(edit->document());
+                    qt.setPosition(block.position() + layout->lineAt(line).textStart());
+                    qt.movePosition(QTextCursor::Down);
+                    stalls += qt.block() == block &&
+                              layout->lineForTextPosition(qt.positionInBlock()).lineNumber() == line;
+                }
+            }
+            QVERIFY2(stalls > 0, "Qt's own Down reaches the next line in right-to-left text now");
+        }
+    }
+
+    // A small document: a line break, a table with a cell that ends a sentence, a cell of two
+    // paragraphs and an empty one, and a picture. Every offset a screen reader is given maps to
+    // a place of the caret and back, its lines and characters are where the view shows them, and
+    // the caret keys read the table row by row while Left and Right still go letter by letter.
+    void readerOffsetsFollowTheCaret()
+    {
+        writeFile("README.RTF",
+                  "{\\rtf1\\ansi Before the table\\line and after the break.\\par "
+                  "\\trowd\\cellx1500\\cellx3000\\cellx4500\\pard\\intbl Key\\cell Ends here.\\cell "
+                  "x\\cell\\row \\trowd\\cellx1500\\cellx3000\\cellx4500\\pard\\intbl c1\\par "
+                  "c2\\cell\\cell d\\cell\\row \\pard After the " +
+                      pictureGroup(QSize(8, 8)) + "picture.}");
+        TForm4 window(printer);
+        const int result = execWith(window, [&] {
+            auto *edit = part<QTextEdit>(window, "RichEdit1");
+            QAccessibleTextInterface *text = readerText(edit);
+            QVERIFY(text);
+            const QString all = text->text(0, text->characterCount());
+            QCOMPARE(all,
+                     QStringLiteral("Before the table\nand after the break.\n\nKey, Ends here. x\nc1 c2, d\n"
+                                    "After the picture."));
+
+            for (int offset = 0; offset <= all.size(); ++offset) {
+                // The caret put at an offset says that offset, or the first of a ", " it is in.
+                text->setCursorPosition(offset);
+                const int at = text->cursorPosition();
+                QVERIFY2(at <= offset && all.mid(at, offset - at).count(QRegularExpression("[^, ]")) == 0,
+                         qPrintable(QStringLiteral("%1 gives %2").arg(offset).arg(at)));
+                text->setCursorPosition(at);
+                QCOMPARE(text->cursorPosition(), at);
+
+                // A line holds the offsets it was asked for, and is found again from its start;
+                // the lines before and after it are its neighbours.
+                const HeardLine line = lineAt(*text, offset);
+                QVERIFY2(line.start <= offset && (offset < line.end || offset == all.size()),
+                         qPrintable(QString::number(offset)));
+                QCOMPARE(lineAt(*text, line.start), line);
+                HeardLine after;
+                after.text =
+                    text->textAfterOffset(offset, QAccessible::LineBoundary, &after.start, &after.end);
+                if (line.end < all.size()) {
+                    QCOMPARE(after, lineAt(*text, line.end));
+                    HeardLine before;
+                    before.text = text->textBeforeOffset(line.end, QAccessible::LineBoundary, &before.start,
+                                                         &before.end);
+                    QCOMPARE(before, line);
+                } else {
+                    QCOMPARE(after.start, -1);
+                }
+
+                // A letter's box is where the view shows it: a point in it gives the letter back.
+                const QRect box = text->characterRect(offset);
+                if (offset < all.size() && all[offset].isLetter()) {
+                    QVERIFY2(box.width() > 2, qPrintable(QString::number(offset)));
+                    QCOMPARE(text->offsetAtPoint(box.topLeft() + QPoint(box.width() / 4, box.height() / 2)),
+                             offset);
+                }
+            }
+            QCOMPARE(
+                text->offsetAtPoint(edit->viewport()->mapToGlobal(edit->viewport()->rect().bottomRight())),
+                -1);
+
+            // A selection made by the screen reader is the view's, and the other way round.
+            text->setSelection(0, 7, 16);
+            QCOMPARE(edit->textCursor().selectedText(), QStringLiteral("the table"));
+            int start = -1, end = -1;
+            text->selection(0, &start, &end);
+            QCOMPARE(std::make_pair(start, end), std::make_pair(7, 16));
+            QCOMPARE(text->selectionCount(), 1);
+            text->removeSelection(0);
+            QCOMPARE(text->selectionCount(), 0);
+
+            // The keys: row by row through the table, from whichever cell; in and out from both sides.
+            const QTextTable *table = outermostTables(*edit->document()).value(0);
+            QVERIFY(table);
+            const auto caretLine = [&] { return lineAtCaret(*text).text; };
+            QTest::keyClick(edit, Qt::Key_Home, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Down);
+            QCOMPARE(caretLine(), QStringLiteral("and after the break.\n"));
+            QTest::keyClick(edit, Qt::Key_End); // under the table's second column
+            QTest::keyClick(edit, Qt::Key_Down);
+            QCOMPARE(caretLine(), QStringLiteral("\n")); // the paragraph a table always follows
+            QTest::keyClick(edit, Qt::Key_Down);
+            QCOMPARE(edit->textCursor().position(), table->cellAt(0, 0).firstPosition());
+            QCOMPARE(caretLine(), QStringLiteral("Key, Ends here. x\n"));
+            for (int i = 0; i < 4; ++i)
+                QTest::keyClick(edit, Qt::Key_Right); // letter by letter, into the next cell
+            QCOMPARE(edit->textCursor().position(), table->cellAt(0, 1).firstPosition());
+            QTest::keyClick(edit, Qt::Key_Down);
+            QCOMPARE(edit->textCursor().position(), table->cellAt(1, 0).firstPosition());
+            QCOMPARE(caretLine(), QStringLiteral("c1 c2, d\n"));
+            QTest::keyClick(edit, Qt::Key_Down);
+            QCOMPARE(caretLine(), QStringLiteral("After the picture."));
+            QTest::keyClick(edit, Qt::Key_End);
+            QTest::keyClick(edit, Qt::Key_Up);
+            QCOMPARE(edit->textCursor().position(), table->cellAt(1, 0).firstPosition());
+            QTest::keyClick(edit, Qt::Key_Up);
+            QCOMPARE(edit->textCursor().position(), table->cellAt(0, 0).firstPosition());
+            QTest::keyClick(edit, Qt::Key_Up);
+            QCOMPARE(caretLine(), QStringLiteral("\n"));
+            QTest::keyClick(edit, Qt::Key_Up);
+            QCOMPARE(caretLine(), QStringLiteral("and after the break.\n"));
+            QTest::keyClick(edit, Qt::Key_Down);
+            QTest::keyClick(edit, Qt::Key_Down);
+            QTest::keyClick(edit, Qt::Key_Tab); // leaves the text from inside the table too
+            QCOMPARE(QApplication::focusWidget(), part<QPushButton>(window, "PrintButton"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        });
+        QCOMPARE(result, 0);
     }
 
     // A picture is shown at the size the file gives it while it fits the view; past the view's
