@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "components/readingtext.h"
 
+#include "platform/rtf/rtfreader.h"
+
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
@@ -48,6 +50,22 @@ bool heard(QChar c)
            c != QChar::Null;
 }
 
+// A list's number or bullet that the document holds as text (the RTF reader marks it): a screen
+// reader would say "bullet" before every item, where a list of Qt's own has no such text at all.
+QList<bool> markerCharacters(const QTextBlock &block)
+{
+    QList<bool> marker(block.length(), false);
+    for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (!fragment.charFormat().boolProperty(rtf::ListMarkerProperty))
+            continue;
+        const int from = fragment.position() - block.position();
+        for (int i = from; i < from + fragment.length() && i < marker.size(); ++i)
+            marker[i] = true;
+    }
+    return marker;
+}
+
 } // namespace
 
 ReadingText::ReadingText(const QTextDocument &document)
@@ -69,9 +87,12 @@ ReadingText::ReadingText(const QTextDocument &document)
             rowBegins = int(spoken.size());
         const int start = block.position();
         const QString text = block.text();
+        const QList<bool> marker = markerCharacters(block);
         for (int i = 0; i < text.size(); ++i) {
             offsets[start + i] = int(spoken.size());
             const QChar c = text.at(i);
+            if (marker.at(i))
+                continue;
             if (c == QChar::LineSeparator) {
                 put(here.table ? QChar(' ') : QChar('\n'), start + i);
                 joined = true;

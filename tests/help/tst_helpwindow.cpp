@@ -546,6 +546,9 @@ private slots:
         for (const QChar marker : {QChar(0xFDD0), QChar(0xFDD1), QChar(QChar::ObjectReplacementCharacter),
                                    QChar(QChar::ParagraphSeparator), QChar(QChar::LineSeparator)})
             QVERIFY2(!all.contains(marker), qPrintable(QString::number(marker.unicode(), 16)));
+        // The help's lists are the document's own bullets: "bullet" would be said before every item.
+        if (shipped)
+            QVERIFY(!all.contains(QChar(0x2022)));
 
         const QList<QTextTable *> tables = outermostTables(*edit->document());
         if (shipped)
@@ -658,7 +661,7 @@ private slots:
                   "\\trowd\\cellx1500\\cellx3000\\cellx4500\\pard\\intbl Key\\cell Ends here.\\cell "
                   "x\\cell\\row \\trowd\\cellx1500\\cellx3000\\cellx4500\\pard\\intbl c1\\par "
                   "c2\\cell\\cell d\\cell\\row \\pard After the " +
-                      pictureGroup(QSize(8, 8)) + "picture.}");
+                      pictureGroup(QSize(8, 8)) + "picture.\\par {\\pntext\\bullet\\tab}Listed.}");
         TForm4 window(printer);
         const int result = execWith(window, [&] {
             auto *edit = part<QTextEdit>(window, "RichEdit1");
@@ -667,7 +670,7 @@ private slots:
             const QString all = text->text(0, text->characterCount());
             QCOMPARE(all,
                      QStringLiteral("Before the table\nand after the break.\n\nKey, Ends here. x\nc1 c2, d\n"
-                                    "After the picture."));
+                                    "After the picture.\nListed."));
 
             for (int offset = 0; offset <= all.size(); ++offset) {
                 // The caret put at an offset says that offset, or the first of a ", " it is in.
@@ -739,7 +742,7 @@ private slots:
             QCOMPARE(edit->textCursor().position(), table->cellAt(1, 0).firstPosition());
             QCOMPARE(caretLine(), QStringLiteral("c1 c2, d\n"));
             QTest::keyClick(edit, Qt::Key_Down);
-            QCOMPARE(caretLine(), QStringLiteral("After the picture."));
+            QCOMPARE(caretLine(), QStringLiteral("After the picture.\n"));
             QTest::keyClick(edit, Qt::Key_End);
             QTest::keyClick(edit, Qt::Key_Up);
             QCOMPARE(edit->textCursor().position(), table->cellAt(1, 0).firstPosition());

@@ -137,10 +137,11 @@ Table makeTable()
     };
 
     // Groups whose text is part of the document.
-    for (std::string_view name :
-         {"field", "fldrslt", "pntext", "listtext", "shppict", "shprslt", "result", "nesttableprops"}) {
+    for (std::string_view name : {"field", "fldrslt", "shppict", "shprslt", "result", "nesttableprops"}) {
         t.emplace(name, Cw::ReadDest);
     }
+    t.emplace("pntext", Cw::ListMarker);
+    t.emplace("listtext", Cw::ListMarker);
     // Groups that hold no visible text of the body (most writers also mark them with \*).
     for (std::string_view name : {"info",        "stylesheet",    "header",       "headerl",
                                   "headerr",     "headerf",       "footer",       "footerl",

@@ -21,7 +21,8 @@ enum class Cw : std::uint8_t
     Footnote,
     UnicodeAlt,  // \upr: an ANSI and a Unicode version of the same text
     UnicodeText, // \ud: the Unicode version inside \upr
-    ReadDest,    // a destination whose text is shown: \field, \fldrslt, \pntext, \listtext, \shppict, ...
+    ReadDest,    // a destination whose text is shown: \field, \fldrslt, \shppict, ...
+    ListMarker,  // \pntext, \listtext: a paragraph's number or bullet, shown as text
     SkipDest,    // a destination skipped whole: \info, \stylesheet, headers, \fldinst, ...
 
     // Document.

@@ -4,6 +4,7 @@
 #include "platform/rtf/rtfformats.h"
 
 #include "platform/rtf/rtfcodepage.h"
+#include "platform/rtf/rtfreader.h"
 
 #include <QFont>
 
@@ -195,6 +196,9 @@ QTextCharFormat Formats::makeCharFormat(const CharState &s)
     }
     if (const QColor bg = colour(s.background); bg.isValid()) {
         f.setBackground(bg);
+    }
+    if (s.marker) {
+        f.setProperty(ListMarkerProperty, true);
     }
     return f;
 }

@@ -365,6 +365,9 @@ bool Parser::startDestination(Cw id)
     case Cw::UnicodeText:
     case Cw::ReadDest:
         return true;
+    case Cw::ListMarker:
+        s.chars.marker = true;
+        return true;
     default:
         return false;
     }

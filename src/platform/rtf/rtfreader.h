@@ -4,10 +4,15 @@
 #pragma once
 
 #include <QByteArray>
+#include <QTextFormat>
 
 class QTextDocument;
 
 namespace rtf {
+
+// Set on the characters of a paragraph's number or bullet (\pntext, \listtext): shown and
+// printed as the writer made them, but a list's marker, not its text, to a screen reader.
+inline constexpr int ListMarkerProperty = QTextFormat::UserProperty + 1;
 
 // Replaces the content of `document` with the rich text in `data`. Never throws;
 // broken or truncated input gives the text read so far. Reading stops once the document

@@ -53,13 +53,14 @@ struct CharState
     bool smallCaps = false;
     bool caps = false;
     bool hidden = false;
+    bool marker = false; // a list's number or bullet
 
     bool operator==(const CharState &o) const
     {
         return font == o.font && halfPoints == o.halfPoints && foreground == o.foreground &&
                background == o.background && underline == o.underline && valign == o.valign &&
                bold == o.bold && italic == o.italic && strike == o.strike && smallCaps == o.smallCaps &&
-               caps == o.caps && hidden == o.hidden;
+               caps == o.caps && hidden == o.hidden && marker == o.marker;
     }
     bool operator!=(const CharState &o) const { return !(*this == o); }
 };
