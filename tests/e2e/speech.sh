@@ -18,7 +18,7 @@ HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 . "$HERE/game.sh"
 e2e_init 240
-for tool in orca speech-dispatcher; do
+for tool in orca speech-dispatcher xset localedef; do
     command -v "$tool" >/dev/null || e2e_die "$tool is not installed (tools/install-deps installs it)"
 done
 e2e_wait_until 60 eval '! pgrep -u "$(id -u)" -x orca' ||
@@ -86,12 +86,13 @@ mkdir -p "$E2E_DIR/orca"
 ENGLISH=$E2E_DIR/locale
 mkdir -p "$ENGLISH"
 localedef -i en_US -f UTF-8 "$ENGLISH/en_US.UTF-8" >"$E2E_DIR/localedef.log" 2>&1 ||
-    [ -s "$ENGLISH/en_US.UTF-8/LC_CTYPE" ] || e2e_die "no English locale: $(tail -3 "$E2E_DIR/localedef.log")"
+    [ -s "$ENGLISH/en_US.UTF-8/LC_CTYPE" ] ||
+    e2e_die "no English locale (tools/install-deps installs locales): $(tail -3 "$E2E_DIR/localedef.log")"
 env -u LC_ALL -u LC_CTYPE -u LC_MESSAGES LOCPATH="$ENGLISH" LANG=en_US.UTF-8 \
     orca -u "$E2E_DIR/orca" --debug-file="$E2E_DIR/orca.log" >"$E2E_DIR/orca.out" 2>&1 &
 e2e_track $!
 e2e_wait_until 30 spoke "Screen reader on" || e2e_die "Orca did not start: $(tail -5 "$E2E_DIR/orca.out")"
-grep -Eq 'language en[-_A-Za-z]*, punctuation' "$E2E_DIR/orca.log" ||
+e2e_wait_until 10 grep -Eq 'language en[-_A-Za-z]*, punctuation' "$E2E_DIR/orca.log" ||
     e2e_die "Orca's voice is not English, so no symbol would be said: $(grep -m1 ', punctuation' "$E2E_DIR/orca.log")"
 
 GAME_DIR=$E2E_DIR/game
