@@ -143,6 +143,9 @@ private:
     void drop(const BoardPlace &slot, const QObject *source);
     QString focusText();
     bool gameIsOver() const;
+    QString notYetText() const;
+    void openMenuBar();
+    bool menusByF10 = false;
     void focusBoard();
     void resetCursor();
     void updateCursorFrame();
