@@ -171,9 +171,8 @@ void TForm1::connectHandlers()
     announcer->setGeometry(0, 0, 1, 1);
     connect(announcer, &Announcer::announced, this, &TForm1::announced);
     // As an action's text goes out, the board's name says the game as it is now, so a screen
-    // reader's "where am I" is never stale; the text itself says what changed.
-    connect(announcer, &Announcer::aboutToAnnounce, this,
-            [this] { boardFocus->setName(speech.boardText()); });
+    // reader's "where am I" is never stale.
+    connect(announcer, &Announcer::aboutToAnnounce, this, &TForm1::renameBoard);
     // Over the board, so its frame shows over the pegs; the menu bar and the dialogs hand the
     // keyboard back to it.
     boardFocus = new BoardFocus(ui.clientArea);
@@ -353,6 +352,7 @@ bool TForm1::gameIsOver() const
 QString TForm1::focusText()
 {
     QString text = gameIsOver() && gameOverSaid ? BoardSpeech::boardAfterGameOverText() : speech.boardText();
+    boardLine = speech.boardText();
     if (!introduced) {
         introduced = true;
         QStringList keys;
@@ -365,6 +365,25 @@ QString TForm1::focusText()
     }
     const QString pending = announcer->takePending();
     return pending.isEmpty() ? text : pending + QLatin1Char(' ') + text;
+}
+
+void TForm1::renameBoard()
+{
+    const QString now = speech.boardText();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 speaks a name change of the focus at once, ahead of an announcement sent with it,
+    // and reads a name changed unannounced as it was ("where am I" then says the row before).
+    // Where the row or the game changes, the action's text goes out as the start of the new name.
+    if (boardFocus->hasFocus() && !gameIsOver() && now != boardLine) {
+        boardLine = now;
+        boardFocus->rename(announcer->takePending() + QLatin1Char(' ') + now);
+        return;
+    }
+#endif
+    boardLine = now;
+    // Orca 43 reads the name anew when asked; Qt 6.4 sends its change in a form Orca 43 does not
+    // speak.
+    boardFocus->setName(now);
 }
 
 void TForm1::focusBoard()
@@ -617,8 +636,9 @@ void TForm1::nextLevel()
     startRow();
     // The new level is said as the board gets the focus back; when the dialog gave it back
     // before the level was set up, the board says it as its name changes.
+    boardLine = speech.boardText();
     if (boardFocus->hasFocus())
-        boardFocus->rename(speech.boardText());
+        boardFocus->rename(boardLine);
     focusBoard();
 }
 

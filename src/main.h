@@ -144,6 +144,9 @@ private:
     QString focusText();
     bool gameIsOver() const;
     QString notYetText() const;
+    void renameBoard();
+    // The game as the board's name last said it.
+    QString boardLine;
     void openMenuBar();
     bool menusByF10 = false;
     void focusBoard();

@@ -626,7 +626,12 @@ void TestAccess::boardNameIsNeverStale()
     AccessFixture f;
     f.showActive();
     f.type(keys);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Where the row or the game changed, the name starts with what the action said.
+    QTRY_VERIFY2(f.boardName() == name || f.boardName().endsWith(' ' + name), qPrintable(f.boardName()));
+#else
     QTRY_COMPARE(f.boardName(), name);
+#endif
 }
 
 // A screen reader reads a notification's text only when it comes to it: the one before must
@@ -637,8 +642,13 @@ void TestAccess::quickAnnouncementsKeepTheirTexts()
     f.showActive();
     f.type("2 5 6");
     QStringList held;
-    for (SpokenLine *voice : f.widget("announcer")->findChildren<SpokenLine *>())
+    for (SpokenLine *voice : f.widget("announcer")->findChildren<SpokenLine *>()) {
         held << voice->text();
+        // Not shown with the window, which would have Orca say "notification" for each as it opens;
+        // there for a screen reader while it has a text.
+        QVERIFY(!voice->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(voice)->state().invisible, voice->text().isEmpty());
+    }
     held.sort();
     QCOMPARE(held, QStringList({"blue, row 1, column 2", "green, row 1, column 3", "red, row 1, column 1"}));
 }
