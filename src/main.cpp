@@ -667,10 +667,14 @@ void TForm1::showEndOfGame()
 {
     announcer->flush();
     // The name dialog closes before the Top 20 opens, and the window system hands the board
-    // the focus between the two: nothing is said of it then.
+    // the focus between the two: nothing is said of it then. The Top 20 showing ends that, as
+    // the focus may come back before its modal loop has returned.
     boardFocus->setQuiet(true);
-    if (Form2)
+    if (Form2) {
+        Form2->installEventFilter(this);
         Form2->exec();
+        Form2->removeEventFilter(this);
+    }
     boardFocus->setQuiet(false);
     backFromDialog();
     focusBoard();
@@ -858,6 +862,8 @@ void TForm1::menuBarClosed()
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Form2 && event->type() == QEvent::Show)
+        boardFocus->setQuiet(false);
     if (watched == ui.MainMenu1 && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
         QMetaObject::invokeMethod(this, &TForm1::menuBarClosed, Qt::QueuedConnection);
         const int key = static_cast<QKeyEvent *>(event)->key();

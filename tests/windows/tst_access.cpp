@@ -580,16 +580,19 @@ void TestAccess::nothingSaidBetweenTheEndOfGameWindows()
     const QString result = f.speech().resultLine(cLauta::rowsForLevel(2));
     QStringList announced;
     QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
-    QStringList namesMeanwhile;
+    // The board's name as the focus comes back the moment each window has closed, before its
+    // modal loop returns.
+    QStringList namesAfter;
     Modals modals;
-    modals.onOpen = [&](QWidget *) {
+    modals.onOpen = [&](QWidget *modal) {
+        modal->close();
         QFocusEvent focusBack(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
         QApplication::sendEvent(f.widget("board"), &focusBack);
-        namesMeanwhile << f.boardName();
+        namesAfter << f.boardName();
     };
     modals.run([&] { press(f.form.get(), Qt::Key_Return); });
     QCOMPARE(modals.seen.size(), 2); // the name dialog, the Top 20
-    QCOMPARE(namesMeanwhile, QStringList({QString(), QString()}));
+    QCOMPARE(namesAfter, QStringList({QString(), BoardSpeech::boardAfterGameOverText()}));
     QCOMPARE(announced, QStringList{result + ' ' + f.speech().gameEndsText()});
     QVERIFY2(!announced.join(' ').contains("F2"), qPrintable(announced.join(' ')));
     f.reactivate(modals.seen);
