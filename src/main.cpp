@@ -381,8 +381,7 @@ void TForm1::renameBoard()
     }
 #endif
     boardLine = now;
-    // Orca 43 reads the name anew when asked; Qt 6.4 sends its change in a form Orca 43 does not
-    // speak.
+    // Orca 43 reads the name anew when asked, and the action's text is a notification.
     boardFocus->setName(now);
 }
 

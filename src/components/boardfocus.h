@@ -19,12 +19,11 @@ public:
 
     // What a screen reader says as the focus arrives, asked for at that moment.
     void onFocusText(std::function<QString()> text) { focusText = std::move(text); }
-    // What a screen reader reads of the board while it keeps the focus ("where am I"). Changed
-    // without telling the screen reader: Orca 48 speaks a name change of the focus at once, ahead
-    // of the announcement that says what the action did.
+    // What a screen reader reads of the board while it keeps the focus ("where am I"), changed
+    // without telling it: a name change of the focus is spoken at once by Orca 48.
     void setName(const QString &name) { shownName = name; }
     QString name() const { return shownName; }
-    // Changed and told, for a change no announcement says.
+    // Changed and told: spoken as it is by Orca 48, so it carries what is to be heard.
     void rename(const QString &name);
     // While quiet, the focus arriving says nothing: between windows that follow each other.
     void setQuiet(bool quiet) { quietFocus = quiet; }
