@@ -171,14 +171,8 @@ void TForm1::connectHandlers()
     announcer->setGeometry(0, 0, 1, 1);
     connect(announcer, &Announcer::announced, this, &TForm1::announced);
     // As an action's text goes out, the board's name says the game as it is now, so a screen
-    // reader's "where am I" is never stale. Changed just before the text: Orca 48 speaks a name
-    // change of the focus, and the text, an assertive announcement, then cuts it off, not the
-    // other way round.
-    connect(announcer, &Announcer::aboutToAnnounce, this, [this] {
-        const QString now = speech.boardText();
-        if (boardFocus->accessibleName() != now)
-            boardFocus->setAccessibleName(now);
-    });
+    // reader's "where am I" is never stale.
+    connect(announcer, &Announcer::aboutToAnnounce, this, &TForm1::renameBoard);
     // Over the board, so its frame shows over the pegs; the menu bar and the dialogs hand the
     // keyboard back to it.
     boardFocus = new BoardFocus(ui.clientArea);
@@ -186,6 +180,8 @@ void TForm1::connectHandlers()
     boardFocus->setGeometry(ui.Image5->geometry());
     boardFocus->onFocusText([this] { return focusText(); });
     connect(boardFocus, &BoardFocus::cursorMoved, this, &TForm1::moveCursor);
+    // The button takes the focus only once the row is full; until then Tab says why not.
+    connect(boardFocus, &BoardFocus::tabStayed, this, [this] { announce(notYetText()); });
     setTabOrder(boardFocus, ui.BitBtn1);
     for (int row = 1; row <= cLauta::rowCount; ++row) {
         for (int column = 1; column <= cRivi::pegCount; ++column) {
@@ -356,6 +352,7 @@ bool TForm1::gameIsOver() const
 QString TForm1::focusText()
 {
     QString text = gameIsOver() && gameOverSaid ? BoardSpeech::boardAfterGameOverText() : speech.boardText();
+    boardLine = speech.boardText();
     if (!introduced) {
         introduced = true;
         QStringList keys;
@@ -368,6 +365,24 @@ QString TForm1::focusText()
     }
     const QString pending = announcer->takePending();
     return pending.isEmpty() ? text : pending + QLatin1Char(' ') + text;
+}
+
+void TForm1::renameBoard()
+{
+    const QString now = speech.boardText();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 speaks a name change of the focus at once, ahead of an announcement sent with it,
+    // and reads a name changed unannounced as it was ("where am I" then says the row before).
+    // Where the row or the game changes, the action's text goes out as the start of the new name.
+    if (boardFocus->hasFocus() && !gameIsOver() && now != boardLine) {
+        boardLine = now;
+        boardFocus->rename(announcer->takePending() + QLatin1Char(' ') + now);
+        return;
+    }
+#endif
+    boardLine = now;
+    // Orca 43 reads the name anew when asked, and the action's text is a notification.
+    boardFocus->setName(now);
 }
 
 void TForm1::focusBoard()
@@ -620,8 +635,9 @@ void TForm1::nextLevel()
     startRow();
     // The new level is said as the board gets the focus back; when the dialog gave it back
     // before the level was set up, the board says it as its name changes.
+    boardLine = speech.boardText();
     if (boardFocus->hasFocus())
-        boardFocus->setAccessibleName(speech.boardText());
+        boardFocus->rename(boardLine);
     focusBoard();
 }
 
@@ -637,8 +653,9 @@ void TForm1::endGame()
     revealSecret();
     ui.BitBtn1->setEnabled(false);
     updateRowMarker();
-    announce(practiceGame ? BoardSpeech::withNote(speech.gameOverText(), BoardSpeech::practiceGameText())
-                          : speech.gameOverText());
+    // The Top 20 comes next: F2 is said once it can be used, as the board gets the focus back.
+    announce(practiceGame ? BoardSpeech::withNote(speech.gameEndsText(), BoardSpeech::practiceGameText())
+                          : speech.gameEndsText());
     gameOverSaid = true;
     // A practice game still shows the list at its end, but asks no name and adds no entry.
     if (board.getLevel() > 1 && !practiceGame)
@@ -648,8 +665,16 @@ void TForm1::endGame()
 void TForm1::showEndOfGame()
 {
     announcer->flush();
-    if (Form2)
+    // The name dialog closes before the Top 20 opens, and the window system hands the board
+    // the focus between the two: nothing is said of it then. The Top 20 showing ends that, as
+    // the focus may come back before its modal loop has returned.
+    boardFocus->setQuiet(true);
+    if (Form2) {
+        Form2->installEventFilter(this);
         Form2->exec();
+        Form2->removeEventFilter(this);
+    }
+    boardFocus->setQuiet(false);
     backFromDialog();
     focusBoard();
 }
@@ -739,6 +764,10 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         keltnappiMouseDown(colourImageOfKey(key - Qt::Key_0), Qt::RightButton);
         return;
     }
+    if (key == Qt::Key_F10 && modifiers == Qt::NoModifier) {
+        openMenuBar();
+        return;
+    }
     if (key == Qt::Key_Backspace && modifiers == Qt::NoModifier) {
         takeBackPeg();
         return;
@@ -748,12 +777,17 @@ void TForm1::keyPressEvent(QKeyEvent *event)
         return;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
-        // Not yet: say what the row still lacks.
-        announce(gameIsOver() ? speech.gameOverText() : speech.notFullText(board.getCurrentRow()));
+        announce(notYetText());
         resetCursor();
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+// Why the row cannot be submitted yet: what it still lacks, or that the game is over.
+QString TForm1::notYetText() const
+{
+    return gameIsOver() ? speech.gameOverText() : speech.notFullText(board.getCurrentRow());
 }
 
 ImageView *TForm1::colourImageOfKey(int key) const
@@ -787,6 +821,18 @@ void TForm1::takeBackPeg()
     announce(speech.nothingToTakeBackText(board.getCurrentRow()));
 }
 
+// F10 opens the first menu, as GTK and KDE desktops do, and the first Escape leaves the bar.
+// The bar holds the focus meanwhile, so the board is not read again between two menus.
+void TForm1::openMenuBar()
+{
+    const QList<QAction *> menus = ui.MainMenu1->actions();
+    if (menus.isEmpty() || QApplication::activePopupWidget() || ui.MainMenu1->activeAction())
+        return;
+    ui.MainMenu1->setFocus(Qt::MenuBarFocusReason);
+    ui.MainMenu1->setActiveAction(menus.first());
+    menusByF10 = true;
+}
+
 // Out of the menu bar's keyboard mode, so its highlighted title lets go too.
 void TForm1::leaveMenuBar()
 {
@@ -801,12 +847,22 @@ void TForm1::leaveMenuBar()
 // is open and no title is highlighted, it gives it back to the board.
 void TForm1::menuBarClosed()
 {
-    if (!QApplication::activePopupWidget() && !ui.MainMenu1->activeAction() && ui.MainMenu1->hasFocus())
+    if (QApplication::activePopupWidget())
+        return;
+    if (menusByF10) {
+        menusByF10 = false;
+        leaveMenuBar();
+        focusBoard();
+        return;
+    }
+    if (!ui.MainMenu1->activeAction() && ui.MainMenu1->hasFocus())
         focusBoard();
 }
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == Form2 && event->type() == QEvent::Show)
+        boardFocus->setQuiet(false);
     if (watched == ui.MainMenu1 && event->type() == QEvent::KeyPress && !QApplication::activePopupWidget()) {
         QMetaObject::invokeMethod(this, &TForm1::menuBarClosed, Qt::QueuedConnection);
         const int key = static_cast<QKeyEvent *>(event)->key();

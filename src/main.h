@@ -143,6 +143,12 @@ private:
     void drop(const BoardPlace &slot, const QObject *source);
     QString focusText();
     bool gameIsOver() const;
+    QString notYetText() const;
+    void renameBoard();
+    // The game as the board's name last said it.
+    QString boardLine;
+    void openMenuBar();
+    bool menusByF10 = false;
     void focusBoard();
     void resetCursor();
     void updateCursorFrame();

@@ -2,16 +2,42 @@
 // SPDX-License-Identifier: MIT
 #include "components/boardfocus.h"
 
-#include "components/accessiblerole.h"
-
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QPainter>
 
+namespace {
+// The board's name is its own, not the widget's accessible name: setting that tells the screen
+// reader every time.
+class BoardAccessible : public QAccessibleWidget
+{
+public:
+    explicit BoardAccessible(BoardFocus *board) : QAccessibleWidget(board, role) {}
+    QString text(QAccessible::Text t) const override
+    {
+        return t == QAccessible::Name ? static_cast<BoardFocus *>(widget())->name()
+                                      : QAccessibleWidget::text(t);
+    }
+
+    // Orca 43 and 48 say no role word after the name for it, where a label is followed by
+    // "label" on Orca 43 and the roles that fit a board ("panel", "canvas", "image", "table")
+    // are said after every line the board gets as the focus arrives.
+    static constexpr QAccessible::Role role = QAccessible::Client;
+};
+
+QAccessibleInterface *boardAccessible(const QString &className, QObject *object)
+{
+    if (className != QLatin1String("BoardFocus") || !object || !object->isWidgetType())
+        return nullptr;
+    return new BoardAccessible(static_cast<BoardFocus *>(object));
+}
+} // namespace
+
 BoardFocus::BoardFocus(QWidget *parent) : QWidget(parent)
 {
-    static const bool roleInstalled =
-        (accessiblerole::install(QStringLiteral("BoardFocus"), QAccessible::StaticText), true);
-    Q_UNUSED(roleInstalled);
+    static const bool factoryInstalled = (QAccessible::installFactory(boardAccessible), true);
+    Q_UNUSED(factoryInstalled);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     // Tab and the window's own setFocus reach it; a click goes to the peg under the pointer.
@@ -26,6 +52,29 @@ void BoardFocus::setFrame(const QRect &frame)
     update(shownFrame.adjusted(-2, -2, 2, 2));
     shownFrame = frame;
     update(shownFrame.adjusted(-2, -2, 2, 2));
+}
+
+void BoardFocus::rename(const QString &name)
+{
+    if (name == shownName)
+        return;
+    shownName = name;
+    QAccessibleEvent event(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool BoardFocus::event(QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::event(event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool tab = (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+                     !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool handled = QWidget::event(event);
+    // Qt moves the focus or, with nowhere to go, leaves it here and says nothing.
+    if (tab && hasFocus())
+        emit tabStayed();
+    return handled;
 }
 
 void BoardFocus::paintEvent(QPaintEvent *)
@@ -70,7 +119,6 @@ void BoardFocus::focusInEvent(QFocusEvent *event)
 {
     // Named now, before the focus is announced: a name that changes while it has the focus
     // would be spoken over whatever the game says.
-    if (focusText)
-        setAccessibleName(focusText());
+    rename(quietFocus || !focusText ? QString() : focusText());
     QWidget::focusInEvent(event);
 }

@@ -19,19 +19,32 @@ public:
 
     // What a screen reader says as the focus arrives, asked for at that moment.
     void onFocusText(std::function<QString()> text) { focusText = std::move(text); }
+    // What a screen reader reads of the board while it keeps the focus ("where am I"), changed
+    // without telling it: a name change of the focus is spoken at once by Orca 48.
+    void setName(const QString &name) { shownName = name; }
+    QString name() const { return shownName; }
+    // Changed and told: spoken as it is by Orca 48, so it carries what is to be heard.
+    void rename(const QString &name);
+    // While quiet, the focus arriving says nothing: between windows that follow each other.
+    void setQuiet(bool quiet) { quietFocus = quiet; }
     // The frame, in this widget's coordinates; an empty rectangle draws none.
     void setFrame(const QRect &frame);
     QRect frame() const { return shownFrame; }
 
 signals:
     void cursorMoved(int rows, int columns);
+    // Tab or Shift+Tab found nothing else to go to (the button is not enabled).
+    void tabStayed();
 
 protected:
+    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
 
 private:
     std::function<QString()> focusText;
+    QString shownName;
     QRect shownFrame;
+    bool quietFocus = false;
 };

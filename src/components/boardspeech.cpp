@@ -63,11 +63,31 @@ QString BoardSpeech::levelText(int level)
         .arg(level);
 }
 
-QString BoardSpeech::gameOverText() const
+QString BoardSpeech::gameOverTemplate()
 {
     return tr("Game over. The code was %1. Press F2 for a new game.",
-              "spoken; %1 is the four colours of the code")
-        .arg(secretText());
+              "spoken; %1 is the four colours of the code");
+}
+
+QString BoardSpeech::gameOverText() const
+{
+    return gameOverTemplate().arg(secretText());
+}
+
+QString BoardSpeech::gameEndsText() const
+{
+    // Every language names the key F2: its sentence is the one left out. A language that does not
+    // end its sentences with ". " keeps the whole text.
+    const QString full = gameOverTemplate();
+    const QString stop = QStringLiteral(". ");
+    QStringList kept = full.split(stop);
+    kept.removeIf([](const QString &sentence) { return sentence.contains(QLatin1String("F2")); });
+    if (kept.isEmpty() || kept.size() == full.count(stop) + 1)
+        return gameOverText();
+    QString text = kept.join(stop);
+    if (!text.endsWith(QLatin1Char('.')))
+        text += QLatin1Char('.');
+    return text.arg(secretText());
 }
 
 QString BoardSpeech::boardText() const

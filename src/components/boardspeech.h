@@ -47,6 +47,8 @@ public:
     // One slot as the reading cursor comes to it.
     QString slotLine(int row, int column) const;
     QString gameOverText() const;
+    // The same as the game ends, without the F2 sentence: the Top 20 comes first.
+    QString gameEndsText() const;
     // As the board gets the keyboard focus.
     QString boardText() const;
     // As the board gets the focus back once the game is over and that has been said.
@@ -103,6 +105,7 @@ public:
     static QString secretName(int column, const QString &shows);
 
 private:
+    static QString gameOverTemplate();
     QString pegsText(int row) const;
     static QString blackCount(int black);
     static QString whiteCount(int white);

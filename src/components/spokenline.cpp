@@ -15,8 +15,9 @@ public:
     QAccessible::State state() const override
     {
         QAccessible::State s = QAccessibleWidget::state();
-        if (widget()->accessibleName().isEmpty())
-            s.invisible = true;
+        // A voice is a hidden widget: it shows to a screen reader exactly while it has a text.
+        s.invisible =
+            widget()->accessibleName().isEmpty() || (role() != QAccessible::Notification && s.invisible);
         return s;
     }
 };
@@ -75,9 +76,12 @@ Announcer::Announcer(QWidget *parent) : QWidget(parent)
     installFactory();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
+    // Hidden from Qt: a widget shown with its window is announced as showing, and Orca 43 and 48
+    // say "notification" for each, with nothing after it, as the window opens.
     for (SpokenLine *&voice : voices) {
         voice = new AnnouncerVoice(this);
         voice->setGeometry(0, 0, 1, 1);
+        voice->hide();
     }
 }
 
@@ -106,9 +110,11 @@ void Announcer::flush()
     scheduled = false;
     if (pending.isEmpty())
         return;
+    emit aboutToAnnounce();
+    if (pending.isEmpty())
+        return;
     const QString text = pending;
     pending.clear();
-    emit aboutToAnnounce();
     SpokenLine *voice = voices[next];
     next = (next + 1) % voices.size();
     voice->setText(text);

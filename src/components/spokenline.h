@@ -43,7 +43,8 @@ public:
     QString takePending();
 
 signals:
-    // Just before a text goes out, when what the action changed is in place.
+    // Just before a text goes out, when what the action changed is in place; a widget that
+    // says it itself takes it then with takePending().
     void aboutToAnnounce();
     void announced(const QString &text);
 

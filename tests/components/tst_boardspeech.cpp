@@ -49,6 +49,8 @@ private slots:
     void stateToText();
     void pluralsInEveryLanguage_data();
     void pluralsInEveryLanguage();
+    void gameEndsWithoutF2_data();
+    void gameEndsWithoutF2();
 };
 
 // In English, what each state of the board makes a screen reader say.
@@ -204,6 +206,33 @@ void TestBoardSpeech::pluralsInEveryLanguage()
     const QStringList made{speech.resultLine(1), speech.resultLine(2), BoardSpeech::levelText(8),
                            BoardSpeech::levelText(7), BoardSpeech::levelText(4)};
     QCOMPARE(made, said);
+}
+
+// As the game ends the Top 20 comes first: the game-over text loses its F2 sentence, and only it,
+// in every language.
+void TestBoardSpeech::gameEndsWithoutF2_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("en") << QString();
+    for (const QString &code : language::available())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestBoardSpeech::gameEndsWithoutF2()
+{
+    QFETCH(QString, code);
+    QCOMPARE(language::install({code.isEmpty() ? QString("en") : code}), code);
+    cLauta board;
+    FakeBoard shown;
+    shown.secret = {colourOf("puna"), colourOf("sini"), colourOf("vihr"), colourOf("must")};
+    shown.over = true;
+    const BoardSpeech speech(board, shown);
+    const QString ends = speech.gameEndsText();
+    const QString over = speech.gameOverText();
+    QVERIFY2(!ends.contains("F2") && ends.contains(speech.secretText()), qPrintable(ends));
+    // What is left is the text up to its F2 sentence.
+    QVERIFY2(over.startsWith(ends.chopped(1)) && over.size() > ends.size() + 2,
+             qPrintable(ends + " | " + over));
 }
 
 int main(int argc, char *argv[])

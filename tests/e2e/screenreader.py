@@ -86,8 +86,10 @@ def main():
     keypegs = [n for n in images if n.name == "empty"]
     check("32 empty slots are images with names (%d)" % len(slots), len(slots) == 32)
     check("32 empty key pegs are images with names (%d)" % len(keypegs), len(keypegs) == 32)
+    # The board is a filler that takes the focus (a role screen readers say no word for); no image is.
     check("no image shows as a filler with a name",
-          not [n for n in tree if n.getRoleName() == "filler" and n.name and showing(n)])
+          not [n for n in tree if n.getRoleName() == "filler" and n.name and showing(n)
+               and not n.getState().contains(pyatspi.STATE_FOCUSABLE)])
     for hidden in ("Uusi peli!", "Press F2"):
         check("the hidden \"%s\" is not showing" % hidden, not shown(tree, re.escape(hidden)))
 

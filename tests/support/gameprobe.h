@@ -10,4 +10,6 @@ struct GameWindowProbe
 {
     static const cLauta &board(const TForm1 &window) { return window.board; }
     static bool practiceGame(const TForm1 &window) { return window.practiceGame; }
+    // The window's own speech, for the texts a test expects to hear.
+    static const BoardSpeech &speech(const TForm1 &window) { return window.speech; }
 };

@@ -78,6 +78,14 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
 
+    // What a screen reader reads as the board's name.
+    QString boardName() const
+    {
+        return QAccessible::queryAccessibleInterface(widget("board"))->text(QAccessible::Name);
+    }
+
+    const BoardSpeech &speech() const { return GameWindowProbe::speech(*form); }
+
     QString currentDigits() const
     {
         const cLauta &board = GameWindowProbe::board(*form);
@@ -145,6 +153,7 @@ private slots:
     void backspace();
     void enterAfterMenu_data();
     void enterAfterMenu();
+    void menuBarLetsTheFocusGo_data();
     void menuBarLetsTheFocusGo();
     void levelUpDialogFromKeyboard_data();
     void levelUpDialogFromKeyboard();
@@ -152,6 +161,9 @@ private slots:
     void announcements_data();
     void announcements();
     void boardTakesTheFocus();
+    void tabWithNowhereToGo_data();
+    void tabWithNowhereToGo();
+    void nothingSaidBetweenTheEndOfGameWindows();
     void boardNameIsNeverStale_data();
     void boardNameIsNeverStale();
     void quickAnnouncementsKeepTheirTexts();
@@ -264,24 +276,44 @@ void TestAccess::enterAfterMenu()
     QVERIFY(!QApplication::activePopupWidget());
 }
 
-// Into the Options menu and its Sounds submenu and out again by Escape: the arrows are the
-// board's again, not the menu bar's.
+void TestAccess::menuBarLetsTheFocusGo_data()
+{
+    QTest::addColumn<int>("opener");
+    QTest::addColumn<int>("modifier");
+    QTest::addColumn<QString>("opened");  // the menu the key opens or highlights
+    QTest::addColumn<QList<int>>("keys"); // then, in the menus
+    QTest::newRow("Alt+O, into Sounds and out") << int(Qt::Key_O) << int(Qt::AltModifier) << "Help1"
+                                                << QList<int>{Qt::Key_Down, Qt::Key_Right,  Qt::Key_Down,
+                                                              Qt::Key_Left, Qt::Key_Escape, Qt::Key_Escape};
+    // F10 as on GTK and KDE desktops: the first menu's title, and Escape leaves the bar.
+    QTest::newRow("F10, Escape") << int(Qt::Key_F10) << 0 << "FileMenu" << QList<int>{Qt::Key_Escape};
+    QTest::newRow("F10, on to Options, Escape")
+        << int(Qt::Key_F10) << 0 << "FileMenu" << QList<int>{Qt::Key_Right, Qt::Key_Escape};
+    QTest::newRow("F10, into File and out")
+        << int(Qt::Key_F10) << 0 << "FileMenu" << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Escape};
+}
+
+// Into a menu and out again by Escape: the arrows are the board's again, not the menu bar's.
 void TestAccess::menuBarLetsTheFocusGo()
 {
+    QFETCH(int, opener);
+    QFETCH(int, modifier);
+    QFETCH(QString, opened);
+    QFETCH(QList<int>, keys);
     AccessFixture f;
     f.showActive();
     auto *board = f.widget("board");
-    const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+    const auto key = [](int k, int m = Qt::NoModifier) {
         QWidget *to = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
                                                         : QApplication::focusWidget();
         QVERIFY(to);
-        QTest::keyClick(to, k, m);
+        QTest::keyClick(to, Qt::Key(k), Qt::KeyboardModifiers(m));
         QCoreApplication::processEvents();
     };
-    key(Qt::Key_O, Qt::AltModifier);
-    QTRY_VERIFY(f.form->findChild<QMenu *>("Help1")->isVisible());
-    for (const Qt::Key k :
-         {Qt::Key_Down, Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Escape, Qt::Key_Escape})
+    key(opener, modifier);
+    QTRY_COMPARE(f.widget<QMenuBar>("MainMenu1")->activeAction(),
+                 f.form->findChild<QMenu *>(opened)->menuAction());
+    for (const int k : keys)
         key(k);
     QTRY_VERIFY(!QApplication::activePopupWidget());
     QTRY_COMPARE(QApplication::focusWidget(), board);
@@ -401,8 +433,10 @@ void TestAccess::announcements_data()
                                  << "E"
                                  << "Row 1. 4 black, 0 white. red, blue, green, black. "
                                     "Level 1 won. The code was red, blue, green, black.";
+    // F2 is not said as the game ends: the Top 20 comes first.
     QTest::newRow("a game lost") << lost << "E"
-                                 << "Row 8. 0 black, 0 white. yellow, yellow, yellow, yellow. " + gameOver;
+                                 << "Row 8. 0 black, 0 white. yellow, yellow, yellow, yellow. "
+                                    "Game over. The code was red, blue, green, black.";
     QTest::newRow("a key after game over") << (lost + " E") << "2" << gameOver;
     QTest::newRow("Backspace after game over") << (lost + " E") << "B" << gameOver;
     const QString newGame = "New game. Level 1, 8 rows.";
@@ -476,7 +510,9 @@ void TestAccess::boardTakesTheFocus()
     f.showActive();
     auto *board = f.widget("board");
     QCOMPARE(QApplication::focusWidget(), board);
-    QCOMPARE(board->accessibleName(),
+    // A role Orca says no word for: a label has Orca 43 say "label" after every line of the board.
+    QCOMPARE(QAccessible::queryAccessibleInterface(board)->role(), QAccessible::Client);
+    QCOMPARE(f.boardName(),
              QString("Board, level 1, row 1 of 8. Keys 1 to 6, yellow, red, pink, black, blue, green. "
                      "Up and Down read the rows, Left and Right the slots, Tab goes to the button when the "
                      "row is full."));
@@ -490,18 +526,77 @@ void TestAccess::boardTakesTheFocus()
     QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
     QTest::keyClick(f.widget("BitBtn1"), Qt::Key_Space);
     QCOMPARE(QApplication::focusWidget(), board);
-    QCOMPARE(board->accessibleName(), QString("Row 1. 1 black, 1 white. yellow, red, pink, black. "
-                                              "Board, level 1, row 2 of 8."));
+    QCOMPARE(f.boardName(), QString("Row 1. 1 black, 1 white. yellow, red, pink, black. "
+                                    "Board, level 1, row 2 of 8."));
     QCOMPARE(announced, QStringList{"Row 1. 1 black, 1 white. yellow, red, pink, black."});
     // After the level-up dialog the board has the focus and names the new level.
     f.type("2 5 6 4 E");
     QCOMPARE(QApplication::focusWidget(), board);
-    QCOMPARE(board->accessibleName(), QString("Board, level 2, row 1 of 7."));
+    QCOMPARE(f.boardName(), QString("Board, level 2, row 1 of 7."));
     // After a game over and the Top 20: "Game over" was said as the game ended, and is not again.
     f.type("L");
     QTRY_COMPARE(QApplication::focusWidget(), board);
     QCOMPARE(f.widget("BitBtn1")->hasFocus(), false);
-    QCOMPARE(board->accessibleName(), QString("Board. Press F2 for a new game."));
+    QCOMPARE(f.boardName(), BoardSpeech::boardAfterGameOverText());
+}
+
+// The button is in the tab order only once the row is full: until then Tab says why it stays.
+void TestAccess::tabWithNowhereToGo_data()
+{
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("an empty row") << "";
+    QTest::newRow("a row half full") << "1 2";
+    QTest::newRow("a later row") << "1 2 3 4 E 5";
+    QTest::newRow("the game over") << QString("1 1 1 1 E ").repeated(8);
+}
+
+void TestAccess::tabWithNowhereToGo()
+{
+    QFETCH(QString, keys);
+    AccessFixture f;
+    f.showActive();
+    f.type(keys);
+    const cLauta &board = GameWindowProbe::board(*f.form);
+    const QString why = f.widget("f2panel")->isHidden() ? f.speech().notFullText(board.getCurrentRow())
+                                                        : f.speech().gameOverText();
+    QStringList announced;
+    QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
+    for (const Qt::KeyboardModifier m : {Qt::NoModifier, Qt::ShiftModifier}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, m);
+        QCOMPARE(QApplication::focusWidget(), f.widget("board"));
+        QTRY_COMPARE(announced, QStringList{why});
+        announced.clear();
+    }
+}
+
+// The window system hands the game window the focus as the name dialog closes, before the Top 20
+// opens: the board says nothing then, and "Press F2" is said only once F2 can be used.
+void TestAccess::nothingSaidBetweenTheEndOfGameWindows()
+{
+    AccessFixture f;
+    f.showActive();
+    f.placeLastRowOfLevel(2);
+    QCoreApplication::processEvents(); // what placing the pegs said
+    const QString result = f.speech().resultLine(cLauta::rowsForLevel(2));
+    QStringList announced;
+    QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
+    // The board's name as the focus comes back the moment each window has closed, before its
+    // modal loop returns.
+    QStringList namesAfter;
+    Modals modals;
+    modals.onOpen = [&](QWidget *modal) {
+        modal->close();
+        QFocusEvent focusBack(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+        QApplication::sendEvent(f.widget("board"), &focusBack);
+        namesAfter << f.boardName();
+    };
+    modals.run([&] { press(f.form.get(), Qt::Key_Return); });
+    QCOMPARE(modals.seen.size(), 2); // the name dialog, the Top 20
+    QCOMPARE(namesAfter, QStringList({QString(), BoardSpeech::boardAfterGameOverText()}));
+    QCOMPARE(announced, QStringList{result + ' ' + f.speech().gameEndsText()});
+    QVERIFY2(!announced.join(' ').contains("F2"), qPrintable(announced.join(' ')));
+    f.reactivate(modals.seen);
+    QTRY_COMPARE(f.boardName(), BoardSpeech::boardAfterGameOverText());
 }
 
 // Whatever happened while the board kept the focus, its name says the game as it is now, as a
@@ -534,7 +629,12 @@ void TestAccess::boardNameIsNeverStale()
     AccessFixture f;
     f.showActive();
     f.type(keys);
-    QTRY_COMPARE(f.widget("board")->accessibleName(), name);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Where the row or the game changed, the name starts with what the action said.
+    QTRY_VERIFY2(f.boardName() == name || f.boardName().endsWith(' ' + name), qPrintable(f.boardName()));
+#else
+    QTRY_COMPARE(f.boardName(), name);
+#endif
 }
 
 // A screen reader reads a notification's text only when it comes to it: the one before must
@@ -545,8 +645,13 @@ void TestAccess::quickAnnouncementsKeepTheirTexts()
     f.showActive();
     f.type("2 5 6");
     QStringList held;
-    for (SpokenLine *voice : f.widget("announcer")->findChildren<SpokenLine *>())
+    for (SpokenLine *voice : f.widget("announcer")->findChildren<SpokenLine *>()) {
         held << voice->text();
+        // Not shown with the window, which would have Orca say "notification" for each as it opens;
+        // there for a screen reader while it has a text.
+        QVERIFY(!voice->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(voice)->state().invisible, voice->text().isEmpty());
+    }
     held.sort();
     QCOMPARE(held, QStringList({"blue, row 1, column 2", "green, row 1, column 3", "red, row 1, column 1"}));
 }

@@ -287,7 +287,9 @@ void TestPractice::practiceGameAsksNoName()
         modals = f.submit();
     }
     QCOMPARE(modals, QStringList{"Form2"});
-    QVERIFY(f.said.join(' ').contains("Press F2 for a new game. Practice game, not for the Top 20."));
+    // F2 waits until the Top 20 has closed.
+    QVERIFY(f.said.join(' ').contains(BoardSpeech::withNote(GameWindowProbe::speech(*f.form).gameEndsText(),
+                                                            BoardSpeech::practiceGameText())));
     QVERIFY(f.label("practiceMark")->isVisible());
     QFile list(QDir::current().filePath("tulpex.dat"));
     QVERIFY(list.open(QIODevice::ReadOnly));
