@@ -59,10 +59,7 @@ KeyRelease::~KeyRelease()
 
 void KeyRelease::waitUntilLetGo()
 {
-    if (!watcher)
-        return;
-    watcher->forgetKeysUp();
-    if (!watcher->holding() && watcher->steps.empty())
+    if (!watcher || (!watcher->holding() && watcher->steps.empty()))
         return;
     QEventLoop loop;
     bool letGo = false;
@@ -198,9 +195,10 @@ void KeyRelease::released(const QKeyEvent &key)
     Held *h = find(key);
     if (!h)
         return;
-    // Qt's X backend tells a repeat from a release by the press right behind it in the queue;
+    // Qt's X backend (6.4) tells a repeat from a release by the press right behind it in the queue;
     // when that press is late (a busy machine) the repeat comes as a release and a new press.
-    if (xwindows::keyDown(h->scanCode).value_or(false)) {
+    // That matters only where the key must not act: a window waits, or the key is spent.
+    if ((!steps.empty() || h->spent) && xwindows::keyDown(h->scanCode).value_or(false)) {
         h->downThroughout = true;
         return;
     }
