@@ -48,7 +48,7 @@ protected:
 private:
     struct Held
     {
-        quint32 scanCode; // 0: not known (a press delivered again, a platform that gives none)
+        quint32 scanCode; // 0: not known (a shortcut override sent again, a platform that gives none)
         int key;
         QPointer<QWindow> window; // where its press acted, the one window its repeats may reach
         bool spent;               // a window opened while it was down: it acts again once pressed again
