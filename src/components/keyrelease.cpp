@@ -103,14 +103,17 @@ bool KeyRelease::holding() const
 }
 
 // A release can be lost: the accessibility bridge of Qt 6.4 delivers it to the window the key
-// was pressed in, which may have closed meanwhile. Where the X server can say the key is up, it
-// holds nothing back.
+// was pressed in, which may have closed meanwhile. A key the X server says is up, and not pressed
+// just now (the release of a key tapped is still on its way), holds nothing back.
 void KeyRelease::forgetKeysUp()
 {
     if (held.empty())
         return;
     held.erase(std::remove_if(held.begin(), held.end(),
-                              [](const Held &h) { return !xwindows::keyDown(h.scanCode).value_or(true); }),
+                              [](const Held &h) {
+                                  return h.lastSeen.hasExpired(longestHold) &&
+                                         !xwindows::keyDown(h.scanCode).value_or(true);
+                              }),
                held.end());
 }
 
@@ -162,14 +165,17 @@ bool KeyRelease::pressed(QKeyEvent *key, bool isPress)
     if (!h) {
         if (repeat) {
             // Held since before this program had the keyboard: it acts once pressed here.
-            if (isPress)
-                held.push_back({key->nativeScanCode(), key->key(), nullptr, true, false, false});
+            if (isPress) {
+                held.push_back({key->nativeScanCode(), key->key(), nullptr, true, false, false, {}});
+                held.back().lastSeen.start();
+            }
             return true;
         }
         // A shortcut acts on the override that comes before the press: held from there.
-        held.push_back({key->nativeScanCode(), key->key(), window, false, !steps.empty(), false});
+        held.push_back({key->nativeScanCode(), key->key(), window, false, !steps.empty(), false, {}});
         h = &held.back();
     }
+    h->lastSeen.start();
     if (h->scanCode == 0)
         h->scanCode = key->nativeScanCode();
     if (h->typedMeanwhile && isPress) {
