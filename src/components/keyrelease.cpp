@@ -103,18 +103,15 @@ bool KeyRelease::holding() const
 }
 
 // A release can be lost: the accessibility bridge of Qt 6.4 delivers it to the window the key
-// was pressed in, which may have closed meanwhile. A key the X server says is up, and not pressed
-// just now (the release of a key tapped is still on its way), holds nothing back.
+// was pressed in, which may have closed meanwhile. A key the X server says is up holds nothing
+// back, but for the last one pressed, whose release may still be on its way (a key tapped).
 void KeyRelease::forgetKeysUp()
 {
-    if (held.empty())
+    if (held.size() < 2)
         return;
-    held.erase(std::remove_if(held.begin(), held.end(),
-                              [](const Held &h) {
-                                  return h.lastSeen.hasExpired(longestHold) &&
-                                         !xwindows::keyDown(h.scanCode).value_or(true);
-                              }),
-               held.end());
+    held.erase(std::remove_if(held.begin(), held.end() - 1,
+                              [](const Held &h) { return !xwindows::keyDown(h.scanCode).value_or(true); }),
+               held.end() - 1);
 }
 
 bool KeyRelease::eventFilter(QObject *watched, QEvent *event)
@@ -165,17 +162,14 @@ bool KeyRelease::pressed(QKeyEvent *key, bool isPress)
     if (!h) {
         if (repeat) {
             // Held since before this program had the keyboard: it acts once pressed here.
-            if (isPress) {
-                held.push_back({key->nativeScanCode(), key->key(), nullptr, true, false, false, {}});
-                held.back().lastSeen.start();
-            }
+            if (isPress)
+                held.push_back({key->nativeScanCode(), key->key(), nullptr, true, false, false});
             return true;
         }
         // A shortcut acts on the override that comes before the press: held from there.
-        held.push_back({key->nativeScanCode(), key->key(), window, false, !steps.empty(), false, {}});
+        held.push_back({key->nativeScanCode(), key->key(), window, false, !steps.empty(), false});
         h = &held.back();
     }
-    h->lastSeen.start();
     if (h->scanCode == 0)
         h->scanCode = key->nativeScanCode();
     if (h->typedMeanwhile && isPress) {

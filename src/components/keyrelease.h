@@ -3,7 +3,6 @@
 
 #pragma once
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -55,7 +54,6 @@ private:
         bool spent;               // a window opened while it was down: it acts again once pressed again
         bool typedMeanwhile;      // pressed while a step waited, its press not yet kept for the window
         bool downThroughout;      // a release came while the X server had it down: a repeat
-        QElapsedTimer lastSeen;   // since its last press or repeat
     };
 
     bool pressed(QKeyEvent *key, bool isPress);
