@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QObject>
-#include <QSet>
+#include <QPointer>
 #include <QTimer>
 
 #include <functional>
@@ -12,6 +12,7 @@
 #include <vector>
 
 class QKeyEvent;
+class QWindow;
 
 // Opens windows once the key that asked for them is let go. A screen reader handles a key press
 // by asking the program which window is active; a window opened on the press may already be
@@ -20,8 +21,11 @@ class QKeyEvent;
 // after the reader is done with the key.
 //
 // It watches every key of the application from the moment it is made. Keys pressed while a step
-// waits open it at once and go to the window it opened; a key held down past `longestHold` opens
-// it then.
+// waits open it at once and go to the window it opened. A key's repeats act only in the window its
+// press acted in, and only until a window opens while it is down: a held key acts in a new window
+// once it has been let go and pressed again. A key still held keeps a step waiting for as long as
+// its repeats come (or the X server says it is down); one whose release never came (taken by
+// another program) holds it `longestHold` after the last sign of it.
 class KeyRelease : public QObject
 {
     Q_OBJECT
@@ -42,12 +46,29 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    struct Held
+    {
+        quint32 scanCode; // 0: not known (a shortcut override sent again, a platform that gives none)
+        int key;
+        QPointer<QWindow> window; // where its press acted, the one window its repeats may reach
+        bool spent;               // a window opened while it was down: it acts again once pressed again
+        bool typedMeanwhile;      // pressed while a step waited, its press not yet kept for the window
+        bool downThroughout;      // a release came while the X server had it down: a repeat
+    };
+
+    bool pressed(QKeyEvent *key, bool isPress);
+    void released(const QKeyEvent &key);
+    Held *find(const QKeyEvent &key);
+    bool holding() const;
+    void forgetKeysUp();
+    void holdLimitReached();
     void runSteps();
     void replayKeys();
 
-    QSet<quint64> held;
+    std::vector<Held> held;
     std::vector<std::function<void()>> steps;
-    std::vector<std::unique_ptr<QKeyEvent>> typedMeanwhile;
+    std::vector<std::unique_ptr<QKeyEvent>> typed;
+    bool replaying = false;
     QTimer holdLimit;
     static KeyRelease *watcher;
 };

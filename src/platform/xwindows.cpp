@@ -12,6 +12,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace xwindows {
 
@@ -116,6 +117,19 @@ void keepPositionsTrue()
         return;
     static PositionKeeper keeper(x11->connection());
     qApp->installNativeEventFilter(&keeper);
+}
+
+std::optional<bool> keyDown(quint32 keycode)
+{
+    auto *x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    if (!x11 || !x11->connection() || keycode == 0 || keycode > 255)
+        return std::nullopt;
+    xcb_connection_t *connection = x11->connection();
+    const std::unique_ptr<xcb_query_keymap_reply_t, decltype(&std::free)> keymap(
+        xcb_query_keymap_reply(connection, xcb_query_keymap(connection), nullptr), &std::free);
+    if (!keymap)
+        return std::nullopt;
+    return ((keymap->keys[keycode / 8] >> (keycode % 8)) & 1) != 0;
 }
 
 } // namespace xwindows

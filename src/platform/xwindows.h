@@ -3,6 +3,10 @@
 
 #pragma once
 
+#include <QtGlobal>
+
+#include <optional>
+
 // What the program does about X window managers that mislead it.
 namespace xwindows {
 
@@ -12,5 +16,9 @@ namespace xwindows {
 // set right before Qt reads it, so menus open under the menu bar and drops land where the
 // pointer is. Does nothing on other platforms.
 void keepPositionsTrue();
+
+// Whether the X server has the key of this X keycode (a key event's native scan code there) down
+// now; nothing off X or without a keycode.
+std::optional<bool> keyDown(quint32 keycode);
 
 } // namespace xwindows

@@ -4,7 +4,9 @@
 #include "gamefixture.h"
 
 #include "components/bitbtn.h"
+#include "components/keyrelease.h"
 #include "helppi.h"
+#include "keys.h"
 #include "platform/printing.h"
 
 #include <QLabel>
@@ -62,6 +64,9 @@ private slots:
     void windowsOpenOnceTheKeyIsLetGo();
     void keysTypedBeforeTheKeyIsLetGoReachTheWindow();
     void aKeyHeldDownOpensItsWindowAtLast();
+    void aHeldKeyNeverActsInTheWindowItOpened_data();
+    void aHeldKeyNeverActsInTheWindowItOpened();
+    void twoWindowKeysAtOnce();
     void soundSettingSurvivesRestart();
     void escapingExceptionIsReported();
     void picturesRenderAtDevicePixelRatio();
@@ -400,17 +405,24 @@ void TestGameWindow::f1OpensHelp()
 
 // A screen reader asks which window is active as it handles a key; a window the key opened on
 // its press is active before the answer, and the reader speaks the key over it. So a window a key
-// opens waits for that key's release; its repeats open nothing more.
+// opens waits for that key's release, however long its repeats keep coming; they open nothing
+// more. With a screen reader listening, Qt delivers each key a second time.
 void TestGameWindow::windowsOpenOnceTheKeyIsLetGo_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("wonRows"); // rows won before the key, -1: all eight rows lost
     QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<bool>("screenReader");
 
-    QTest::newRow("F1: the help") << int(Qt::Key_F1) << 0 << QStringList({"Form4"});
-    QTest::newRow("Enter winning a level: its dialog")
-        << int(Qt::Key_Return) << 1 << QStringList({"TasoForm"});
-    QTest::newRow("Enter on the last row: the Top 20") << int(Qt::Key_Return) << -1 << QStringList({"Form2"});
+    for (const bool reader : {false, true}) {
+        const QString with = reader ? ", a screen reader listening" : "";
+        QTest::addRow("F1: the help%s", qPrintable(with))
+            << int(Qt::Key_F1) << 0 << QStringList({"Form4"}) << reader;
+        QTest::addRow("Enter winning a level: its dialog%s", qPrintable(with))
+            << int(Qt::Key_Return) << 1 << QStringList({"TasoForm"}) << reader;
+        QTest::addRow("Enter on the last row: the Top 20%s", qPrintable(with))
+            << int(Qt::Key_Return) << -1 << QStringList({"Form2"}) << reader;
+    }
 }
 
 void TestGameWindow::windowsOpenOnceTheKeyIsLetGo()
@@ -418,8 +430,12 @@ void TestGameWindow::windowsOpenOnceTheKeyIsLetGo()
     QFETCH(int, key);
     QFETCH(int, wonRows);
     QFETCH(QStringList, opened);
+    QFETCH(bool, screenReader);
     WithHelp withHelp;
     GameFixture &f = withHelp.game;
+    std::unique_ptr<KeysDeliveredAgain> reader;
+    if (screenReader)
+        reader = std::make_unique<KeysDeliveredAgain>();
     QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
     if (wonRows < 0)
         f.placeLastRowOfLevel(1);
@@ -428,12 +444,18 @@ void TestGameWindow::windowsOpenOnceTheKeyIsLetGo()
     QWidget *board = f.widget("board");
     QTRY_COMPARE(QApplication::focusWidget(), board);
 
-    const auto k = static_cast<Qt::Key>(key);
-    QCOMPARE(closingModals([&] { QTest::keyPress(board, k); }), QStringList());
-    // A second press without a release, as the key's repeats come.
-    QCOMPARE(closingModals([&] { QTest::keyPress(board, k); }), QStringList());
-    QCOMPARE(closingModals([&] { QTest::keyRelease(board, k); }), opened);
-    QCOMPARE(closingModals([&] { QApplication::processEvents(); }), QStringList());
+    const PhysicalKey k = key == Qt::Key_F1 ? keys::f1 : keys::enter;
+    QCOMPARE(closingModals([&] {
+                 keys::press(board, k);
+                 keys::holdFor(k, KeyRelease::longestHold + 200);
+             }),
+             QStringList());
+    QCOMPARE(closingModals([&] {
+                 keys::release(board, k);
+                 QCoreApplication::processEvents(); // the release the screen reader delivers
+             }),
+             opened);
+    QCOMPARE(closingModals([&] { QTest::qWait(50); }), QStringList());
 }
 
 // Keys that come before the release are the player going on: the window opens at once and
@@ -481,6 +503,119 @@ void TestGameWindow::aKeyHeldDownOpensItsWindowAtLast()
     });
     QTest::keyRelease(board, Qt::Key_F1);
     QCOMPARE(closingModals([&] { QApplication::processEvents(); }), QStringList());
+}
+
+// A window opened at the bound, its key still down (its release lost, or repeats that start later
+// than the bound): the key's repeats and its release never act in it, however long; pressed
+// again, it does.
+void TestGameWindow::aHeldKeyNeverActsInTheWindowItOpened_data()
+{
+    QTest::addColumn<int>("level"); // the game lost on this level's last row, 0: level 1 won
+    QTest::addColumn<QStringList>("opened");
+    QTest::addColumn<QByteArray>("list"); // the list file's first line
+
+    QTest::newRow("the level-up dialog") << 0 << QStringList({"TasoForm"}) << QByteArray();
+    QTest::newRow("the name dialog") << 2 << QStringList({"FormNimi", "Form2"}) << QByteArray("2|Zo|\r");
+}
+
+void TestGameWindow::aHeldKeyNeverActsInTheWindowItOpened()
+{
+    QFETCH(int, level);
+    QFETCH(QStringList, opened);
+    QFETCH(QByteArray, list);
+    GameFixture f;
+    f.form->show();
+    KeysDeliveredAgain reader;
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    if (level > 0)
+        f.placeLastRowOfLevel(level);
+    else
+        f.placeRow(f.secrets.secret);
+    QWidget *board = f.widget("board");
+    QTRY_COMPARE(QApplication::focusWidget(), board);
+
+    bool actedOnOwn = false;
+    Modals modals;
+    modals.onOpen = [&](QWidget *modal) {
+        if (modal->objectName() == "Form2")
+            return;
+        QVERIFY(QTest::qWaitForWindowActive(modal));
+        keys::holdFor(keys::enter, 1000);
+        keys::release(QApplication::focusWidget(), keys::enter);
+        QTest::qWait(50);
+        QVERIFY2(modal->isVisible(), "the held key acted in the window it opened");
+        if (auto *edit = modal->findChild<QLineEdit *>("Edit1")) {
+            QCOMPARE(edit->text(), QString());
+            QTest::keyClicks(edit, "Zo");
+        }
+        keys::press(QApplication::focusWidget(), keys::enter);
+        keys::release(QApplication::focusWidget(), keys::enter);
+        QTRY_VERIFY(!modal->isVisible());
+        actedOnOwn = true;
+    };
+    modals.run([&] {
+        keys::press(board, keys::enter);
+        QTRY_COMPARE(modals.seen, opened);
+    });
+    QVERIFY(actedOnOwn);
+    QFile file("tulpex.dat");
+    QCOMPARE(file.open(QIODevice::ReadOnly) ? file.readLine().trimmed() + "\r" : QByteArray(), list);
+}
+
+// Two window keys at once: the window opens as the second comes, which goes to it; neither acts
+// in the window behind, nor twice.
+void TestGameWindow::twoWindowKeysAtOnce()
+{
+    {
+        // F1 held, F2 pressed: the help, and no new game behind it.
+        WithHelp withHelp;
+        GameFixture &f = withHelp.game;
+        KeysDeliveredAgain reader;
+        QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+        f.placeRow({"puna"});
+        QWidget *board = f.widget("board");
+        QTRY_COMPARE(QApplication::focusWidget(), board);
+        Modals modals;
+        modals.run([&] {
+            keys::press(board, keys::f1);
+            QTest::qWait(20);
+            keys::press(board, keys::f2);
+            keys::release(board, keys::f2);
+            QTRY_COMPARE(modals.seen, QStringList({"Form4"}));
+            keys::holdFor(keys::f1, 200);
+            keys::release(board, keys::f1);
+            QTest::qWait(50);
+        });
+        QCOMPARE(modals.seen, QStringList({"Form4"}));
+        QVERIFY2(!f.slot(1, 1)->picture().isEmpty(), "F2 started a new game behind the help");
+    }
+    // Enter held on the last row of level 2, F1 pressed: the name dialog, which neither key acts in.
+    GameFixture f;
+    f.form->show();
+    KeysDeliveredAgain reader;
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.placeLastRowOfLevel(2);
+    QWidget *board = f.widget("board");
+    QTRY_COMPARE(QApplication::focusWidget(), board);
+    Modals modals;
+    bool asked = false;
+    modals.onOpen = [&](QWidget *modal) {
+        if (modal->objectName() != "FormNimi")
+            return;
+        keys::release(QApplication::focusWidget(), keys::f1);
+        keys::holdFor(keys::enter, 600);
+        keys::release(QApplication::focusWidget(), keys::enter);
+        QTest::qWait(50);
+        QVERIFY2(modal->isVisible(), "a key held before the name dialog acted in it");
+        asked = true;
+    };
+    modals.run([&] {
+        keys::press(board, keys::enter);
+        QTest::qWait(20);
+        keys::press(board, keys::f1);
+        QTRY_COMPARE(modals.seen, QStringList({"FormNimi", "Form2"}));
+    });
+    QVERIFY(asked);
 }
 
 void TestGameWindow::noHelpWhenListFileExists()

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // The Top-20 window and the name dialog at game over and from the menu, on a real list file.
+#include "components/keyrelease.h"
 #include "components/spokenline.h"
+#include "keys.h"
 #include "top20game.h"
 #include "toplist/listfile.h"
 
@@ -181,6 +183,7 @@ private slots:
     void gameOverAtFive_data();
     void gameOverAtFive();
     void secondQualifyingGameOverOffersTheLastName();
+    void listOpensOnceEnterIsLetGo_data();
     void listOpensOnceEnterIsLetGo();
     void readEntryByEntry_data();
     void readEntryByEntry();
@@ -301,22 +304,57 @@ void TestTop20Window::secondQualifyingGameOverOffersTheLastName()
 }
 
 // Enter in the name dialog opens the list as its release comes, so a screen reader is done with
-// the key before the list is there (see the game window's test of the windows keys open).
+// the key before the list is there (see the game window's test of the windows keys open), however
+// long its repeats come. A release never seen opens it at the bound; the key's repeats and release
+// do not close it then, and a new press does.
+void TestTop20Window::listOpensOnceEnterIsLetGo_data()
+{
+    QTest::addColumn<int>("heldMs"); // -1: let go where the game does not see it
+
+    QTest::newRow("let go at once") << 50;
+    QTest::newRow("held past the bound") << KeyRelease::longestHold + 300;
+    QTest::newRow("its release lost") << -1;
+}
+
 void TestTop20Window::listOpensOnceEnterIsLetGo()
 {
+    QFETCH(int, heldMs);
     Top20Fixture f;
+    KeysDeliveredAgain reader;
     bool shownBeforeRelease = true;
     f.onName = [&](TFormNimi *dialog) {
         auto *edit = dialog->findChild<QLineEdit *>("Edit1");
         typeText(edit, "Bo");
-        QTimer::singleShot(50, f.form.get(), [&] {
-            shownBeforeRelease = f.top->isVisible();
-            QTest::keyRelease(f.form.get(), Qt::Key_Return);
-        });
-        QTest::keyPress(edit, Qt::Key_Return);
+        keys::press(edit, keys::enter);
+        QTRY_VERIFY(!dialog->isVisible()); // as the screen reader delivers the press again
+        if (heldMs >= 0) {
+            // In the wait that follows the dialog.
+            keys::holdLater(keys::enter, heldMs, f.form.get(), [&] {
+                shownBeforeRelease = f.modals.seen.contains("Form2");
+                keys::release(f.form.get(), keys::enter);
+            });
+        }
+    };
+    bool closedByANewPress = false;
+    f.onTop = [&](TForm2 *top) {
+        f.shown = capture(top);
+        if (heldMs >= 0)
+            return;
+        QVERIFY(QTest::qWaitForWindowActive(top));
+        keys::holdFor(keys::enter, 400);
+        keys::release(QApplication::focusWidget(), keys::enter);
+        QTest::qWait(50);
+        QVERIFY2(top->isVisible(), "the key held in the name dialog closed the Top 20");
+        keys::press(QApplication::focusWidget(), keys::enter);
+        keys::release(QApplication::focusWidget(), keys::enter);
+        QTRY_VERIFY(!top->isVisible());
+        closedByANewPress = true;
     };
     f.gameOverAt(2);
-    QVERIFY(!shownBeforeRelease);
+    if (heldMs >= 0)
+        QVERIFY(!shownBeforeRelease);
+    else
+        QVERIFY(closedByANewPress);
     QCOMPARE(f.modals.seen, QStringList({"FormNimi", "Form2"}));
     QCOMPARE(f.shown.rows, expectedRows({"Bo|2"}));
 }
