@@ -206,9 +206,9 @@ private slots:
         }
         struct stat before = {};
         QCOMPARE(lstat(path.constData(), &before), 0);
-        QCOMPARE(settings::problem(), iniPath() +
-                                          " is not a plain text file of at most 64 kilobytes. The game starts "
-                                          "with its default settings and leaves that file as it is.");
+        QCOMPARE(settings::problem(),
+                 iniPath() + " is not a plain text file of at most 64 kilobytes. The game starts "
+                             "with its default settings and leaves that file as it is.");
         QVERIFY(settings::loadSounds());
         QVERIFY(!settings::loadSymbols());
         try {
