@@ -25,6 +25,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -63,6 +64,15 @@ int main(int argc, char **argv)
     const QString folder = QDir::currentPath();
     Top20Game game;
     QDir::setCurrent(folder);
+    {
+        // A player's settings as the game leaves them (the fixture's game plays without sound), so
+        // leaving has nothing of them to write.
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QDir().mkpath(config + "/Quolip");
+        QFile ini(config + "/Quolip/quolip.ini");
+        if (!ini.open(QIODevice::WriteOnly) || ini.write("[Main]\nsounds=0\n") < 0)
+            say("stuck", QStringLiteral("no settings file"));
+    }
     game.onName = [&](TFormNimi *dialog) { Top20Game::enterName(dialog, name); };
     game.onTop = [&](TForm2 *top) {
         say("shown", top->saveStateText());

@@ -60,12 +60,12 @@ struct Program
         const QString line = waitFor(start + ": ", ms);
         return line.mid(start.size() + 2);
     }
-    // The game's own lines on stderr (the offscreen platform's warnings aside).
-    QStringList errorLines()
+    QStringList stderrLines()
     {
-        const QString all = QString::fromUtf8(process->readAllStandardError());
-        return all.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression(QStringLiteral("^Quolip")));
+        return QString::fromUtf8(process->readAllStandardError()).split('\n', Qt::SkipEmptyParts);
     }
+    // The game's own lines on stderr (the offscreen platform's warnings aside).
+    QStringList errorLines() { return stderrLines().filter(QRegularExpression(QStringLiteral("^Quolip"))); }
     // Ended by itself with this status, within ms.
     bool endsWell(int ms = 30000, int status = 0)
     {
@@ -290,7 +290,10 @@ void TestSavingGames::aSlowDiskNeverHoldsTheWindow()
     QCOMPARE(anna->waitForLine("done", 20000), saved);
     QCOMPARE(list(), QByteArray("5|Anna|\r\n3|C|\r\n") + empty18);
     QVERIFY(anna->endsWell());
-    QCOMPARE(anna->errorLines(), QStringList());
+    const QStringList said = anna->stderrLines();
+    QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^Quolip"))), QStringList());
+    // The list's sync alone: the settings, unchanged, are not written again as the game ends.
+    QCOMPARE(said.count(QStringLiteral("syncing")), 1);
 }
 
 // Two games both waiting for a third: each entry is saved, in its place.
