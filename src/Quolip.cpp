@@ -77,7 +77,8 @@ int run(QuolipApplication &app)
     form1.show();
     const int result = app.exec();
     messages::whenDisplayLost(nullptr);
-    return result;
+    // An entry given up at the bound: whoever started the game learns it from the status too.
+    return result == 0 && form2.lostWhileLeaving() ? 1 : result;
 }
 } // namespace
 

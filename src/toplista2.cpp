@@ -26,8 +26,10 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 TForm2 *Form2 = nullptr;
 
@@ -41,6 +43,9 @@ constexpr int pageRows = 10;
 constexpr int firstTryMs = 100;
 // Then the list is tried without waiting at all, this often, until it is free.
 constexpr int retryMs = 100;
+// How long the window waits for a first try to end before it shows the list as it will be: an
+// ordinary write and sync takes milliseconds.
+constexpr int firstWriteMs = 150;
 
 // One line on stderr for every entry not saved, in the player's language as the window says it.
 void tellStderr(const QString &message)
@@ -66,6 +71,17 @@ TForm2::~TForm2()
 
 void TForm2::settleWithoutWindow()
 {
+    // A try under way is waited for: the game never ends with the list half written.
+    if (running.valid()) {
+        const Attempt attempt = running.get();
+        const auto count = static_cast<std::ptrdiff_t>(std::min(attempt.entries, unsaved.size()));
+        if (attempt.result == listfile::Outcome::Saved) {
+            unsaved.erase(unsaved.begin(), unsaved.begin() + count);
+        } else if (attempt.result != listfile::Outcome::Busy && count > 0) {
+            tellStderr(attempt.broken.isEmpty() ? problemText(attempt.result) : attempt.broken);
+            unsaved.erase(unsaved.begin(), unsaved.begin() + count);
+        }
+    }
     // Tried without the window's own line, message or timer: no window may be left to show them.
     QElapsedTimer waited;
     waited.start();
@@ -76,6 +92,7 @@ void TForm2::settleWithoutWindow()
         const int left = leaveWaitMs - int(waited.elapsed());
         if (left <= 0) {
             tellStderr(heldTooLongText());
+            leftUnsaved = true;
             break;
         }
         try {
@@ -218,41 +235,123 @@ void TForm2::addEntries(const std::vector<Entry> &entries, toplist::Names &names
 void TForm2::saveList()
 {
     trySave(firstTryMs);
+    if (finishTry(firstTryMs + firstWriteMs))
+        return;
+    // Still at it (another game's lock, or a disk slow to sync): shown as it will be once saved.
+    if (!unsaved.empty() && saveState != SaveState::Waiting)
+        setSaveState(SaveState::Waiting, tr("Waiting for another game to finish saving the Top 20."));
+    loadList();
+    addEntries(unsaved, names, levels);
 }
 
 void TForm2::trySave(int waitMs)
 {
-    const bool hadEntries = !unsaved.empty();
-    toplist::Names readNames;
-    toplist::Levels readLevels{};
-    const auto change = [this](toplist::Names &ns, toplist::Levels &ls) { addEntries(unsaved, ns, ls); };
-    const listfile::Result result = listfile::update(readNames, readLevels, change, waitMs);
-    if (result == listfile::Outcome::Busy) {
+    if (running.valid())
+        return; // the try under way says when it is done, and another follows if one is needed
+    const unsigned number = ++tries;
+    running = std::async(std::launch::async, [this, entries = unsaved, waitMs, number] {
+        Attempt attempt;
+        attempt.entries = entries.size();
+        const auto change = [&entries](toplist::Names &ns, toplist::Levels &ls) {
+            addEntries(entries, ns, ls);
+        };
+        try {
+            attempt.result = listfile::update(attempt.names, attempt.levels, change, waitMs);
+        } catch (const toplist::ConversionError &e) {
+            attempt.broken = brokenLevelText(e);
+        }
+        // The window outlives this call: whatever ends it waits for the try first.
+        QMetaObject::invokeMethod(
+            this, [this, number] { takeResult(number); }, Qt::QueuedConnection);
+        return attempt;
+    });
+}
+
+bool TForm2::finishTry(int ms)
+{
+    if (!running.valid())
+        return true;
+    if (ms >= 0 && running.wait_for(std::chrono::milliseconds(ms)) != std::future_status::ready)
+        return false;
+    Attempt attempt = running.get();
+    try {
+        tryFinished(std::move(attempt));
+    } catch (const toplist::ConversionError &e) {
+        // Broken by hand meanwhile: the file stays as it is, and the player is told.
+        notSaved(brokenLevelText(e));
+    }
+    return true;
+}
+
+void TForm2::takeResult(unsigned number)
+{
+    // Taken already by a wait of the window's, and maybe another try begun since.
+    if (number != tries || !running.valid())
+        return;
+    const toplist::Names shownNames = names;
+    const toplist::Levels shownLevels = levels;
+    const SaveState shownState = saveState;
+    // The worker said so as its last step: this waits for its return alone.
+    finishTry(-1);
+    // Redrawn only when something changed: every row's name would be sent to a screen reader
+    // again at each try.
+    if (isVisible() && (names != shownNames || levels != shownLevels || saveState != shownState)) {
+        showList();
+        markNewEntry();
+    }
+}
+
+void TForm2::tryFinished(Attempt attempt)
+{
+    const auto count = static_cast<std::ptrdiff_t>(std::min(attempt.entries, unsaved.size()));
+    if (!attempt.broken.isEmpty()) {
+        if (count > 0) {
+            notSaved(attempt.broken);
+        } else {
+            tellStderr(attempt.broken);
+            errors::report(attempt.broken);
+        }
+        return;
+    }
+    if (attempt.result == listfile::Outcome::Busy) {
+        if (unsaved.empty())
+            return;
         if (saveState != SaveState::Waiting)
             setSaveState(SaveState::Waiting, tr("Waiting for another game to finish saving the Top 20."));
-        if (!retry) {
-            retry = new QTimer(this);
-            retry->setSingleShot(true);
-            retry->setInterval(retryMs);
-            connect(retry, &QTimer::timeout, this, &TForm2::retrySave);
-        }
-        retry->start();
+        startRetry();
         // Shown as it will be once saved.
         loadList();
         addEntries(unsaved, names, levels);
         return;
     }
-    names = readNames;
-    levels = readLevels;
-    if (result == listfile::Outcome::Saved) {
-        unsaved.clear();
-        if (saveState == SaveState::Waiting)
+    names = attempt.names;
+    levels = attempt.levels;
+    if (attempt.result == listfile::Outcome::Saved) {
+        unsaved.erase(unsaved.begin(), unsaved.begin() + count);
+        if (!unsaved.empty()) {
+            // Another game of this run ended while the try ran: its entry goes next.
+            startRetry();
+            loadList();
+            addEntries(unsaved, names, levels);
+        } else if (saveState == SaveState::Waiting) {
             setSaveState(SaveState::Saved, tr("Your entry is saved."));
+        }
         return;
     }
     // Only a lost entry is worth a word: a show without one writes back what the file holds.
-    if (hadEntries)
-        notSaved(problemText(result));
+    if (count > 0)
+        notSaved(problemText(attempt.result));
+}
+
+void TForm2::startRetry()
+{
+    if (!retry) {
+        retry = new QTimer(this);
+        retry->setSingleShot(true);
+        retry->setInterval(retryMs);
+        connect(retry, &QTimer::timeout, this, &TForm2::retrySave);
+    }
+    retry->start();
 }
 
 void TForm2::notSaved(const QString &why)
@@ -265,23 +364,8 @@ void TForm2::notSaved(const QString &why)
 
 void TForm2::retrySave()
 {
-    if (unsaved.empty())
-        return;
-    const toplist::Names shownNames = names;
-    const toplist::Levels shownLevels = levels;
-    const SaveState shownState = saveState;
-    try {
+    if (!unsaved.empty())
         trySave(0);
-    } catch (const toplist::ConversionError &e) {
-        // Broken by hand meanwhile: the file stays as it is, and the player is told.
-        notSaved(brokenLevelText(e));
-    }
-    // Redrawn only when something changed: every row's name would be sent to a screen reader
-    // again at each try.
-    if (isVisible() && (names != shownNames || levels != shownLevels || saveState != shownState)) {
-        showList();
-        markNewEntry();
-    }
 }
 
 void TForm2::setSaveState(SaveState state, const QString &line)
@@ -395,6 +479,7 @@ void TForm2::settleBeforeLeaving(QWidget *parent)
     if (unsaved.empty())
         return;
     retrySave();
+    finishTry(firstTryMs + firstWriteMs);
     if (unsaved.empty())
         return;
     QProgressDialog wait(parent);
@@ -429,12 +514,28 @@ void TForm2::settleBeforeLeaving(QWidget *parent)
     wait.show();
     loop.exec();
     tick.stop();
-    wait.hide();
-    if (unsaved.empty())
+    // A try under way ends first, whatever the bound: killed mid-write, the list would be
+    // left as it was, but the player would never learn whether the entry is in it.
+    finishTry(-1);
+    if (unsaved.empty()) {
+        wait.hide();
         return;
-    notSaved(closed ? tr("Your entry was not saved. The game was closed while it waited for another game to "
-                         "finish saving.")
-                    : heldTooLongText());
+    }
+    if (closed) {
+        wait.hide();
+        notSaved(tr("Your entry was not saved. The game was closed while it waited for another game to "
+                    "finish saving."));
+        return;
+    }
+    // Past the bound: said in the window that waited and on stderr, and the game goes on (or
+    // leaves, with a status that says the loss) without a message box waiting for a click.
+    const QString why = heldTooLongText();
+    wait.setLabelText(why);
+    unsaved.clear();
+    leftUnsaved = true;
+    setSaveState(SaveState::NotSaved, why);
+    tellStderr(why);
+    wait.hide();
 }
 
 void TForm2::sortList()

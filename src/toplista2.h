@@ -10,7 +10,9 @@
 #include <QString>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -52,17 +54,20 @@ public:
     // Whether an entry of this game still waits for another game to let go of the list.
     bool savePending() const { return !unsaved.empty(); }
     // Before the game ends or starts anew: an entry that waits is saved, the game waiting for
-    // the list at most leaveWaitMs and saying so; past that, or when the player closes the
-    // waiting window, it says that the entry was not saved and why.
+    // the list at most leaveWaitMs and saying so, and for a write under way to its end; past
+    // that, or when the player closes the waiting window, it says that the entry was not saved
+    // and why (past the bound in the waiting window and on stderr, with no message box).
     void settleBeforeLeaving(QWidget *parent);
     // 15 s: a save holds the list for milliseconds, a disk slowed to seconds per write for a few
     // seconds; a game that holds it longer is hung, and a player leaving should not wait on it.
     static inline int leaveWaitMs = 15000;
     // The same without a window to show anything in (the windows are going, or the display is
-    // gone): the loss is said on stderr alone.
+    // gone): the loss is said on stderr alone. A try under way on the worker is waited for.
     void settleWithoutWindow();
     // What the window's last line says about this game's entry, empty when there is nothing to say.
     QString saveStateText() const;
+    // Whether leaving gave an entry up past the bound: the game then ends with a non-zero status.
+    bool lostWhileLeaving() const { return leftUnsaved; }
 
     int scrollPosition() const;
     void setScrollPosition(int position);
@@ -106,8 +111,23 @@ private:
         Saved,   // saved after a wait
         NotSaved
     };
-    // One try to put this game's entries into the list, waiting at most waitMs for it.
+    // One try to put this game's entries into the list, waiting at most waitMs for its lock, on a
+    // worker thread: a disk slow to write or sync never holds the window's events.
     void trySave(int waitMs);
+    // What a try on the worker found: the list as read and changed under the lock, and the outcome.
+    struct Attempt
+    {
+        toplist::Names names;
+        toplist::Levels levels{};
+        listfile::Result result;
+        QString broken; // a level in the list that is no number: nothing was written
+        std::size_t entries = 0;
+    };
+    // Waits for the try under way at most ms and takes its outcome; false while it still runs.
+    bool finishTry(int ms);
+    void tryFinished(Attempt attempt);
+    // The worker's word that try number `number` is done: taken, and the window redrawn.
+    void takeResult(unsigned number);
     void notSaved(const QString &why);
     void setSaveState(SaveState state, const QString &line);
     void markNewEntry();
@@ -116,6 +136,7 @@ private:
     static QString brokenLevelText(const toplist::ConversionError &e);
     static QString heldTooLongText();
     void retrySave();
+    void startRetry();
     void keepInView(int row);
 
     Ui::TForm2 *ui = nullptr; // made at the first show
@@ -128,6 +149,10 @@ private:
     SaveState saveState = SaveState::Quiet;
     QString saveLine;
     QTimer *retry = nullptr;
+    // The try under way on the worker; its result comes back to the window by a queued call.
+    std::future<Attempt> running;
+    unsigned tries = 0;
+    bool leftUnsaved = false;
     Announcer *announcer = nullptr;
     ListReader *reader = nullptr;
     // What a screen reader says for each row: empty for the rows a run of empty ones covers.

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -20,9 +21,12 @@ namespace files {
 namespace {
 // Listing the folder on every sound would cost more than the sound, so the listing is kept
 // while the folder's modification time stays the same. A listing made within a couple of
-// seconds of that time is not kept: a change in the same clock tick would not show in it.
-const QStringList &workingDirectoryEntries()
+// seconds of that time is not kept: a change in the same clock tick would not show in it. The
+// Top 20's save looks its list up on a worker thread while the window plays sounds: one lock.
+QStringList workingDirectoryEntries()
 {
+    static QMutex guard;
+    const QMutexLocker locked(&guard);
     static QString listedPath;
     static QDateTime listedModified;
     static bool trusted = false;
@@ -46,7 +50,8 @@ QString find(const QString &bareName)
         return {};
     if (QFileInfo(bareName).isFile())
         return bareName;
-    for (const QString &entry : workingDirectoryEntries()) {
+    const QStringList entries = workingDirectoryEntries();
+    for (const QString &entry : entries) {
         if (entry.compare(bareName, Qt::CaseInsensitive) == 0 && QFileInfo(entry).isFile())
             return entry;
     }

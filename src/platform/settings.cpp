@@ -54,13 +54,17 @@ bool read(const QString &key, bool fallback)
     return isInteger ? value != 0 : fallback;
 }
 
-void write(const QString &key, bool on)
+void write(const QString &key, bool on, bool fallback)
 {
     // Said once: at the first write that fails, on stderr and (by the exception) in the window.
     static bool failureSaid = false;
     const IniFile file = settingsFile();
     if (file.problem() != IniFile::Problem::None)
         return; // never written over: problem() said why
+    // What the file says already is not written again: the game writes the sounds as it ends, and
+    // a disk slow to sync would hold the leaving for nothing.
+    if (read(key, fallback) == on)
+        return;
     if (file.setValue(section, key, on ? QStringLiteral("1") : QStringLiteral("0")) !=
             IniFile::Written::Failed ||
         failureSaid)
@@ -87,7 +91,7 @@ bool loadSounds()
 
 void saveSounds(bool on)
 {
-    write(QStringLiteral("sounds"), on);
+    write(QStringLiteral("sounds"), on, true);
 }
 
 bool loadSymbols()
@@ -97,7 +101,7 @@ bool loadSymbols()
 
 void saveSymbols(bool on)
 {
-    write(QStringLiteral("symbols"), on);
+    write(QStringLiteral("symbols"), on, false);
 }
 
 bool loadPractice()
@@ -107,7 +111,7 @@ bool loadPractice()
 
 void savePractice(bool on)
 {
-    write(QStringLiteral("practice"), on);
+    write(QStringLiteral("practice"), on, false);
 }
 
 } // namespace settings

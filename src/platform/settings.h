@@ -16,7 +16,8 @@ QString problem();
 
 // On when the file, the key or an integer value is missing.
 bool loadSounds();
-// Keeps the file's other lines. Throws std::runtime_error "Unable to write to <file>" (said on
+// Keeps the file's other lines; writes nothing when the file says so already. Throws
+// std::runtime_error "Unable to write to <file>" (said on
 // stderr too) at the first write of the run that fails; later ones fail without a word.
 void saveSounds(bool on);
 

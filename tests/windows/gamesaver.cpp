@@ -4,6 +4,9 @@
 // One game in a process of its own, in the working directory it is started in: it plays to a game
 // over at LEVEL, enters NAME, shows the Top 20 and closes it, as a player does; then
 //   wait        waits (at most a minute) until the entry is saved or given up
+//   answer      as wait, and with the Top 20 open says "answered: pending" once a timer and a key
+//               posted to the window were handled while the entry was still being saved (or
+//               "answered: saved" when they came after), then "landed: LINE" once it is saved
 //   exit        File > Exit at once, while the save may still wait
 //   exit-again  File > Exit, then closes the window that says it waits, as a player in a hurry
 //   signal      says "ready: " with the Top 20 still open and goes on as the game does, until a
@@ -12,7 +15,8 @@
 // LEAVE_WAIT_MS replaces how long leaving waits for the list. It prints "shown: LINE" for the Top-20
 // window's save line as the window shows and "entry: SPOKEN" for its first row, "message: TEXT" for
 // every message box, and "done: LINE".
-//   gamesaver LEVEL NAME wait|exit|exit-again|signal [LEAVE_WAIT_MS]
+// It ends with status 1 when leaving gave an entry up at the bound, as the game does.
+//   gamesaver LEVEL NAME wait|answer|exit|exit-again|signal [LEAVE_WAIT_MS]
 #include "components/listreader.h"
 #include "platform/endsignals.h"
 #include "platform/messages.h"
@@ -20,6 +24,8 @@
 
 #include <QAction>
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -46,7 +52,8 @@ int main(int argc, char **argv)
             Form2->settleWithoutWindow();
     });
     if (argc < 4 || argc > 5) {
-        std::fprintf(stderr, "usage: gamesaver LEVEL NAME wait|exit|exit-again|signal [LEAVE_WAIT_MS]\n");
+        std::fprintf(stderr,
+                     "usage: gamesaver LEVEL NAME wait|answer|exit|exit-again|signal [LEAVE_WAIT_MS]\n");
         return 2;
     }
     const int level = std::atoi(argv[1]);
@@ -57,12 +64,35 @@ int main(int argc, char **argv)
     const QString folder = QDir::currentPath();
     Top20Game game;
     QDir::setCurrent(folder);
+    {
+        // A player's settings as the game leaves them (the fixture's game plays without sound), so
+        // leaving has nothing of them to write.
+        const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QDir().mkpath(config + "/Quolip");
+        QFile ini(config + "/Quolip/quolip.ini");
+        if (!ini.open(QIODevice::WriteOnly) || ini.write("[Main]\nsounds=0\n") < 0)
+            say("stuck", QStringLiteral("no settings file"));
+    }
     game.onName = [&](TFormNimi *dialog) { Top20Game::enterName(dialog, name); };
     game.onTop = [&](TForm2 *top) {
         say("shown", top->saveStateText());
         // A screen reader's first entry: the list's first item.
         const auto *list = top->findChild<ListReader *>();
         say("entry", list && list->count() > 0 ? list->item(0)->text() : QString());
+        if (mode == "answer") {
+            // Both go through the window's event loop: a save on its thread would hold them.
+            bool ticked = false;
+            QTimer::singleShot(20, top, [&ticked] { ticked = true; });
+            const int before = top->scrollPosition();
+            QCoreApplication::postEvent(top, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
+            const bool answered =
+                QTest::qWaitFor([&] { return ticked && top->scrollPosition() != before; }, 20000);
+            say("answered", !answered            ? QStringLiteral("never")
+                            : top->savePending() ? QStringLiteral("pending")
+                                                 : QStringLiteral("saved"));
+            const bool landed = QTest::qWaitFor([top] { return !top->savePending(); }, 60000);
+            say("landed", landed ? top->saveStateText() : QStringLiteral("never"));
+        }
         if (mode == "signal") {
             say("ready", QString());
             if (!QTest::qWaitFor([top] { return !top->isVisible(); }, 60000))
@@ -88,7 +118,7 @@ int main(int argc, char **argv)
     if (mode == "signal") {
         if (!QTest::qWaitFor([&ended] { return ended; }, 60000))
             say("stuck", QStringLiteral("no end within a minute"));
-    } else if (mode == "wait") {
+    } else if (mode == "wait" || mode == "answer") {
         QElapsedTimer waited;
         waited.start();
         while (Form2->savePending() && waited.elapsed() < 60000)
@@ -109,6 +139,7 @@ int main(int argc, char **argv)
     for (const QString &message : std::as_const(game.reporter.messages))
         say("message", message);
     say("done", Form2->saveStateText());
+    const bool lost = Form2->lostWhileLeaving();
     messages::leaving();
-    return 0;
+    return lost ? 1 : 0;
 }

@@ -25,6 +25,8 @@ namespace {
 const QByteArray empty18 = QByteArray("0||\r\n").repeated(18);
 const QString waiting = QStringLiteral("Waiting for another game to finish saving the Top 20.");
 const QString saved = QStringLiteral("Your entry is saved.");
+const QString tooLongFor2s =
+    QStringLiteral("Your entry was not saved. Another game held the Top 20 for more than 2 s.");
 
 // A program of the test's, in the folder, with what it says kept line by line.
 struct Program
@@ -58,17 +60,18 @@ struct Program
         const QString line = waitFor(start + ": ", ms);
         return line.mid(start.size() + 2);
     }
-    // The game's own lines on stderr (the offscreen platform's warnings aside).
-    QStringList errorLines()
+    QStringList stderrLines()
     {
-        const QString all = QString::fromUtf8(process->readAllStandardError());
-        return all.split('\n', Qt::SkipEmptyParts).filter(QRegularExpression(QStringLiteral("^Quolip")));
+        return QString::fromUtf8(process->readAllStandardError()).split('\n', Qt::SkipEmptyParts);
     }
-    bool endsWell(int ms = 30000)
+    // The game's own lines on stderr (the offscreen platform's warnings aside).
+    QStringList errorLines() { return stderrLines().filter(QRegularExpression(QStringLiteral("^Quolip"))); }
+    // Ended by itself with this status, within ms.
+    bool endsWell(int ms = 30000, int status = 0)
     {
         // waitForFinished says false for a process that has finished already.
         const bool well = (process->state() == QProcess::NotRunning || process->waitForFinished(ms)) &&
-                          process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+                          process->exitStatus() == QProcess::NormalExit && process->exitCode() == status;
         if (!well)
             qWarning("%s ended with status %d, code %d; said %s; on stderr %s",
                      qPrintable(process->program()), int(process->exitStatus()), process->exitCode(),
@@ -97,6 +100,8 @@ private slots:
     void anotherProgramHoldsTheList_data();
     void anotherProgramHoldsTheList();
     void aSlowDiskHoldsTheList();
+    void aSlowDiskNeverHoldsTheWindow_data();
+    void aSlowDiskNeverHoldsTheWindow();
     void twoGamesWaitOnAThird();
     void leavingWhileTheSaveWaits_data();
     void leavingWhileTheSaveWaits();
@@ -262,6 +267,35 @@ void TestSavingGames::aSlowDiskHoldsTheList()
     QCOMPARE(list(), QByteArray("4|Slow|\r\n3|C|\r\n2|Anna|\r\n") + QByteArray("0||\r\n").repeated(17));
 }
 
+// A disk taking 5 s for each fsync: the Top 20 opens with the waiting line while the entry is
+// written, the window's timers and keys work meanwhile, and the entry lands once the disk is done;
+// a game left at once waits for that write and says the entry is saved.
+void TestSavingGames::aSlowDiskNeverHoldsTheWindow_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::newRow("the Top 20 open") << "answer";
+    QTest::newRow("left at once") << "exit";
+}
+
+void TestSavingGames::aSlowDiskNeverHoldsTheWindow()
+{
+    QFETCH(QString, mode);
+    auto anna = start(QStringLiteral(QUOLIP_GAMESAVER), {"5", "Anna", mode}, slowly(5000));
+    QCOMPARE(anna->waitForLine("shown"), waiting);
+    QCOMPARE(anna->waitForLine("entry"), "1, Anna, level 5, new");
+    if (mode == "answer") {
+        QCOMPARE(anna->waitForLine("answered"), "pending");
+        QCOMPARE(anna->waitForLine("landed", 20000), saved);
+    }
+    QCOMPARE(anna->waitForLine("done", 20000), saved);
+    QCOMPARE(list(), QByteArray("5|Anna|\r\n3|C|\r\n") + empty18);
+    QVERIFY(anna->endsWell());
+    const QStringList said = anna->stderrLines();
+    QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^Quolip"))), QStringList());
+    // The list's sync alone: the settings, unchanged, are not written again as the game ends.
+    QCOMPARE(said.count(QStringLiteral("syncing")), 1);
+}
+
 // Two games both waiting for a third: each entry is saved, in its place.
 void TestSavingGames::twoGamesWaitOnAThird()
 {
@@ -281,7 +315,8 @@ void TestSavingGames::twoGamesWaitOnAThird()
 
 // File > Exit while the save waits: the game waits for the list and saves before it goes; past the
 // bound, or when the player closes the waiting window, it says the entry was not saved and why,
-// once on stderr too, and has written nothing.
+// once on stderr too, and has written nothing. Past the bound no message box waits for a click,
+// and the game ends with status 1.
 void TestSavingGames::leavingWhileTheSaveWaits_data()
 {
     QTest::addColumn<int>("holdMs");
@@ -308,7 +343,8 @@ void TestSavingGames::leavingWhileTheSaveWaits()
     auto anna = game(5, "Anna", mode.toLatin1().constData(), leaveWaitMs);
     QCOMPARE(anna->waitForLine("shown"), waiting);
     QCOMPARE(anna->waitForLine("done", 30000), done);
-    QVERIFY(anna->endsWell());
+    const bool pastTheBound = done.contains("more than");
+    QVERIFY(anna->endsWell(30000, pastTheBound ? 1 : 0));
     if (done == saved) {
         QVERIFY(other->endsWell());
         QCOMPARE(list(), QByteArray("9|Holder|\r\n5|Anna|\r\n3|C|\r\n") + QByteArray("0||\r\n").repeated(17));
@@ -316,7 +352,7 @@ void TestSavingGames::leavingWhileTheSaveWaits()
         return;
     }
     QCOMPARE(list(), QByteArray("3|C|\r\n"));
-    QVERIFY(anna->out.contains("message: " + done));
+    QCOMPARE(anna->out.contains("message: " + done), !pastTheBound);
     QCOMPARE(anna->errorLines(), QStringList("Quolip: " + done));
 }
 
@@ -449,7 +485,7 @@ void TestSavingGames::aBrokenListIsTold()
 // ends the game as its close box does: the same bounded wait, the entry saved the moment the list is
 // free or its loss said, on stderr too. A second signal while leaving waits gives the wait up, as
 // closing that window does; with nothing waiting, the game just ends. Signals in the middle of a
-// write (an fsync of seconds) wait for it: the list is whole and holds the entry.
+// write (an fsync of seconds) wait for it: the list is whole, holds the entry and the game says so.
 void TestSavingGames::endedBySignals_data()
 {
     QTest::addColumn<int>("holdMs");
@@ -458,8 +494,7 @@ void TestSavingGames::endedBySignals_data()
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("leaveWaitMs");
     QTest::addColumn<QString>("done");
-    const QString tooLong =
-        QStringLiteral("Your entry was not saved. Another game held the Top 20 for more than 2 s.");
+    const QString &tooLong = tooLongFor2s;
     const QString closed = QStringLiteral("Your entry was not saved. The game was closed while it waited for "
                                           "another game to finish saving.");
     QTest::newRow("SIGTERM, the other game lets go") << 4000 << false << SIGTERM << 1 << -1 << saved;
@@ -467,7 +502,7 @@ void TestSavingGames::endedBySignals_data()
     QTest::newRow("SIGINT, past the bound") << 60000 << false << SIGINT << 1 << 2000 << tooLong;
     QTest::newRow("SIGTERM twice") << 60000 << false << SIGTERM << 2 << -1 << closed;
     QTest::newRow("SIGTERM, nothing waits") << 0 << false << SIGTERM << 1 << -1 << QString();
-    QTest::newRow("SIGTERM twice in the middle of a write") << 0 << true << SIGTERM << 2 << -1 << QString();
+    QTest::newRow("SIGTERM twice in the middle of a write") << 0 << true << SIGTERM << 2 << -1 << saved;
 }
 
 void TestSavingGames::endedBySignals()
@@ -503,7 +538,8 @@ void TestSavingGames::endedBySignals()
         }
     }
     QCOMPARE(anna->waitForLine("done", 30000), done);
-    QVERIFY(anna->endsWell());
+    const bool pastTheBound = done == tooLongFor2s;
+    QVERIFY(anna->endsWell(30000, pastTheBound ? 1 : 0));
     const QByteArray withAnna = QByteArray("5|Anna|\r\n3|C|\r\n") + empty18;
     if (done == saved || done.isEmpty()) {
         if (other)
@@ -513,7 +549,7 @@ void TestSavingGames::endedBySignals()
         return;
     }
     QCOMPARE(list(), QByteArray("3|C|\r\n"));
-    QVERIFY(anna->out.contains("message: " + done));
+    QCOMPARE(anna->out.contains("message: " + done), !pastTheBound);
     QCOMPARE(anna->errorLines(), QStringList("Quolip: " + done));
 }
 

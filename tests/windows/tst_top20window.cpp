@@ -732,7 +732,8 @@ void TestTop20Window::entryWaitsForABusyList()
     QVERIFY(f.top->savePending());
     letListLockGo(other);
     QTRY_COMPARE_WITH_TIMEOUT(fileBytes(), QByteArray("5|Anna|\r\n3|C|\r\n") + linesOf(18, "0||\r\n"), 3000);
-    QCOMPARE(f.top->saveStateText(), "Your entry is saved.");
+    // The save's worker tells the window just after the file is in place.
+    QTRY_COMPARE(f.top->saveStateText(), "Your entry is saved.");
     QVERIFY(f.reporter.messages.isEmpty());
 }
 
