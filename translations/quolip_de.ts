@@ -539,12 +539,12 @@
     </message>
     <message>
         <source>You made it to the next level !</source>
-        <translation>Du hast das nächste Level erreicht!</translation>
+        <translation>Nächstes Level erreicht!</translation>
     </message>
     <message>
         <source>Damn, I&apos;m good!</source>
         <extracomment>Closes the level-up dialog; room for about 100 pixels of text.</extracomment>
-        <translation>Mann, bin ich gut!</translation>
+        <translation>Bin ich gut!</translation>
     </message>
 </context>
 </TS>

@@ -539,7 +539,7 @@
     </message>
     <message>
         <source>You made it to the next level !</source>
-        <translation>Je bent door naar het volgende level!</translation>
+        <translation>Door naar het volgende level!</translation>
     </message>
     <message>
         <source>Damn, I&apos;m good!</source>

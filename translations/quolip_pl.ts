@@ -548,7 +548,7 @@
     <message>
         <source>Damn, I&apos;m good!</source>
         <extracomment>Closes the level-up dialog; room for about 100 pixels of text.</extracomment>
-        <translation>Ale jestem dobry!</translation>
+        <translation>Jestem dobry!</translation>
     </message>
 </context>
 </TS>

@@ -285,6 +285,17 @@ HelpView::HelpView(QWidget *parent) : QTextEdit(parent)
 {
     static const bool installed = (QAccessible::installFactory(helpViewInterface), true);
     Q_UNUSED(installed);
+    // The document is shown on its own paper: its heading colours are chosen for white, and a
+    // dark desktop's base would hide them. Only the page and its text; the scroll bars and the
+    // selection follow the desktop.
+    QPalette paper = palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::Text, Qt::black);
+        paper.setColor(group, QPalette::Link, QColor(0, 0, 238));
+        paper.setColor(group, QPalette::LinkVisited, QColor(85, 26, 139));
+    }
+    setPalette(paper);
 }
 
 const ReadingText &HelpView::reading() const

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quolip developers
 // SPDX-License-Identifier: MIT
 
+#include "contrast.h"
 #include "fakes.h"
 #include "helppi.h"
 #include "hostiledocs.h"
@@ -18,6 +19,7 @@
 #include <QFrame>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -29,6 +31,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -874,6 +877,58 @@ private slots:
         QVERIFY(hasTable);
         QVERIFY2(edit->document()->idealWidth() <= edit->viewport()->width(),
                  qPrintable(QString::number(edit->document()->idealWidth())));
+    }
+
+    // On a dark desktop the help keeps its own white page, so the coloured headings the document
+    // was written with stay readable; the window's frame and buttons stay the desktop's.
+    void darkDesktopKeepsThePaper()
+    {
+        const QPalette desktop = QApplication::palette();
+        QPalette dark;
+        for (const auto &[role, colour] : {std::pair{QPalette::Window, QColor(53, 53, 53)},
+                                           {QPalette::WindowText, QColor(230, 230, 230)},
+                                           {QPalette::Base, QColor(42, 42, 42)},
+                                           {QPalette::AlternateBase, QColor(66, 66, 66)},
+                                           {QPalette::Text, QColor(230, 230, 230)},
+                                           {QPalette::Button, QColor(53, 53, 53)},
+                                           {QPalette::ButtonText, QColor(230, 230, 230)}})
+            dark.setColor(role, colour);
+        QApplication::setPalette(dark);
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(desktop); });
+
+        const QString source = qEnvironmentVariable("QUOLIP_SOURCE_DIR") + "/data/README.RTF";
+        QVERIFY2(QFile::copy(source, "README.RTF"), qPrintable(source));
+        TForm4 window(printer);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *edit = part<QTextEdit>(window, "RichEdit1");
+        auto *ok = part<QPushButton>(window, "OKButton");
+        QVERIFY(edit && ok);
+        QCOMPARE(ok->palette().color(QPalette::Button), dark.color(QPalette::Button));
+        QCOMPARE(window.palette().color(QPalette::Window), dark.color(QPalette::Window));
+
+        const QImage shot = edit->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb page = shot.pixel(1, 1); // inside the document's margin
+        QCOMPARE(QColor(page), QColor(Qt::white));
+        // Every coloured line in view: its strongest pixel against the page.
+        QAbstractTextDocumentLayout *layout = edit->document()->documentLayout();
+        int judged = 0;
+        for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+            bool coloured = false;
+            for (auto it = block.begin(); !it.atEnd(); ++it)
+                coloured = coloured || it.fragment().charFormat().hasProperty(QTextFormat::ForegroundBrush);
+            const QRect rect = layout->blockBoundingRect(block).toAlignedRect() & shot.rect();
+            if (!coloured || rect.isEmpty() || block.text().trimmed().isEmpty())
+                continue;
+            double best = 1;
+            for (int y = rect.top(); y <= rect.bottom(); ++y)
+                for (int x = rect.left(); x <= rect.right(); ++x)
+                    best = std::max(best, contrast(shot.pixel(x, y), page));
+            QVERIFY2(best >= 4.5,
+                     qPrintable(QStringLiteral("\"%1\" at %2:1").arg(block.text()).arg(best, 0, 'f', 2)));
+            ++judged;
+        }
+        QVERIFY2(judged >= 2, "the title and a heading are in view");
     }
 
     // No print service at all: the real printer says so instead of dropping the job.

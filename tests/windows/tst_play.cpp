@@ -437,7 +437,7 @@ void TestPlay::levelUpDialogLayout()
     QCOMPARE(dialog.size(), QSize(144, 82));
     auto *label = dialog.findChild<QLabel *>("Label1");
     QCOMPARE(label->text(), QString("You made it to the next level !"));
-    QCOMPARE(label->geometry(), QRect(16, 8, 113, 49));
+    QCOMPARE(label->geometry(), QRect(4, 8, 136, 40)); // down to the button, across the dialog
     QVERIFY(label->wordWrap());
     auto *button = dialog.findChild<QPushButton *>("Button1");
     QCOMPARE(button->text(), QString("Damn, I'm good!"));

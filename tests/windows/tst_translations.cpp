@@ -77,6 +77,17 @@ QMap<QString, Fit> measure(Windows &windows)
             QRect room = label->contentsRect();
             if (label->isVisible())
                 room &= label->visibleRegion().boundingRect();
+            // Nor what a sibling drawn over it hides: the level-up dialog's button lies over the
+            // foot of its label.
+            const QObjectList &siblings = label->parentWidget()->children();
+            for (qsizetype k = siblings.indexOf(label) + 1; k < siblings.size(); ++k) {
+                auto *above = qobject_cast<QWidget *>(siblings[k]);
+                if (!above || !above->isVisibleTo(label->parentWidget()))
+                    continue;
+                const QRect over = above->geometry().translated(-label->pos());
+                if (over.intersects(room) && over.top() > room.top())
+                    room.setBottom(over.top() - 1);
+            }
             if (label->wordWrap()) {
                 const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000),
                                                      int(label->alignment()) | Qt::TextWordWrap, text);
@@ -101,8 +112,11 @@ QMap<QString, Fit> measure(Windows &windows)
             const QRect room =
                 button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
             const QString text = withoutMnemonic(button->text());
-            fits[prefix + button->objectName()] = {text, button->fontMetrics().horizontalAdvance(text),
-                                                   room.width()};
+            // The level-up button's text must not fill it to its edges, which reads as cut: half
+            // an average letter of room on each side.
+            const int margins = window == &windows.levelUp ? button->fontMetrics().averageCharWidth() : 0;
+            fits[prefix + button->objectName()] = {
+                text, button->fontMetrics().horizontalAdvance(text) + margins, room.width()};
         }
         for (BitBtn *button : window->findChildren<BitBtn *>()) {
             // The face's words are drawn in the picture's own font, within its bevels.
@@ -171,6 +185,8 @@ private slots:
     void rowResultPlurals();
     void fits_data();
     void fits();
+    void levelUpInView_data();
+    void levelUpInView();
     void qtsOwnTexts_data();
     void qtsOwnTexts();
     void rightToLeft();
@@ -297,7 +313,7 @@ void TestTranslations::windowTexts_data()
         {"&ملف", "ضع أوتادك!", "لقد وصلت إلى الجولة التالية!", "تهانينا!", "لم يُعثر على ملف المساعدة!"});
     row("cs", {"&Soubor", "Rozmísti kolíky!", "Postupuješ do dalšího kola!", "Gratulujeme!",
                "Soubor nápovědy nenalezen!"});
-    row("de", {"&Datei", "Setz deine Stifte!", "Du hast das nächste Level erreicht!", "Glückwunsch!",
+    row("de", {"&Datei", "Setz deine Stifte!", "Nächstes Level erreicht!", "Glückwunsch!",
                "Hilfedatei nicht gefunden!"});
     row("es", {"&Archivo", "¡Coloca tus fichas!", "¡Has pasado al siguiente nivel!", "¡Enhorabuena!",
                "¡Archivo de ayuda no encontrado!"});
@@ -313,7 +329,7 @@ void TestTranslations::windowTexts_data()
                "Berkas bantuan tidak ditemukan!"});
     row("it", {"&File", "Metti le pedine!", "Sei passato al livello successivo!", "Complimenti!",
                "File della guida non trovato!"});
-    row("nl", {"&Bestand", "Plaats je pinnen!", "Je bent door naar het volgende level!", "Gefeliciteerd!",
+    row("nl", {"&Bestand", "Plaats je pinnen!", "Door naar het volgende level!", "Gefeliciteerd!",
                "Helpbestand niet gevonden!"});
     row("pl", {"&Plik", "Ustaw pionki!", "Przechodzisz do kolejnego etapu!", "Gratulacje!",
                "Nie znaleziono pliku pomocy!"});
@@ -406,6 +422,61 @@ void TestTranslations::fits()
                           .arg(own.needs);
     }
     QVERIFY2(faults.isEmpty(), qPrintable("\n" + faults.join('\n')));
+}
+
+// The level-up dialog as drawn: the label's lowest lit pixel above the button, and the button's
+// text clear of the button's sides.
+void TestTranslations::levelUpInView_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("en") << QString();
+    for (const QString &code : language::available())
+        QTest::newRow(qPrintable(code)) << code;
+}
+
+void TestTranslations::levelUpInView()
+{
+    QFETCH(QString, code);
+    if (!code.isEmpty())
+        QCOMPARE(language::install({code}), code);
+    TTasoForm dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto *label = dialog.findChild<QLabel *>("Label1");
+    auto *button = dialog.findChild<QPushButton *>("Button1");
+    QVERIFY(label && button);
+    QCOMPARE(dialog.size(), QSize(144, 82));
+
+    // The label's white letters on the dialog's blue, drawn whole with the button out of the way.
+    button->hide();
+    const QImage bare = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    button->show();
+    int lowest = -1;
+    for (int y = 0; y < bare.height(); ++y)
+        for (int x = 0; x < bare.width(); ++x)
+            if (qBlue(bare.pixel(x, y)) > 160 && qRed(bare.pixel(x, y)) > 160)
+                lowest = y;
+    QVERIFY2(lowest >= 0, "the label shows");
+    QVERIFY2(lowest < button->y(), qPrintable(QString("\"%1\" reaches y %2, the button starts at %3")
+                                                  .arg(label->text())
+                                                  .arg(lowest)
+                                                  .arg(button->y())));
+
+    // The button's dark letters, looked for between its frame's inner edges.
+    const QImage face = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const int frame = 3;
+    int left = face.width(), right = -1;
+    for (int y = frame; y < face.height() - frame; ++y)
+        for (int x = frame; x < face.width() - frame; ++x)
+            if (qGray(face.pixel(x, y)) < 100) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    QVERIFY2(right >= 0, "the button's text shows");
+    const int gap = std::min(left, face.width() - 1 - right);
+    QVERIFY2(
+        gap >= 5,
+        qPrintable(QString("\"%1\" comes within %2 px of the button's side").arg(button->text()).arg(gap)));
 }
 
 void TestTranslations::qtsOwnTexts_data()
