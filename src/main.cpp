@@ -63,6 +63,7 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
       components(this), ui(*components.ui), board(generator ? cLauta(std::move(generator)) : cLauta()),
       sound(soundPlayer), keyRelease(new KeyRelease(this))
 {
+    settingsWriter.setMaxThreadCount(1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     // Sized now, before the native window exists: the first-run help runs a modal loop
     // inside the first show, and a window still at its default size would keep that size.
@@ -962,11 +963,7 @@ void TForm1::PegSymbolsClick(bool on)
     for (QWidget *w : widgets)
         w->update();
     updateRowMarker();
-    try {
-        settings::saveSymbols(on);
-    } catch (const std::exception &e) {
-        errors::report(QString::fromLocal8Bit(e.what()));
-    }
+    saveBesideTheWindow(settings::saveSymbols, on);
 }
 
 void TForm1::loadSymbolSetting()
@@ -977,8 +974,24 @@ void TForm1::loadSymbolSetting()
     updateRowMarker();
 }
 
+// A toggle's setting is written off the window's thread; a failure comes back to be said in the
+// window. The writes keep their order (one thread), and leaving waits for them.
+void TForm1::saveBesideTheWindow(void (*save)(bool), bool on)
+{
+    settingsWriter.start([this, save, on] {
+        try {
+            save(on);
+        } catch (const std::exception &e) {
+            const QString message = QString::fromLocal8Bit(e.what());
+            QMetaObject::invokeMethod(
+                this, [message] { errors::report(message); }, Qt::QueuedConnection);
+        }
+    });
+}
+
 void TForm1::saveSoundSetting()
 {
+    settingsWriter.waitForDone();
     try {
         settings::saveSounds(soundOn == 1);
     } catch (const std::exception &e) {
@@ -995,11 +1008,7 @@ void TForm1::PracticeAidsClick(bool on)
     setPracticeAids(on);
     if (practiceGame && !wasPractice)
         announce(BoardSpeech::practiceGameText());
-    try {
-        settings::savePractice(on);
-    } catch (const std::exception &e) {
-        errors::report(QString::fromLocal8Bit(e.what()));
-    }
+    saveBesideTheWindow(settings::savePractice, on);
 }
 
 void TForm1::loadPracticeSetting()

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QString>
+#include <QThreadPool>
 
 #include <array>
 #include <memory>
@@ -73,6 +74,7 @@ public:
     void gameLostSound();
     void loadSoundSetting();
     void saveSoundSetting();
+    void saveBesideTheWindow(void (*save)(bool), bool on);
 
     // Playing without the mouse or without telling colours apart.
     void takeBackPeg();
@@ -180,6 +182,9 @@ private:
     SoundPlayer &sound;
     // Windows a key opens wait for its release.
     KeyRelease *keyRelease;
+    // The settings file is written here, one write after another: a disk slow to sync holds the
+    // write, not the window.
+    QThreadPool settingsWriter;
     bool shown = false;
     // Columns of the current row in the order their pegs were placed, for taking them back.
     std::vector<int> placedColumns;

@@ -9,6 +9,10 @@
 //               "answered: saved" when they came after), then "landed: LINE" once it is saved
 //   exit        File > Exit at once, while the save may still wait
 //   exit-again  File > Exit, then closes the window that says it waits, as a player in a hurry
+//   toggle      plays nothing: turns peg symbols on, says "toggled: answered" once a timer and a key
+//               posted to the window were handled while the settings file was still being written
+//               (or "toggled: held" when they came after), then "written: LINE", the file's symbols
+//               line, and leaves
 //   signal      says "ready: " with the Top 20 still open and goes on as the game does, until a
 //               signal (or the display going away) ends it as it ends the game; says "leaving: "
 //               when the window that says leaving waits for the list opens
@@ -16,7 +20,7 @@
 // window's save line as the window shows and "entry: SPOKEN" for its first row, "message: TEXT" for
 // every message box, and "done: LINE".
 // It ends with status 1 when leaving gave an entry up at the bound, as the game does.
-//   gamesaver LEVEL NAME wait|answer|exit|exit-again|signal [LEAVE_WAIT_MS]
+//   gamesaver LEVEL NAME wait|answer|exit|exit-again|toggle|signal [LEAVE_WAIT_MS]
 #include "components/listreader.h"
 #include "platform/endsignals.h"
 #include "platform/messages.h"
@@ -52,8 +56,9 @@ int main(int argc, char **argv)
             Form2->settleWithoutWindow();
     });
     if (argc < 4 || argc > 5) {
-        std::fprintf(stderr,
-                     "usage: gamesaver LEVEL NAME wait|answer|exit|exit-again|signal [LEAVE_WAIT_MS]\n");
+        std::fprintf(
+            stderr,
+            "usage: gamesaver LEVEL NAME wait|answer|exit|exit-again|toggle|signal [LEAVE_WAIT_MS]\n");
         return 2;
     }
     const int level = std::atoi(argv[1]);
@@ -72,6 +77,31 @@ int main(int argc, char **argv)
         QFile ini(config + "/Quolip/quolip.ini");
         if (!ini.open(QIODevice::WriteOnly) || ini.write("[Main]\nsounds=0\n") < 0)
             say("stuck", QStringLiteral("no settings file"));
+    }
+    if (mode == "toggle") {
+        const QString ini =
+            QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + "/Quolip/quolip.ini";
+        const auto symbolsLine = [&ini] {
+            QFile file(ini);
+            return file.open(QIODevice::ReadOnly)
+                       ? QString::fromUtf8(file.readAll()).split('\n').filter("symbols")
+                       : QStringList();
+        };
+        game.form->show();
+        // Both go through the window's event loop: a write on its thread would hold them.
+        bool ticked = false;
+        QTimer::singleShot(20, game.form.get(), [&ticked] { ticked = true; });
+        game.action("PegSymbols")->trigger();
+        QCoreApplication::postEvent(game.form.get(),
+                                    new QKeyEvent(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier));
+        const bool answered = QTest::qWaitFor([&ticked] { return ticked; }, 20000);
+        say("toggled",
+            answered && symbolsLine().isEmpty() ? QStringLiteral("answered") : QStringLiteral("held"));
+        const bool written = QTest::qWaitFor([&] { return !symbolsLine().isEmpty(); }, 20000);
+        say("written", written ? symbolsLine().value(0) : QStringLiteral("never"));
+        game.action("Exit")->trigger();
+        messages::leaving();
+        return 0;
     }
     game.onName = [&](TFormNimi *dialog) { Top20Game::enterName(dialog, name); };
     game.onTop = [&](TForm2 *top) {

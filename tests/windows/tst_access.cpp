@@ -170,6 +170,7 @@ private slots:
     void readingCursorFrame();
     void symbolSetting_data();
     void symbolSetting();
+    void aSettingThatCannotBeWrittenIsSaidOnce();
     void symbolsTellPegsApartByShape();
     void dragImageIsThePegAlone();
     void rowMarkerFollowsCurrentRow();
@@ -720,16 +721,34 @@ void TestAccess::symbolSetting()
     f.form->show();
     QCOMPARE(f.action("PegSymbols")->isChecked(), on);
     QCOMPARE(artwork::symbols(), on);
-    // The menu item stores its new state at once, beside the sound setting.
+    // The menu item stores its new state beside the sound setting, written off the window's thread.
     f.action("PegSymbols")->trigger();
     QCOMPARE(artwork::symbols(), !on);
-    // Read from the disk: a QSettings of this process may answer from its cache.
-    QFile written(file);
-    QVERIFY(written.open(QIODevice::ReadOnly));
-    const QList<QByteArray> lines = written.readAll().split('\n');
-    QVERIFY(lines.contains(on ? "symbols=0" : "symbols=1"));
+    const auto onDisk = [&file] {
+        QFile written(file);
+        return written.open(QIODevice::ReadOnly) ? written.readAll().split('\n') : QList<QByteArray>();
+    };
+    QTRY_VERIFY(onDisk().contains(on ? "symbols=0" : "symbols=1"));
+    const QList<QByteArray> lines = onDisk();
     QCOMPARE(lines.contains("sounds=0"), !stored.isNull());
     QVERIFY(f.reporter.messages.isEmpty());
+}
+
+// The toggle writes beside the window; a failure still reaches the window's error box, once.
+void TestAccess::aSettingThatCannotBeWrittenIsSaidOnce()
+{
+    AccessFixture f;
+    QDir(f.dir.path()).mkpath("config");
+    QFile notAFolder(QDir(f.dir.path()).filePath("config/Quolip"));
+    QVERIFY(notAFolder.open(QIODevice::WriteOnly));
+    notAFolder.close();
+    f.form->show();
+    f.action("PegSymbols")->trigger();
+    f.action("PegSymbols")->trigger();
+    const QStringList said{"Unable to write to " + QDir(f.dir.path()).filePath("config/Quolip/quolip.ini")};
+    QTRY_COMPARE(f.reporter.messages, said);
+    QTest::qWait(100);
+    QCOMPARE(f.reporter.messages, said);
 }
 
 namespace {

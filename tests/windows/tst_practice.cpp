@@ -165,7 +165,7 @@ void TestPractice::countAfterEachScoredRow()
     PracticeFixture f;
     f.showActive();
     f.setAids(true);
-    QVERIFY(f.settingsText().contains("practice=1"));
+    QTRY_VERIFY(f.settingsText().contains("practice=1"));
     QVERIFY(f.action("HintMenu")->isVisible());
     QVERIFY(f.label("codesLeft")->isHidden()); // nothing scored yet
     QCOMPARE(f.label("practiceMark")->text(), QString("Practice game"));

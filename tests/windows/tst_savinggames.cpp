@@ -102,6 +102,7 @@ private slots:
     void aSlowDiskHoldsTheList();
     void aSlowDiskNeverHoldsTheWindow_data();
     void aSlowDiskNeverHoldsTheWindow();
+    void aSlowDiskNeverHoldsAToggle();
     void twoGamesWaitOnAThird();
     void leavingWhileTheSaveWaits_data();
     void leavingWhileTheSaveWaits();
@@ -294,6 +295,15 @@ void TestSavingGames::aSlowDiskNeverHoldsTheWindow()
     QCOMPARE(said.filter(QRegularExpression(QStringLiteral("^Quolip"))), QStringList());
     // The list's sync alone: the settings, unchanged, are not written again as the game ends.
     QCOMPARE(said.count(QStringLiteral("syncing")), 1);
+}
+
+// A setting toggled on a slow disk: the window answers while the file is written.
+void TestSavingGames::aSlowDiskNeverHoldsAToggle()
+{
+    auto anna = start(QStringLiteral(QUOLIP_GAMESAVER), {"5", "Anna", "toggle"}, slowly(3000));
+    QCOMPARE(anna->waitForLine("toggled"), "answered");
+    QCOMPARE(anna->waitForLine("written", 20000), "symbols=1");
+    QVERIFY(anna->endsWell());
 }
 
 // Two games both waiting for a third: each entry is saved, in its place.
