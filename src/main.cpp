@@ -983,8 +983,8 @@ void TForm1::saveBesideTheWindow(void (*save)(bool), bool on)
             save(on);
         } catch (const std::exception &e) {
             const QString message = QString::fromLocal8Bit(e.what());
-            QMetaObject::invokeMethod(
-                this, [message] { errors::report(message); }, Qt::QueuedConnection);
+            const auto tell = [message] { errors::report(message); };
+            QMetaObject::invokeMethod(this, tell, Qt::QueuedConnection);
         }
     });
 }

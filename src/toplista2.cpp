@@ -261,8 +261,8 @@ void TForm2::trySave(int waitMs)
             attempt.broken = brokenLevelText(e);
         }
         // The window outlives this call: whatever ends it waits for the try first.
-        QMetaObject::invokeMethod(
-            this, [this, number] { takeResult(number); }, Qt::QueuedConnection);
+        const auto take = [this, number] { takeResult(number); };
+        QMetaObject::invokeMethod(this, take, Qt::QueuedConnection);
         return attempt;
     });
 }
