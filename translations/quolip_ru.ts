@@ -70,7 +70,7 @@
     <message>
         <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
         <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
-        <translation>%1 не является обычным текстовым файлом размером не более %2 килобайт. Игра начинается с настройками по умолчанию и оставляет этот файл как есть.</translation>
+        <translation>%1 не является обычным текстовым файлом размером не более %2 килобайт. Игра запускается с настройками по умолчанию и не трогает этот файл.</translation>
     </message>
 </context>
 <context>
@@ -434,12 +434,12 @@
     </message>
     <message>
         <source>Your entry is saved.</source>
-        <translation>Ваша запись сохранена.</translation>
+        <translation>Твоя запись сохранена.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, not saved</source>
         <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
-        <translation>%1, %2, этап %3, не сохранено</translation>
+        <translation>%1, %2, этап %3, запись не сохранена</translation>
     </message>
     <message>
         <source>The disk is full. The Top 20 was not saved.</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>В %1 нельзя записывать. Топ 20 не сохранён.</translation>
+        <translation>Нет прав на запись в %1. Топ 20 не сохранён.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Топ 20 нельзя заблокировать, %1 нельзя открыть. Топ 20 не сохранён.</translation>
+        <translation>Топ 20 нельзя заблокировать, нет прав на открытие %1. Топ 20 не сохранён.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
-        <translation>Ваша запись не сохранена. Игру закрыли, пока она ждала другую игру.</translation>
+        <translation>Твоя запись не сохранена. Игру закрыли, пока она ждала, когда другая игра закончит сохранение.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -532,7 +532,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Достигнут этап %1. Твоё имя для Топ 20.</translation>
+        <translation>Достигнут этап %1. Впиши своё имя в Топ 20.</translation>
     </message>
 </context>
 <context>
