@@ -70,7 +70,7 @@
     <message>
         <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
         <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
-        <translation>%1 не є звичайним текстовим файлом розміром не більше %2 кілобайт. Гра починається з типовими налаштуваннями й залишає цей файл як є.</translation>
+        <translation>%1 не є звичайним текстовим файлом розміром не більше %2 кілобайт. Гра запускається з типовими налаштуваннями й не змінює цей файл.</translation>
     </message>
 </context>
 <context>
@@ -288,7 +288,7 @@
     <message>
         <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Прибрано, %1, ряд %2, стовпець %3</translation>
+        <translation>Забрано, %1, ряд %2, стовпець %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -308,7 +308,7 @@
     <message>
         <source>Nothing to take back in row %1.</source>
         <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
-        <translation>У ряду %1 нічого забрати.</translation>
+        <translation>У ряду %1 нема чого забирати.</translation>
     </message>
     <message>
         <source>First column.</source>
@@ -434,12 +434,12 @@
     </message>
     <message>
         <source>Your entry is saved.</source>
-        <translation>Ваш запис збережено.</translation>
+        <translation>Твій запис збережено.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, not saved</source>
         <comment>a line of the list whose entry could not be saved: %1 is the place, %2 the name, %3 the level</comment>
-        <translation>%1, %2, етап %3, не збережено</translation>
+        <translation>%1, %2, етап %3, запис не збережено</translation>
     </message>
     <message>
         <source>The disk is full. The Top 20 was not saved.</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>До %1 не можна записувати. Топ 20 не збережено.</translation>
+        <translation>Немає дозволу на запис до %1. Топ 20 не збережено.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Топ 20 не можна заблокувати, %1 не можна відкрити. Топ 20 не збережено.</translation>
+        <translation>Топ 20 не можна заблокувати, немає дозволу відкрити %1. Топ 20 не збережено.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
-        <translation>Ваш запис не збережено. Гру закрили, поки вона чекала на іншу гру.</translation>
+        <translation>Твій запис не збережено. Гру закрили, поки вона чекала, доки інша гра завершить збереження.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -532,7 +532,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Досягнуто етап %1. Твоє ім&apos;я для Топ 20.</translation>
+        <translation>Досягнуто етапу %1. Впиши своє ім&apos;я до Топ 20.</translation>
     </message>
 </context>
 <context>
