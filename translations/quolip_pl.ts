@@ -70,7 +70,7 @@
     <message>
         <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
         <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
-        <translation>%1 nie jest zwykłym plikiem tekstowym o rozmiarze najwyżej %2 kilobajtów. Gra zaczyna z ustawieniami domyślnymi i zostawia ten plik bez zmian.</translation>
+        <translation>%1 nie jest zwykłym plikiem tekstowym o rozmiarze najwyżej %2 kilobajtów. Gra uruchamia się z ustawieniami domyślnymi i zostawia ten plik bez zmian.</translation>
     </message>
 </context>
 <context>
@@ -434,7 +434,7 @@
     </message>
     <message>
         <source>Your entry is saved.</source>
-        <translation>Twój wpis jest zapisany.</translation>
+        <translation>Twój wpis został zapisany.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, not saved</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>Nie wolno zapisywać do %1. Top 20 nie zostało zapisane.</translation>
+        <translation>Brak uprawnień do zapisu w %1. Top 20 nie zostało zapisane.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Nie można zablokować Top 20, nie wolno otworzyć %1. Top 20 nie zostało zapisane.</translation>
+        <translation>Nie można zablokować Top 20, brak uprawnień do otwarcia %1. Top 20 nie zostało zapisane.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
@@ -476,7 +476,7 @@
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
-        <translation>Twój wpis nie został zapisany. Grę zamknięto, gdy czekała na inną grę.</translation>
+        <translation>Twój wpis nie został zapisany. Grę zamknięto, gdy czekała, aż inna gra skończy zapisywać.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -532,7 +532,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Osiągnięto etap %1. Twoje imię do Top 20.</translation>
+        <translation>Osiągnięto etap %1. Wpisz swoje imię do Top 20.</translation>
     </message>
 </context>
 <context>
