@@ -260,12 +260,12 @@
     <message>
         <source>Board.</source>
         <comment>spoken as the board gets the keyboard focus</comment>
-        <translation>Spelbräde.</translation>
+        <translation>Spelplan.</translation>
     </message>
     <message>
         <source>Board, level %1, row %2 of %3.</source>
         <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
-        <translation>Spelbräde, nivå %1, rad %2 av %3.</translation>
+        <translation>Spelplan, nivå %1, rad %2 av %3.</translation>
     </message>
     <message>
         <source>Keys 1 to 6, %1.</source>
@@ -383,7 +383,7 @@
     <message>
         <source>Press F2 for a new game.</source>
         <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
-        <translation>Tryck på F2 för ett nytt spel.</translation>
+        <translation>Tryck F2 för ett nytt spel.</translation>
     </message>
 </context>
 <context>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>%1 får inte skrivas. Topp 20 sparades inte.</translation>
+        <translation>Behörighet saknas för att skriva till %1. Topp 20 sparades inte.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Topp 20 kan inte låsas, %1 får inte öppnas. Topp 20 sparades inte.</translation>
+        <translation>Topp 20 kan inte låsas, behörighet saknas för att öppna %1. Topp 20 sparades inte.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
@@ -477,7 +477,7 @@
     <message>
         <source>%1, %2, level %3, new</source>
         <comment>a line of the list holding the entry just added: %1 is the place, %2 the name, %3 the level</comment>
-        <translation>%1, %2, nivå %3, ny</translation>
+        <translation>%1, %2, nivå %3, nytt</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Nivå %1 nådd. Ditt namn för Topp 20.</translation>
+        <translation>Du nådde nivå %1. Skriv ditt namn till Topp 20.</translation>
     </message>
 </context>
 <context>
