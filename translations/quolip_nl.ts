@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Your entry is saved.</source>
-        <translation>Je inzending is opgeslagen.</translation>
+        <translation>Je resultaat is opgeslagen.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, not saved</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>%1 mag niet worden geschreven. De Top 20 is niet opgeslagen.</translation>
+        <translation>Geen toestemming om naar %1 te schrijven. De Top 20 is niet opgeslagen.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>De Top 20 kan niet worden vergrendeld, %1 mag niet worden geopend. De Top 20 is niet opgeslagen.</translation>
+        <translation>De Top 20 kan niet worden vergrendeld, geen toestemming om %1 te openen. De Top 20 is niet opgeslagen.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
-        <translation>Je inzending is niet opgeslagen. Het spel werd gesloten terwijl het op een ander spel wachtte.</translation>
+        <translation>Je resultaat is niet opgeslagen. Het spel werd gesloten terwijl het wachtte tot een ander spel klaar was met opslaan.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -528,7 +528,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Level %1 bereikt. Je naam voor de Top 20.</translation>
+        <translation>Level %1 bereikt. Vul je naam in voor de Top 20.</translation>
     </message>
 </context>
 <context>
