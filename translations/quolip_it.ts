@@ -260,12 +260,12 @@
     <message>
         <source>Board.</source>
         <comment>spoken as the board gets the keyboard focus</comment>
-        <translation>Tabellone.</translation>
+        <translation>Plancia.</translation>
     </message>
     <message>
         <source>Board, level %1, row %2 of %3.</source>
         <comment>spoken as the board gets the keyboard focus; %1 is the level, %2 the row in play, %3 the rows in play</comment>
-        <translation>Tabellone, livello %1, riga %2 di %3.</translation>
+        <translation>Plancia, livello %1, riga %2 di %3.</translation>
     </message>
     <message>
         <source>Keys 1 to 6, %1.</source>
@@ -285,7 +285,7 @@
     <message>
         <source>Taken back, %1, row %2, column %3</source>
         <comment>spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column</comment>
-        <translation>Ripresa, %1, riga %2, colonna %3</translation>
+        <translation>Tolta, %1, riga %2, colonna %3</translation>
     </message>
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Your entry is saved.</source>
-        <translation>La tua voce è salvata.</translation>
+        <translation>La tua voce è stata salvata.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, not saved</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
-        <translation>La tua voce non è stata salvata. Il gioco è stato chiuso mentre aspettava un&apos;altra partita.</translation>
+        <translation>La tua voce non è stata salvata. Il gioco è stato chiuso mentre aspettava che un&apos;altra partita finisse di salvare.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -500,7 +500,7 @@
     </message>
     <message>
         <source>The help file is too large to show.</source>
-        <translation>Il file della guida è troppo grande da mostrare.</translation>
+        <translation>Il file della guida è troppo grande per essere mostrato.</translation>
     </message>
     <message>
         <source>The rest of the help file is left out, it is too long to show.</source>
@@ -508,7 +508,7 @@
     </message>
     <message>
         <source>The help file is empty.</source>
-        <translation>Il file di aiuto è vuoto.</translation>
+        <translation>Il file della guida è vuoto.</translation>
     </message>
 </context>
 <context>
@@ -528,7 +528,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Livello %1 raggiunto. Il tuo nome per la Top 20.</translation>
+        <translation>Livello %1 raggiunto. Scrivi il tuo nome per la Top 20.</translation>
     </message>
 </context>
 <context>
