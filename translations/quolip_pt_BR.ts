@@ -70,7 +70,7 @@
     <message>
         <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
         <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
-        <translation>%1 não é um arquivo de texto simples de no máximo %2 kilobytes. O jogo começa com as configurações padrão e deixa esse arquivo como está.</translation>
+        <translation>%1 não é um arquivo de texto simples de no máximo %2 kilobytes. O jogo inicia com as configurações padrão e não altera esse arquivo.</translation>
     </message>
 </context>
 <context>
@@ -430,7 +430,7 @@
     </message>
     <message>
         <source>Your entry is saved.</source>
-        <translation>Sua entrada está salva.</translation>
+        <translation>Sua entrada foi salva.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, not saved</source>
@@ -443,7 +443,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>%1 não pode ser gravado. O Top 20 não foi salvo.</translation>
+        <translation>Sem permissão para gravar em %1. O Top 20 não foi salvo.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -459,7 +459,7 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Não é possível bloquear o Top 20, %1 não pode ser aberto. O Top 20 não foi salvo.</translation>
+        <translation>Não é possível bloquear o Top 20, sem permissão para abrir %1. O Top 20 não foi salvo.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
-        <translation>Sua entrada não foi salva. O jogo foi fechado enquanto aguardava outro jogo.</translation>
+        <translation>Sua entrada não foi salva. O jogo foi fechado enquanto aguardava outro jogo terminar de salvar.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -528,7 +528,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Nível %1 alcançado. Seu nome para o Top 20.</translation>
+        <translation>Nível %1 alcançado. Digite seu nome para o Top 20.</translation>
     </message>
 </context>
 <context>
