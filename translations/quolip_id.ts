@@ -426,7 +426,7 @@
     </message>
     <message>
         <source>Your entry is saved.</source>
-        <translation>Entri Anda sudah disimpan.</translation>
+        <translation>Entrimu sudah disimpan.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, not saved</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>%1 tidak boleh ditulis. Top 20 tidak disimpan.</translation>
+        <translation>Tidak ada izin untuk menulis ke %1. Top 20 tidak disimpan.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Top 20 tidak dapat dikunci, %1 tidak boleh dibuka. Top 20 tidak disimpan.</translation>
+        <translation>Top 20 tidak dapat dikunci, tidak ada izin untuk membuka %1. Top 20 tidak disimpan.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
@@ -468,7 +468,7 @@
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
-        <translation>Entri Anda tidak disimpan. Permainan ditutup saat menunggu permainan lain.</translation>
+        <translation>Entrimu tidak disimpan. Permainan ditutup saat menunggu permainan lain selesai menyimpan.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -524,7 +524,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Level %1 tercapai. Namamu untuk Top 20.</translation>
+        <translation>Level %1 tercapai. Tulis namamu untuk Top 20.</translation>
     </message>
 </context>
 <context>
