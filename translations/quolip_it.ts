@@ -232,7 +232,7 @@
     <message>
         <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>pedina %1, tasto %2. Clic destro o premi %2 per metterla nella prossima casella vuota della riga, oppure trascinala su una casella</translation>
+        <translation>pedina %1, tasto %2. Fai clic destro o premi %2 per metterla nella prossima casella vuota della riga, oppure trascinala su una casella</translation>
     </message>
     <message>
         <source>Row %1. %2, %3. %4.</source>
