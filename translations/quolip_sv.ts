@@ -472,7 +472,7 @@
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
-        <translation>Ditt resultat sparades inte. Spelet stängdes medan det väntade på ett annat spel.</translation>
+        <translation>Ditt resultat sparades inte. Spelet stängdes medan det väntade på att ett annat spel skulle spara klart.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
