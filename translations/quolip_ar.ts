@@ -436,9 +436,16 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>الخانات من %1 إلى %2 فارغة</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %1 ث.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %n ثانية.</numerusform>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من ثانية واحدة.</numerusform>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من ثانيتين.</numerusform>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %n ثوانٍ.</numerusform>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %n ثانية.</numerusform>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %n ثانية.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -482,9 +489,16 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>تعذّرت كتابة %1، %2. لم تُحفظ قائمة أفضل 20.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، %1 ث على الأكثر.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، %n ثانية على الأكثر.</numerusform>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، ثانية واحدة على الأكثر.</numerusform>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، ثانيتين على الأكثر.</numerusform>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، %n ثوانٍ على الأكثر.</numerusform>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، %n ثانية على الأكثر.</numerusform>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، %n ثانية على الأكثر.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

@@ -424,9 +424,13 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>místa %1 až %2 prázdná</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Váš záznam nebyl uložen. Jiná hra držela Top 20 déle než %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Tvůj záznam nebyl uložen. Jiná hra držela Top 20 déle než jednu sekundu.</numerusform>
+            <numerusform>Tvůj záznam nebyl uložen. Jiná hra držela Top 20 déle než %n sekundy.</numerusform>
+            <numerusform>Tvůj záznam nebyl uložen. Jiná hra držela Top 20 déle než %n sekund.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -470,9 +474,13 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>%1 nelze zapsat, %2. Top 20 nebyl uložen.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Ukládá se Top 20. Čeká se, až jiná hra dokončí ukládání, nejvýše %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Ukládá se Top 20. Hra čeká nejvýše jednu sekundu, až jiná hra dokončí ukládání.</numerusform>
+            <numerusform>Ukládá se Top 20. Hra čeká nejvýše %n sekundy, až jiná hra dokončí ukládání.</numerusform>
+            <numerusform>Ukládá se Top 20. Hra čeká nejvýše %n sekund, až jiná hra dokončí ukládání.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>Plätze %1 bis %2 leer</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Dein Eintrag wurde nicht gespeichert. Ein anderes Spiel hielt die Top 20 länger als %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Dein Eintrag wurde nicht gespeichert. Ein anderes Spiel hielt die Top 20 länger als eine Sekunde belegt.</numerusform>
+            <numerusform>Dein Eintrag wurde nicht gespeichert. Ein anderes Spiel hielt die Top 20 länger als %n Sekunden belegt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -466,9 +469,12 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>%1 konnte nicht geschrieben werden, %2. Die Top 20 wurden nicht gespeichert.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Die Top 20 werden gespeichert. Warte, bis ein anderes Spiel fertig gespeichert hat, höchstens %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Die Top 20 werden gespeichert. Das Spiel wartet höchstens eine Sekunde, bis ein anderes Spiel fertig gespeichert hat.</numerusform>
+            <numerusform>Die Top 20 werden gespeichert. Das Spiel wartet höchstens %n Sekunden, bis ein anderes Spiel fertig gespeichert hat.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

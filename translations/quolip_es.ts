@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>puestos %1 a %2 vacíos</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Tu entrada no se guardó. Otra partida retuvo el Top 20 más de %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Tu entrada no se guardó. Otra partida retuvo el Top 20 más de un segundo.</numerusform>
+            <numerusform>Tu entrada no se guardó. Otra partida retuvo el Top 20 más de %n segundos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -466,9 +469,12 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>No se pudo escribir %1, %2. El Top 20 no se guardó.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Guardando el Top 20. Esperando a que otra partida termine de guardar, %1 s como máximo.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Guardando el Top 20. Esperando a que otra partida termine de guardar, un segundo como máximo.</numerusform>
+            <numerusform>Guardando el Top 20. Esperando a que otra partida termine de guardar, %n segundos como máximo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>sijat %1 ja sen jälkeiset sijaan %2 asti tyhjiä</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Tulostasi ei tallennettu. Toinen peli piti listaa Top 20 yli %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Tulostasi ei tallennettu. Toinen peli piti listaa Top 20 varattuna yli sekunnin.</numerusform>
+            <numerusform>Tulostasi ei tallennettu. Toinen peli piti listaa Top 20 varattuna yli %n sekuntia.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -466,9 +469,12 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>Tiedostoon %1 ei voitu kirjoittaa, %2. Listaa Top 20 ei tallennettu.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Listaa Top 20 tallennetaan. Odotetaan, että toinen peli saa tallennettua, enintään %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Listaa Top 20 tallennetaan. Odotetaan enintään sekunti, että toinen peli saa tallennettua.</numerusform>
+            <numerusform>Listaa Top 20 tallennetaan. Odotetaan enintään %n sekuntia, että toinen peli saa tallennettua.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

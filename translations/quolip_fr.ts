@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>places %1 à %2 vides</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Votre entrée n&apos;a pas été enregistrée. Une autre partie a gardé le Top 20 plus de %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Votre entrée n&apos;a pas été enregistrée. Une autre partie a gardé le Top 20 plus de %n seconde.</numerusform>
+            <numerusform>Votre entrée n&apos;a pas été enregistrée. Une autre partie a gardé le Top 20 plus de %n secondes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -466,9 +469,12 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>%1 n&apos;a pas pu être écrit, %2. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Enregistrement du Top 20. En attente qu&apos;une autre partie finisse d&apos;enregistrer, %1 s au plus.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Enregistrement du Top 20. En attente qu&apos;une autre partie finisse d&apos;enregistrer, %n seconde au plus.</numerusform>
+            <numerusform>Enregistrement du Top 20. En attente qu&apos;une autre partie finisse d&apos;enregistrer, %n secondes au plus.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

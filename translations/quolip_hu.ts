@@ -416,9 +416,11 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>üres, %1. helytől %2. helyig</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>A bejegyzésed nem lett mentve. Egy másik játék több mint %1 másodpercig tartotta a Top 20 listát.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>A bejegyzésedet nem sikerült menteni. Egy másik játék több mint %n másodpercig foglalta a Top 20 listát.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -462,9 +464,11 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>%1 nem írható, %2. A Top 20 nem lett mentve.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>A Top 20 mentése. Várakozás, amíg egy másik játék befejezi a mentést, legfeljebb %1 másodpercig.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>A Top 20 mentése folyik. A játék legfeljebb %n másodpercig vár, amíg egy másik játék befejezi a mentést.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
