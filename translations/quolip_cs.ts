@@ -343,7 +343,7 @@
     <message>
         <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Bez rady. Žádný kód neodpovídá ohodnoceným řadám.</translation>
+        <translation>Rada není. Žádný kód neodpovídá ohodnoceným řadám.</translation>
     </message>
     <message>
         <source>. </source>
@@ -438,7 +438,7 @@
     </message>
     <message>
         <source>Your entry is saved.</source>
-        <translation>Váš záznam je uložen.</translation>
+        <translation>Tvůj záznam je uložen.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, not saved</source>
@@ -451,7 +451,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>Do %1 nelze zapisovat. Top 20 nebyl uložen.</translation>
+        <translation>Chybí oprávnění k zápisu do %1. Top 20 nebyl uložen.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -467,7 +467,7 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Top 20 nelze zamknout, %1 nelze otevřít. Top 20 nebyl uložen.</translation>
+        <translation>Top 20 nelze zamknout, chybí oprávnění otevřít %1. Top 20 nebyl uložen.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
@@ -484,7 +484,7 @@
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
-        <translation>Váš záznam nebyl uložen. Hra byla zavřena, když čekala na jinou hru.</translation>
+        <translation>Tvůj záznam nebyl uložen. Hra byla zavřena, když čekala na jinou hru.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -516,7 +516,7 @@
     </message>
     <message>
         <source>The rest of the help file is left out, it is too long to show.</source>
-        <translation>Zbytek souboru nápovědy je vynechán, je příliš dlouhý.</translation>
+        <translation>Zbytek souboru nápovědy je vynechán, je příliš dlouhý na zobrazení.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -540,7 +540,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Dosažené kolo %1. Tvé jméno do Top 20.</translation>
+        <translation>Kolo %1 dosaženo. Tvé jméno do Top 20.</translation>
     </message>
 </context>
 <context>

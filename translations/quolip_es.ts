@@ -295,7 +295,7 @@
     <message>
         <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Fila %1 no llena. %2.</translation>
+        <translation>Fila %1 incompleta. %2.</translation>
     </message>
     <message>
         <source>Row %1 full. %2.</source>
@@ -340,7 +340,7 @@
     <message>
         <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Sin pista. Ningún código encaja con las filas puntuadas.</translation>
+        <translation>No hay pista. Ningún código encaja con las filas puntuadas.</translation>
     </message>
     <message>
         <source>. </source>
@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>No se puede escribir en %1. El Top 20 no se guardó.</translation>
+        <translation>No hay permiso para escribir en %1. El Top 20 no se guardó.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>No se puede bloquear el Top 20, no se puede abrir %1. El Top 20 no se guardó.</translation>
+        <translation>No se puede bloquear el Top 20, no hay permiso para abrir %1. El Top 20 no se guardó.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>

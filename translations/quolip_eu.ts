@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>Ezin da %1 idatzi. Top 20 ez da gorde.</translation>
+        <translation>Ez dago %1 idazteko baimenik. Top 20 ez da gorde.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Ezin da Top 20 blokeatu, ezin da %1 ireki. Top 20 ez da gorde.</translation>
+        <translation>Ezin da Top 20 blokeatu, ez dago %1 irekitzeko baimenik. Top 20 ez da gorde.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>

@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>Tiedostoon %1 ei saa kirjoittaa. Listaa Top 20 ei tallennettu.</translation>
+        <translation>Oikeus kirjoittaa tiedostoon %1 puuttuu. Listaa Top 20 ei tallennettu.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -462,7 +462,7 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Listaa Top 20 ei voi lukita, tiedostoa %1 ei saa avata. Listaa Top 20 ei tallennettu.</translation>
+        <translation>Listaa Top 20 ei voi lukita, oikeus avata tiedosto %1 puuttuu. Listaa Top 20 ei tallennettu.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
