@@ -446,8 +446,8 @@ QString TForm2::brokenLevelText(const toplist::ConversionError &e)
 
 QString TForm2::heldTooLongText()
 {
-    return tr("Your entry was not saved. Another game held the Top 20 for more than %1 s.")
-        .arg(leaveWaitMs / 1000);
+    return tr("Your entry was not saved. Another game held the Top 20 for more than %n seconds.", nullptr,
+              leaveWaitMs / 1000);
 }
 
 QString TForm2::problemText(const listfile::Result &result)
@@ -485,8 +485,8 @@ void TForm2::settleBeforeLeaving(QWidget *parent)
     QProgressDialog wait(parent);
     wait.setObjectName(QStringLiteral("saveWait"));
     wait.setWindowTitle(tr("Top 20"));
-    wait.setLabelText(tr("Saving the Top 20. Waiting for another game to finish saving, at most %1 s.")
-                          .arg(leaveWaitMs / 1000));
+    wait.setLabelText(tr("Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.",
+                         nullptr, leaveWaitMs / 1000));
     wait.setCancelButton(nullptr);
     wait.setRange(0, 0);
     wait.setAutoClose(false);

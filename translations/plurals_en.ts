@@ -36,4 +36,21 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>TForm2</name>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Your entry was not saved. Another game held the Top 20 for more than %n second.</numerusform>
+            <numerusform>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Saving the Top 20. Waiting for another game to finish saving, at most %n second.</numerusform>
+            <numerusform>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

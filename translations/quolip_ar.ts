@@ -193,8 +193,8 @@
         <comment>black key pegs of a row&apos;s result</comment>
         <translation>
             <numerusform>%n أوتاد سوداء</numerusform>
-            <numerusform>%n وتد أسود</numerusform>
-            <numerusform>%n وتدان أسودان</numerusform>
+            <numerusform>وتد أسود واحد</numerusform>
+            <numerusform>وتدان أسودان</numerusform>
             <numerusform>%n أوتاد سوداء</numerusform>
             <numerusform>%n وتدًا أسود</numerusform>
             <numerusform>%n وتد أسود</numerusform>
@@ -205,8 +205,8 @@
         <comment>white key pegs of a row&apos;s result</comment>
         <translation>
             <numerusform>%n أوتاد بيضاء</numerusform>
-            <numerusform>%n وتد أبيض</numerusform>
-            <numerusform>%n وتدان أبيضان</numerusform>
+            <numerusform>وتد أبيض واحد</numerusform>
+            <numerusform>وتدان أبيضان</numerusform>
             <numerusform>%n أوتاد بيضاء</numerusform>
             <numerusform>%n وتدًا أبيض</numerusform>
             <numerusform>%n وتد أبيض</numerusform>
@@ -262,8 +262,8 @@
         <comment>spoken; %1 is the level, %n its rows in play</comment>
         <translation>
             <numerusform>الجولة %1، %n صفوف.</numerusform>
-            <numerusform>الجولة %1، %n صف.</numerusform>
-            <numerusform>الجولة %1، %n صفان.</numerusform>
+            <numerusform>الجولة %1، صف واحد.</numerusform>
+            <numerusform>الجولة %1، صفّان.</numerusform>
             <numerusform>الجولة %1، %n صفوف.</numerusform>
             <numerusform>الجولة %1، %n صفًا.</numerusform>
             <numerusform>الجولة %1، %n صف.</numerusform>
@@ -429,16 +429,23 @@
     <message>
         <source>entry %1 empty</source>
         <comment>spoken; %1 is the place</comment>
-        <translation>الخانة %1 فارغة</translation>
+        <translation>المركز %1 شاغر</translation>
     </message>
     <message>
         <source>entries %1 to %2 empty</source>
         <comment>spoken; %1 to %2 are places</comment>
-        <translation>الخانات من %1 إلى %2 فارغة</translation>
+        <translation>المراكز من %1 إلى %2 شاغرة</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %1 ث.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %n ثانية.</numerusform>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من ثانية واحدة.</numerusform>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من ثانيتين.</numerusform>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %n ثوانٍ.</numerusform>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %n ثانية.</numerusform>
+            <numerusform>لم يُحفظ إدخالك. احتفظت لعبة أخرى بقائمة أفضل 20 أكثر من %n ثانية.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -482,9 +489,16 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>تعذّرت كتابة %1، %2. لم تُحفظ قائمة أفضل 20.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، %1 ث على الأكثر.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، %n ثانية على الأكثر.</numerusform>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، ثانية واحدة على الأكثر.</numerusform>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، ثانيتين على الأكثر.</numerusform>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، %n ثوانٍ على الأكثر.</numerusform>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، %n ثانية على الأكثر.</numerusform>
+            <numerusform>جارٍ حفظ قائمة أفضل 20. في انتظار أن تنتهي لعبة أخرى من الحفظ، %n ثانية على الأكثر.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

@@ -343,7 +343,7 @@
     <message>
         <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Bez rady. Žádný kód neodpovídá ohodnoceným řadám.</translation>
+        <translation>Rada není. Žádný kód neodpovídá ohodnoceným řadám.</translation>
     </message>
     <message>
         <source>. </source>
@@ -424,9 +424,13 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>místa %1 až %2 prázdná</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Váš záznam nebyl uložen. Jiná hra držela Top 20 déle než %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Tvůj záznam nebyl uložen. Jiná hra držela Top 20 déle než jednu sekundu.</numerusform>
+            <numerusform>Tvůj záznam nebyl uložen. Jiná hra držela Top 20 déle než %n sekundy.</numerusform>
+            <numerusform>Tvůj záznam nebyl uložen. Jiná hra držela Top 20 déle než %n sekund.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -434,7 +438,7 @@
     </message>
     <message>
         <source>Your entry is saved.</source>
-        <translation>Váš záznam je uložen.</translation>
+        <translation>Tvůj záznam je uložen.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, not saved</source>
@@ -447,7 +451,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>Do %1 nelze zapisovat. Top 20 nebyl uložen.</translation>
+        <translation>Chybí oprávnění k zápisu do %1. Top 20 nebyl uložen.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -463,20 +467,24 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Top 20 nelze zamknout, %1 nelze otevřít. Top 20 nebyl uložen.</translation>
+        <translation>Top 20 nelze zamknout, chybí oprávnění otevřít %1. Top 20 nebyl uložen.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
         <translation>%1 nelze zapsat, %2. Top 20 nebyl uložen.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Ukládá se Top 20. Čeká se, až jiná hra dokončí ukládání, nejvýše %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Ukládá se Top 20. Hra čeká nejvýše jednu sekundu, až jiná hra dokončí ukládání.</numerusform>
+            <numerusform>Ukládá se Top 20. Hra čeká nejvýše %n sekundy, až jiná hra dokončí ukládání.</numerusform>
+            <numerusform>Ukládá se Top 20. Hra čeká nejvýše %n sekund, až jiná hra dokončí ukládání.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
-        <translation>Váš záznam nebyl uložen. Hra byla zavřena, když čekala na jinou hru.</translation>
+        <translation>Tvůj záznam nebyl uložen. Hra byla zavřena, když čekala na jinou hru.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -508,7 +516,7 @@
     </message>
     <message>
         <source>The rest of the help file is left out, it is too long to show.</source>
-        <translation>Zbytek souboru nápovědy je vynechán, je příliš dlouhý.</translation>
+        <translation>Zbytek souboru nápovědy je vynechán, je příliš dlouhý na zobrazení.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>
@@ -532,7 +540,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Dosažené kolo %1. Tvé jméno do Top 20.</translation>
+        <translation>Kolo %1 dosaženo. Tvé jméno do Top 20.</translation>
     </message>
 </context>
 <context>

@@ -222,7 +222,7 @@
     <message>
         <source>Game over. The code was %1. Press F2 for a new game.</source>
         <comment>spoken; %1 is the four colours of the code</comment>
-        <translation>Spiel vorbei. Der Code war %1. F2 drücken für ein neues Spiel.</translation>
+        <translation>Spiel vorbei. Der Code war %1. Für ein neues Spiel F2 drücken.</translation>
     </message>
     <message>
         <source>%1 peg</source>
@@ -290,7 +290,7 @@
     <message>
         <source>Up and Down read the rows, Left and Right the slots, Tab goes to the button when the row is full.</source>
         <comment>spoken once at the first start: the arrow keys move a reading cursor over the board, Tab moves the keyboard focus to the submit button, which takes it only once the row is full</comment>
-        <translation>Pfeil nach oben und unten lesen die Reihen, links und rechts die Felder, Tab geht zum Knopf, wenn die Reihe voll ist.</translation>
+        <translation>Die Pfeile nach oben und unten lesen die Reihen, nach links und rechts die Felder, Tab geht zum Knopf, wenn die Reihe voll ist.</translation>
     </message>
     <message>
         <source>Row %1 not full. %2.</source>
@@ -305,7 +305,7 @@
     <message>
         <source>Nothing to take back in row %1.</source>
         <comment>spoken as Backspace is pressed on a row with no peg; %1 is the row</comment>
-        <translation>Nichts zurückzunehmen in Reihe %1.</translation>
+        <translation>In Reihe %1 gibt es nichts zurückzunehmen.</translation>
     </message>
     <message>
         <source>First column.</source>
@@ -383,7 +383,7 @@
     <message>
         <source>Press F2 for a new game.</source>
         <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
-        <translation>F2 drücken für ein neues Spiel.</translation>
+        <translation>Für ein neues Spiel F2 drücken.</translation>
     </message>
 </context>
 <context>
@@ -420,13 +420,16 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>Plätze %1 bis %2 leer</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Dein Eintrag wurde nicht gespeichert. Ein anderes Spiel hielt die Top 20 länger als %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Dein Eintrag wurde nicht gespeichert. Ein anderes Spiel hielt die Top 20 länger als eine Sekunde belegt.</numerusform>
+            <numerusform>Dein Eintrag wurde nicht gespeichert. Ein anderes Spiel hielt die Top 20 länger als %n Sekunden belegt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
-        <translation>Warte, bis ein anderes Spiel die Top 20 fertig gespeichert hat.</translation>
+        <translation>Das Spiel wartet, bis ein anderes Spiel die Top 20 fertig gespeichert hat.</translation>
     </message>
     <message>
         <source>Your entry is saved.</source>
@@ -443,7 +446,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>%1 darf nicht geschrieben werden. Die Top 20 wurden nicht gespeichert.</translation>
+        <translation>Für %1 fehlt die Schreibberechtigung. Die Top 20 wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -459,16 +462,19 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Die Top 20 lassen sich nicht sperren, %1 darf nicht geöffnet werden. Die Top 20 wurden nicht gespeichert.</translation>
+        <translation>Die Top 20 lassen sich nicht sperren, für %1 fehlt die Berechtigung zum Öffnen. Die Top 20 wurden nicht gespeichert.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
         <translation>%1 konnte nicht geschrieben werden, %2. Die Top 20 wurden nicht gespeichert.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Die Top 20 werden gespeichert. Warte, bis ein anderes Spiel fertig gespeichert hat, höchstens %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Die Top 20 werden gespeichert. Das Spiel wartet höchstens eine Sekunde, bis ein anderes Spiel fertig gespeichert hat.</numerusform>
+            <numerusform>Die Top 20 werden gespeichert. Das Spiel wartet höchstens %n Sekunden, bis ein anderes Spiel fertig gespeichert hat.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
@@ -504,7 +510,7 @@
     </message>
     <message>
         <source>The rest of the help file is left out, it is too long to show.</source>
-        <translation>Der Rest der Hilfedatei fehlt hier, sie ist zu lang zum Anzeigen.</translation>
+        <translation>Der Rest der Hilfedatei ist weggelassen, sie ist zu lang zum Anzeigen.</translation>
     </message>
     <message>
         <source>The help file is empty.</source>

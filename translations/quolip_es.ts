@@ -295,7 +295,7 @@
     <message>
         <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Fila %1 no llena. %2.</translation>
+        <translation>Fila %1 incompleta. %2.</translation>
     </message>
     <message>
         <source>Row %1 full. %2.</source>
@@ -340,7 +340,7 @@
     <message>
         <source>No hint. No code fits the scored rows.</source>
         <comment>spoken when no code agrees with every scored row</comment>
-        <translation>Sin pista. Ningún código encaja con las filas puntuadas.</translation>
+        <translation>No hay pista. Ningún código encaja con las filas puntuadas.</translation>
     </message>
     <message>
         <source>. </source>
@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>puestos %1 a %2 vacíos</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Tu entrada no se guardó. Otra partida retuvo el Top 20 más de %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Tu entrada no se guardó. Otra partida retuvo el Top 20 más de un segundo.</numerusform>
+            <numerusform>Tu entrada no se guardó. Otra partida retuvo el Top 20 más de %n segundos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -443,7 +446,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>No se puede escribir en %1. El Top 20 no se guardó.</translation>
+        <translation>No hay permiso para escribir en %1. El Top 20 no se guardó.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -459,16 +462,19 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>No se puede bloquear el Top 20, no se puede abrir %1. El Top 20 no se guardó.</translation>
+        <translation>No se puede bloquear el Top 20, no hay permiso para abrir %1. El Top 20 no se guardó.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
         <translation>No se pudo escribir %1, %2. El Top 20 no se guardó.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Guardando el Top 20. Esperando a que otra partida termine de guardar, %1 s como máximo.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Guardando el Top 20. Esperando a que otra partida termine de guardar, un segundo como máximo.</numerusform>
+            <numerusform>Guardando el Top 20. Esperando a que otra partida termine de guardar, %n segundos como máximo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

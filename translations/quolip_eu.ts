@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>%1. postutik %2. postura hutsik</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Zure sarrera ez da gorde. Beste joko batek %1 s baino gehiago eduki du Top 20.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Zure sarrera ez da gorde. Beste joko batek segundo bat baino gehiago eduki du Top 20 hartuta.</numerusform>
+            <numerusform>Zure sarrera ez da gorde. Beste joko batek %n segundo baino gehiago eduki du Top 20 hartuta.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -443,7 +446,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>Ezin da %1 idatzi. Top 20 ez da gorde.</translation>
+        <translation>Ez dago %1 idazteko baimenik. Top 20 ez da gorde.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -459,16 +462,19 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Ezin da Top 20 blokeatu, ezin da %1 ireki. Top 20 ez da gorde.</translation>
+        <translation>Ezin da Top 20 blokeatu, ez dago %1 irekitzeko baimenik. Top 20 ez da gorde.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
         <translation>Ezin izan da %1 idatzi, %2. Top 20 ez da gorde.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Top 20 gordetzen. Beste joko batek gordetzen amaitu arte itxaroten, gehienez %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Top 20 gordetzen. Beste joko batek gordetzen amaitu arte itxaroten, gehienez segundo bat.</numerusform>
+            <numerusform>Top 20 gordetzen. Beste joko batek gordetzen amaitu arte itxaroten, gehienez %n segundo.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>sijat %1 ja sen jälkeiset sijaan %2 asti tyhjiä</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Tulostasi ei tallennettu. Toinen peli piti listaa Top 20 yli %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Tulostasi ei tallennettu. Toinen peli piti listaa Top 20 varattuna yli sekunnin.</numerusform>
+            <numerusform>Tulostasi ei tallennettu. Toinen peli piti listaa Top 20 varattuna yli %n sekuntia.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -443,7 +446,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>Tiedostoon %1 ei saa kirjoittaa. Listaa Top 20 ei tallennettu.</translation>
+        <translation>Oikeus kirjoittaa tiedostoon %1 puuttuu. Listaa Top 20 ei tallennettu.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -459,16 +462,19 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Listaa Top 20 ei voi lukita, tiedostoa %1 ei saa avata. Listaa Top 20 ei tallennettu.</translation>
+        <translation>Listaa Top 20 ei voi lukita, oikeus avata tiedosto %1 puuttuu. Listaa Top 20 ei tallennettu.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
         <translation>Tiedostoon %1 ei voitu kirjoittaa, %2. Listaa Top 20 ei tallennettu.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Listaa Top 20 tallennetaan. Odotetaan, että toinen peli saa tallennettua, enintään %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Listaa Top 20 tallennetaan. Odotetaan enintään sekunti, että toinen peli saa tallennettua.</numerusform>
+            <numerusform>Listaa Top 20 tallennetaan. Odotetaan enintään %n sekuntia, että toinen peli saa tallennettua.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>There is no printer to print on. Set up a printer and make it the default one.</source>
-        <translation>Aucune imprimante disponible. Installez une imprimante et faites d&apos;elle l&apos;imprimante par défaut.</translation>
+        <translation>Aucune imprimante disponible. Installez une imprimante et choisissez une imprimante par défaut.</translation>
     </message>
     <message>
         <source>The printer did not take the print job. %1</source>
@@ -232,7 +232,7 @@
     <message>
         <source>%1 peg, key %2. Right click it or press %2 to place it in the next empty slot of the row, or drag it onto a slot</source>
         <comment>tooltip of a peg of the tray; %1 is its colour, %2 its key 1 to 6</comment>
-        <translation>pion %1, touche %2. Clic droit ou touche %2 pour le poser dans la prochaine case vide de la rangée, ou glissez le sur une case</translation>
+        <translation>pion %1, touche %2. Un clic droit ou la touche %2 le pose dans la prochaine case vide de la rangée, vous pouvez aussi le faire glisser sur une case</translation>
     </message>
     <message>
         <source>Row %1. %2, %3. %4.</source>
@@ -295,7 +295,7 @@
     <message>
         <source>Row %1 not full. %2.</source>
         <comment>spoken as Enter is pressed on a row that is not full; %1 is the row, %2 its four slots: colours or empty</comment>
-        <translation>Rangée %1 pas pleine. %2.</translation>
+        <translation>Rangée %1 incomplète. %2.</translation>
     </message>
     <message>
         <source>Row %1 full. %2.</source>
@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>places %1 à %2 vides</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Votre entrée n&apos;a pas été enregistrée. Une autre partie a gardé le Top 20 plus de %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Votre entrée n&apos;a pas été enregistrée. Une autre partie a gardé le Top 20 plus de %n seconde.</numerusform>
+            <numerusform>Votre entrée n&apos;a pas été enregistrée. Une autre partie a gardé le Top 20 plus de %n secondes.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -443,7 +446,7 @@
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>%1 ne peut pas être écrit. Le Top 20 n&apos;a pas été enregistré.</translation>
+        <translation>L&apos;écriture de %1 n&apos;est pas autorisée. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
@@ -459,16 +462,19 @@
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>Le Top 20 ne peut pas être verrouillé, %1 ne peut pas être ouvert. Le Top 20 n&apos;a pas été enregistré.</translation>
+        <translation>Le Top 20 ne peut pas être verrouillé, l&apos;ouverture de %1 n&apos;est pas autorisée. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
         <translation>%1 n&apos;a pas pu être écrit, %2. Le Top 20 n&apos;a pas été enregistré.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Enregistrement du Top 20. En attente qu&apos;une autre partie finisse d&apos;enregistrer, %1 s au plus.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Enregistrement du Top 20. En attente qu&apos;une autre partie finisse d&apos;enregistrer, %n seconde au plus.</numerusform>
+            <numerusform>Enregistrement du Top 20. En attente qu&apos;une autre partie finisse d&apos;enregistrer, %n secondes au plus.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

@@ -70,7 +70,7 @@
     <message>
         <source>%1 is not a plain text file of at most %2 kilobytes. The game starts with its default settings and leaves that file as it is.</source>
         <comment>%1 is the settings file&apos;s path, %2 its largest size</comment>
-        <translation>%1 nem legfeljebb %2 kilobájtos egyszerű szövegfájl. A játék az alapbeállításaival indul, és a fájlt úgy hagyja, ahogy van.</translation>
+        <translation>%1 nem egyszerű, legfeljebb %2 kilobájtos szövegfájl. A játék az alapbeállításaival indul, és a fájlt úgy hagyja, ahogy van.</translation>
     </message>
 </context>
 <context>
@@ -414,11 +414,13 @@
     <message>
         <source>entries %1 to %2 empty</source>
         <comment>spoken; %1 to %2 are places</comment>
-        <translation>üres, %1. helytől %2. helyig</translation>
+        <translation>%1. helytől %2. helyig üres</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>A bejegyzésed nem lett mentve. Egy másik játék több mint %1 másodpercig tartotta a Top 20 listát.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>A bejegyzésedet nem sikerült menteni. Egy másik játék több mint %n másodpercig foglalta a Top 20 listát.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -426,7 +428,7 @@
     </message>
     <message>
         <source>Your entry is saved.</source>
-        <translation>A bejegyzésed mentve.</translation>
+        <translation>A bejegyzésed el van mentve.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, not saved</source>
@@ -435,40 +437,42 @@
     </message>
     <message>
         <source>The disk is full. The Top 20 was not saved.</source>
-        <translation>A lemez megtelt. A Top 20 nem lett mentve.</translation>
+        <translation>A lemez megtelt. A Top 20 listát nem sikerült menteni.</translation>
     </message>
     <message>
         <source>%1 may not be written. The Top 20 was not saved.</source>
-        <translation>%1 nem írható. A Top 20 nem lett mentve.</translation>
+        <translation>%1 írására nincs jogosultság. A Top 20 listát nem sikerült menteni.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a folder. The Top 20 was not saved.</source>
-        <translation>A Top 20 nem zárolható, mert %1 egy mappa. A Top 20 nem lett mentve.</translation>
+        <translation>A Top 20 nem zárolható, mert %1 egy mappa. A Top 20 listát nem sikerült menteni.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is a symbolic link. The Top 20 was not saved.</source>
-        <translation>A Top 20 nem zárolható, mert %1 egy szimbolikus link. A Top 20 nem lett mentve.</translation>
+        <translation>A Top 20 nem zárolható, mert %1 egy szimbolikus link. A Top 20 listát nem sikerült menteni.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 is not a plain file. The Top 20 was not saved.</source>
-        <translation>A Top 20 nem zárolható, mert %1 nem közönséges fájl. A Top 20 nem lett mentve.</translation>
+        <translation>A Top 20 nem zárolható, mert %1 nem közönséges fájl. A Top 20 listát nem sikerült menteni.</translation>
     </message>
     <message>
         <source>The Top 20 cannot be locked, %1 may not be opened. The Top 20 was not saved.</source>
-        <translation>A Top 20 nem zárolható, mert %1 nem nyitható meg. A Top 20 nem lett mentve.</translation>
+        <translation>A Top 20 nem zárolható, mert nincs jogosultság %1 megnyitására. A Top 20 listát nem sikerült menteni.</translation>
     </message>
     <message>
         <source>%1 could not be written, %2. The Top 20 was not saved.</source>
         <comment>%2 is the system&apos;s reason</comment>
-        <translation>%1 nem írható, %2. A Top 20 nem lett mentve.</translation>
+        <translation>%1 nem írható, %2. A Top 20 listát nem sikerült menteni.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>A Top 20 mentése. Várakozás, amíg egy másik játék befejezi a mentést, legfeljebb %1 másodpercig.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>A Top 20 mentése folyik. A játék legfeljebb %n másodpercig vár, amíg egy másik játék befejezi a mentést.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>
-        <translation>A bejegyzésed nem lett mentve. A játékot bezárták, miközben egy másik játékra várt.</translation>
+        <translation>A bejegyzésedet nem sikerült menteni. A játékot bezárták, miközben egy másik játékra várt.</translation>
     </message>
     <message>
         <source>%1, %2, level %3, new</source>
@@ -524,7 +528,7 @@
     <message>
         <source>Level %1 reached. Your name for the Top 20.</source>
         <comment>read by a screen reader for the name box; %1 is the level the game reached</comment>
-        <translation>Elért szint, %1. A neved a Top 20 listára.</translation>
+        <translation>%1. szint elérve. A neved a Top 20 listára.</translation>
     </message>
 </context>
 <context>

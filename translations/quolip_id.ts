@@ -416,9 +416,11 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>entri %1 sampai %2 kosong</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Entri Anda tidak disimpan. Permainan lain menahan Top 20 lebih dari %1 detik.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Entrimu tidak disimpan. Permainan lain menahan Top 20 lebih dari %n detik.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -462,9 +464,11 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>%1 tidak dapat ditulis, %2. Top 20 tidak disimpan.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Menyimpan Top 20. Menunggu permainan lain selesai menyimpan, paling lama %1 detik.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Menyimpan Top 20. Menunggu permainan lain selesai menyimpan, paling lama %n detik.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>posti da %1 a %2 vuoti</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>La tua voce non è stata salvata. Un&apos;altra partita ha tenuto la Top 20 per più di %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>La tua voce non è stata salvata. Un&apos;altra partita ha tenuto occupata la Top 20 per più di un secondo.</numerusform>
+            <numerusform>La tua voce non è stata salvata. Un&apos;altra partita ha tenuto occupata la Top 20 per più di %n secondi.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -466,9 +469,12 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>Impossibile scrivere %1, %2. La Top 20 non è stata salvata.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Salvataggio della Top 20. In attesa che un&apos;altra partita finisca di salvare, al massimo %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Salvataggio della Top 20. In attesa che un&apos;altra partita finisca di salvare, al massimo un secondo.</numerusform>
+            <numerusform>Salvataggio della Top 20. In attesa che un&apos;altra partita finisca di salvare, al massimo %n secondi.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

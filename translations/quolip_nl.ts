@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>plaatsen %1 tot %2 leeg</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Je inzending is niet opgeslagen. Een ander spel hield de Top 20 langer dan %1 s vast.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Je resultaat is niet opgeslagen. Een ander spel hield de Top 20 langer dan een seconde bezet.</numerusform>
+            <numerusform>Je resultaat is niet opgeslagen. Een ander spel hield de Top 20 langer dan %n seconden bezet.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -466,9 +469,12 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>%1 kon niet worden geschreven, %2. De Top 20 is niet opgeslagen.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>De Top 20 wordt opgeslagen. Wachten tot een ander spel klaar is met opslaan, hoogstens %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>De Top 20 wordt opgeslagen. Wachten tot een ander spel klaar is met opslaan, hoogstens een seconde.</numerusform>
+            <numerusform>De Top 20 wordt opgeslagen. Wachten tot een ander spel klaar is met opslaan, hoogstens %n seconden.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

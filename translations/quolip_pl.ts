@@ -424,9 +424,13 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>miejsca od %1 do %2 puste</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Twój wpis nie został zapisany. Inna gra trzymała Top 20 dłużej niż %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Twój wpis nie został zapisany. Inna gra trzymała Top 20 dłużej niż sekundę.</numerusform>
+            <numerusform>Twój wpis nie został zapisany. Inna gra trzymała Top 20 dłużej niż %n sekundy.</numerusform>
+            <numerusform>Twój wpis nie został zapisany. Inna gra trzymała Top 20 dłużej niż %n sekund.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -470,9 +474,13 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>Nie udało się zapisać %1, %2. Top 20 nie zostało zapisane.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Zapisywanie Top 20. Czekam, aż inna gra skończy zapisywać, najwyżej %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Zapisywanie Top 20. Czekam, aż inna gra skończy zapisywać, najwyżej sekundę.</numerusform>
+            <numerusform>Zapisywanie Top 20. Czekam, aż inna gra skończy zapisywać, najwyżej %n sekundy.</numerusform>
+            <numerusform>Zapisywanie Top 20. Czekam, aż inna gra skończy zapisywać, najwyżej %n sekund.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>posições %1 a %2 vazias</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Sua entrada não foi salva. Outro jogo segurou o Top 20 por mais de %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Sua entrada não foi salva. Outro jogo segurou o Top 20 por mais de %n segundo.</numerusform>
+            <numerusform>Sua entrada não foi salva. Outro jogo segurou o Top 20 por mais de %n segundos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -466,9 +469,12 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>Não foi possível gravar %1, %2. O Top 20 não foi salvo.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Salvando o Top 20. Aguardando outro jogo terminar de salvar, no máximo %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Salvando o Top 20. Aguardando outro jogo terminar de salvar, no máximo %n segundo.</numerusform>
+            <numerusform>Salvando o Top 20. Aguardando outro jogo terminar de salvar, no máximo %n segundos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

@@ -424,9 +424,13 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>места с %1 по %2 пусты</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Ваша запись не сохранена. Другая игра удерживала Топ 20 дольше %1 с.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Твоя запись не сохранена. Другая игра удерживала Топ 20 дольше %n секунды.</numerusform>
+            <numerusform>Твоя запись не сохранена. Другая игра удерживала Топ 20 дольше %n секунд.</numerusform>
+            <numerusform>Твоя запись не сохранена. Другая игра удерживала Топ 20 дольше %n секунд.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -470,9 +474,13 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>Не удалось записать %1, %2. Топ 20 не сохранён.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Сохранение Топ 20. Ожидание, пока другая игра закончит сохранение, не более %1 с.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Сохранение Топ 20. Ожидание, пока другая игра закончит сохранение, не более %n секунды.</numerusform>
+            <numerusform>Сохранение Топ 20. Ожидание, пока другая игра закончит сохранение, не более %n секунд.</numerusform>
+            <numerusform>Сохранение Топ 20. Ожидание, пока другая игра закончит сохранение, не более %n секунд.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

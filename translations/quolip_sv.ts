@@ -420,9 +420,12 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>platserna %1 till %2 tomma</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Ditt resultat sparades inte. Ett annat spel höll Topp 20 i mer än %1 s.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Ditt resultat sparades inte. Ett annat spel höll Topp 20 i mer än en sekund.</numerusform>
+            <numerusform>Ditt resultat sparades inte. Ett annat spel höll Topp 20 i mer än %n sekunder.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -466,9 +469,12 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>%1 kunde inte skrivas, %2. Topp 20 sparades inte.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Sparar Topp 20. Väntar på att ett annat spel ska spara klart, högst %1 s.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Sparar Topp 20. Väntar på att ett annat spel ska spara klart, högst en sekund.</numerusform>
+            <numerusform>Sparar Topp 20. Väntar på att ett annat spel ska spara klart, högst %n sekunder.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

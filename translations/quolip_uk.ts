@@ -424,9 +424,13 @@
         <comment>spoken; %1 to %2 are places</comment>
         <translation>місця з %1 по %2 порожні</translation>
     </message>
-    <message>
-        <source>Your entry was not saved. Another game held the Top 20 for more than %1 s.</source>
-        <translation>Ваш запис не збережено. Інша гра утримувала Топ 20 довше ніж %1 с.</translation>
+    <message numerus="yes">
+        <source>Your entry was not saved. Another game held the Top 20 for more than %n seconds.</source>
+        <translation>
+            <numerusform>Твій запис не збережено. Інша гра утримувала Топ 20 довше ніж %n секунду.</numerusform>
+            <numerusform>Твій запис не збережено. Інша гра утримувала Топ 20 довше ніж %n секунди.</numerusform>
+            <numerusform>Твій запис не збережено. Інша гра утримувала Топ 20 довше ніж %n секунд.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Waiting for another game to finish saving the Top 20.</source>
@@ -470,9 +474,13 @@
         <comment>%2 is the system&apos;s reason</comment>
         <translation>Не вдалося записати %1, %2. Топ 20 не збережено.</translation>
     </message>
-    <message>
-        <source>Saving the Top 20. Waiting for another game to finish saving, at most %1 s.</source>
-        <translation>Збереження Топ 20. Очікування, доки інша гра завершить збереження, не більше %1 с.</translation>
+    <message numerus="yes">
+        <source>Saving the Top 20. Waiting for another game to finish saving, at most %n seconds.</source>
+        <translation>
+            <numerusform>Збереження Топ 20. Очікування, доки інша гра завершить збереження, щонайбільше %n секунду.</numerusform>
+            <numerusform>Збереження Топ 20. Очікування, доки інша гра завершить збереження, щонайбільше %n секунди.</numerusform>
+            <numerusform>Збереження Топ 20. Очікування, доки інша гра завершить збереження, щонайбільше %n секунд.</numerusform>
+        </translation>
     </message>
     <message>
         <source>Your entry was not saved. The game was closed while it waited for another game to finish saving.</source>

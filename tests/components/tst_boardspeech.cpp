@@ -143,9 +143,9 @@ void TestBoardSpeech::pluralsInEveryLanguage_data()
              "Row 2. 0 black, 4 white. blue, red, yellow, green.", "Level 8, 1 row.", "Level 7, 2 rows.",
              "Level 4, 5 rows."});
     // Arabic has a form for none, one, two and a few (3 to 10).
-    row("ar", {"الصف 1. 1 وتد أسود، 2 وتدان أبيضان. أحمر، أزرق، أخضر، أصفر.",
-               "الصف 2. 0 أوتاد سوداء، 4 أوتاد بيضاء. أزرق، أحمر، أصفر، أخضر.", "الجولة 8، 1 صف.",
-               "الجولة 7، 2 صفان.", "الجولة 4، 5 صفوف."});
+    row("ar", {"الصف 1. وتد أسود واحد، وتدان أبيضان. أحمر، أزرق، أخضر، أصفر.",
+               "الصف 2. 0 أوتاد سوداء، 4 أوتاد بيضاء. أزرق، أحمر، أصفر، أخضر.", "الجولة 8، صف واحد.",
+               "الجولة 7، صفّان.", "الجولة 4، 5 صفوف."});
     row("cs", {"Řada 1. 1 černý, 2 bílé. červený, modrý, zelený, žlutý.",
                "Řada 2. 0 černých, 4 bílé. modrý, červený, žlutý, zelený.", "Kolo 8, 1 řada.",
                "Kolo 7, 2 řady.", "Kolo 4, 5 řad."});

@@ -26,7 +26,7 @@ const QByteArray empty18 = QByteArray("0||\r\n").repeated(18);
 const QString waiting = QStringLiteral("Waiting for another game to finish saving the Top 20.");
 const QString saved = QStringLiteral("Your entry is saved.");
 const QString tooLongFor2s =
-    QStringLiteral("Your entry was not saved. Another game held the Top 20 for more than 2 s.");
+    QStringLiteral("Your entry was not saved. Another game held the Top 20 for more than 2 seconds.");
 
 // A program of the test's, in the folder, with what it says kept line by line.
 struct Program
@@ -336,7 +336,7 @@ void TestSavingGames::leavingWhileTheSaveWaits_data()
     QTest::newRow("the other game lets go") << 4000 << "exit" << -1 << saved;
     QTest::newRow("past the bound")
         << 60000 << "exit" << 2000
-        << "Your entry was not saved. Another game held the Top 20 for more than 2 s.";
+        << "Your entry was not saved. Another game held the Top 20 for more than 2 seconds.";
     QTest::newRow("closed again")
         << 60000 << "exit-again" << -1
         << "Your entry was not saved. The game was closed while it waited for another "
@@ -572,7 +572,7 @@ void TestSavingGames::theDisplayGoesAway_data()
     QTest::addColumn<QString>("lost");
     QTest::newRow("the other game lets go") << 4000 << -1 << QString();
     QTest::newRow("past the bound")
-        << 60000 << 2000 << "Your entry was not saved. Another game held the Top 20 for more than 2 s.";
+        << 60000 << 2000 << "Your entry was not saved. Another game held the Top 20 for more than 2 seconds.";
 }
 
 void TestSavingGames::theDisplayGoesAway()

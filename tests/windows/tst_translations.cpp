@@ -154,6 +154,22 @@ QString sourceDir()
     return qEnvironmentVariable("QUOLIP_SOURCE_DIR");
 }
 
+// A plural form may say its count in words ("two rows") where the language's rules give that
+// form to this one count alone: no other count comes out of the translation as the same text.
+bool saysOneCount(const QTranslator &translator, const QByteArray &context, const QByteArray &source,
+                  const QByteArray &comment, int n, const QString &text)
+{
+    if (text.contains(QLatin1String("%n")))
+        return false;
+    for (int other = 0; other <= 1300; ++other) {
+        if (other != n &&
+            translator.translate(context.constData(), source.constData(),
+                                 comment.isEmpty() ? nullptr : comment.constData(), other) == text)
+            return false;
+    }
+    return true;
+}
+
 QStringList placeholdersOf(const QString &text)
 {
     QStringList found;
@@ -294,7 +310,9 @@ void TestTranslations::everyTextTranslated()
                     faults << QString("%1: \"%2\" (n = %3): not in the compiled translation")
                                   .arg(context, source)
                                   .arg(n);
-                else if (placeholdersOf(text) != placeholdersOf(source))
+                else if (placeholdersOf(text) != placeholdersOf(source) &&
+                         !(numerus && placeholdersOf(text + "%n") == placeholdersOf(source) &&
+                           saysOneCount(translator, c, s, d, n, text)))
                     faults << QString("%1: \"%2\" became \"%3\": placeholders differ")
                                   .arg(context, source, text);
             }
@@ -379,7 +397,7 @@ void TestTranslations::rowResultPlurals_data()
     QTest::newRow("ru 3") << "ru" << threeBlack
                           << "Ряд 1. красная, синяя, зелёная, жёлтая. 3 чёрные, 0 белых";
     QTest::newRow("uk 2") << "uk" << twoWhite << "Ряд 1. синя, червона, жовта, жовта. 0 чорних, 2 білі";
-    QTest::newRow("ar") << "ar" << oneBlack << "الصف 1. أحمر، أصفر، أصفر، أصفر. 1 وتد أسود، 0 أوتاد بيضاء";
+    QTest::newRow("ar") << "ar" << oneBlack << "الصف 1. أحمر، أصفر، أصفر، أصفر. وتد أسود واحد، 0 أوتاد بيضاء";
 }
 
 void TestTranslations::rowResultPlurals()
