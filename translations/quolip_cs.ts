@@ -224,7 +224,7 @@
     <message>
         <source>Game over. The code was %1. Press F2 for a new game.</source>
         <comment>spoken; %1 is the four colours of the code</comment>
-        <translation>Konec hry. Kód byl %1. Stiskni F2 pro novou hru.</translation>
+        <translation>Konec hry. Kód byl %1. Novou hru začneš klávesou F2.</translation>
     </message>
     <message>
         <source>%1 peg</source>
@@ -387,7 +387,7 @@
     <message>
         <source>Press F2 for a new game.</source>
         <comment>spoken as the board gets the focus back after the game over and its dialogs</comment>
-        <translation>Stiskni F2 pro novou hru.</translation>
+        <translation>Novou hru začneš klávesou F2.</translation>
     </message>
 </context>
 <context>
