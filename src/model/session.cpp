@@ -76,11 +76,9 @@ void GameSession::clearScores()
 
 void GameSession::newGame()
 {
-    if (over) {
-        over = false;
-        if (told)
-            told->gameOverChanged();
-    }
+    over = false;
+    if (told)
+        told->gameOverChanged();
     lauta.newSecret();
     lauta.clearRows();
     lauta.resetLevel();
