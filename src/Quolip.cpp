@@ -4,8 +4,8 @@
 // Quolip: break the hidden code of four coloured pegs.
 #include "components/artwork.h"
 #include "components/fonts.h"
+#include "gamewindow.h"
 #include "helppi.h"
-#include "main.h"
 #include "platform/endsignals.h"
 #include "platform/errors.h"
 #include "platform/language.h"
@@ -16,6 +16,7 @@
 #include "toplista2.h"
 
 #include <QIcon>
+#include <QMainWindow>
 
 #include <cstdio>
 #include <exception>
@@ -35,9 +36,9 @@ QIcon programIcon()
 class WindowGlobals
 {
 public:
-    WindowGlobals(TForm1 &form1, TForm2 &form2, TForm4 &form4)
+    WindowGlobals(QMainWindow &form1, TForm2 &form2, TForm4 &form4)
     {
-        Form1 = &form1;
+        gamewindow::setGlobal(&form1);
         Form2 = &form2;
         Form4 = &form4;
     }
@@ -45,7 +46,7 @@ public:
     {
         Form4 = nullptr;
         Form2 = nullptr;
-        Form1 = nullptr;
+        gamewindow::setGlobal(nullptr);
     }
     WindowGlobals(const WindowGlobals &) = delete;
     WindowGlobals &operator=(const WindowGlobals &) = delete;
@@ -55,7 +56,8 @@ int run(QuolipApplication &app)
 {
     LoadedSoundPlayer sound;
     LoadedPrinter printer;
-    TForm1 form1(sound);
+    const std::unique_ptr<QMainWindow> game = gamewindow::make(sound);
+    QMainWindow &form1 = *game;
     // The level-up and name dialogs are made where they open, one for each time.
     TForm2 form2(&form1);
     TForm4 form4(printer, &form1);

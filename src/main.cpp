@@ -3,6 +3,8 @@
 
 #include "main.h"
 
+#include "gamewindow.h"
+
 #include "components/artwork.h"
 #include "components/boardfocus.h"
 #include "components/imageview.h"
@@ -31,6 +33,16 @@
 #include <optional>
 
 TForm1 *Form1 = nullptr;
+
+std::unique_ptr<QMainWindow> gamewindow::make(SoundPlayer &sound)
+{
+    return std::make_unique<TForm1>(sound);
+}
+
+void gamewindow::setGlobal(QMainWindow *window)
+{
+    Form1 = static_cast<TForm1 *>(window);
+}
 
 namespace {
 // Where the form puts a row's slots: row 1 at the bottom of the board, each row 32 above the last.
