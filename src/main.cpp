@@ -12,7 +12,6 @@
 #include "components/placement.h"
 #include "components/spokenline.h"
 #include "helppi.h"
-#include "model/codes.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/settings.h"

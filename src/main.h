@@ -14,8 +14,6 @@
 
 #include <array>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class Announcer;
 class BoardFocus;
