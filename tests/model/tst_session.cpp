@@ -140,7 +140,6 @@ QStringList play(GameSession &session, const DrawnBoard &drawn, const QString &s
     return log;
 }
 
-// The secret is red, blue, green, black at every level.
 QStringList times(int n, const QString &said)
 {
     QStringList all;
@@ -149,6 +148,7 @@ QStringList times(int n, const QString &said)
     return all;
 }
 
+// The secret is red, blue, green, black at every level.
 const QString winLevel = QStringLiteral("p1 p2 p3 p4 s n ");
 const QString wrongRow = QStringLiteral("p5 p5 p5 p5 s ");
 } // namespace
