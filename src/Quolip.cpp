@@ -4,9 +4,8 @@
 // Quolip: break the hidden code of four coloured pegs.
 #include "components/artwork.h"
 #include "components/fonts.h"
+#include "gamewindow.h"
 #include "helppi.h"
-#include "main.h"
-#include "nimiform.h"
 #include "platform/endsignals.h"
 #include "platform/errors.h"
 #include "platform/language.h"
@@ -14,10 +13,10 @@
 #include "platform/services.h"
 #include "platform/settings.h"
 #include "platform/xwindows.h"
-#include "taso.h"
 #include "toplista2.h"
 
 #include <QIcon>
+#include <QMainWindow>
 
 #include <cstdio>
 #include <exception>
@@ -37,11 +36,9 @@ QIcon programIcon()
 class WindowGlobals
 {
 public:
-    WindowGlobals(TForm1 &form1, TTasoForm &tasoForm, TFormNimi &formNimi, TForm2 &form2, TForm4 &form4)
+    WindowGlobals(QMainWindow &form1, TForm2 &form2, TForm4 &form4)
     {
-        Form1 = &form1;
-        TasoForm = &tasoForm;
-        FormNimi = &formNimi;
+        gamewindow::setGlobal(&form1);
         Form2 = &form2;
         Form4 = &form4;
     }
@@ -49,9 +46,7 @@ public:
     {
         Form4 = nullptr;
         Form2 = nullptr;
-        FormNimi = nullptr;
-        TasoForm = nullptr;
-        Form1 = nullptr;
+        gamewindow::setGlobal(nullptr);
     }
     WindowGlobals(const WindowGlobals &) = delete;
     WindowGlobals &operator=(const WindowGlobals &) = delete;
@@ -61,12 +56,12 @@ int run(QuolipApplication &app)
 {
     LoadedSoundPlayer sound;
     LoadedPrinter printer;
-    TForm1 form1(sound);
-    TTasoForm tasoForm(&form1);
-    TFormNimi formNimi(&form1);
+    const std::unique_ptr<QMainWindow> game = gamewindow::make(sound);
+    QMainWindow &form1 = *game;
+    // The level-up and name dialogs are made where they open, one for each time.
     TForm2 form2(&form1);
     TForm4 form4(printer, &form1);
-    const WindowGlobals globals(form1, tasoForm, formNimi, form2, form4);
+    const WindowGlobals globals(form1, form2, form4);
     // Ended by a signal, the game leaves as its close box makes it leave; with its display gone,
     // a waiting entry is still saved or said lost before the end.
     const EndSignals endSignals(form1);

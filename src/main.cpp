@@ -3,6 +3,8 @@
 
 #include "main.h"
 
+#include "gamewindow.h"
+
 #include "components/artwork.h"
 #include "components/boardfocus.h"
 #include "components/imageview.h"
@@ -10,7 +12,6 @@
 #include "components/placement.h"
 #include "components/spokenline.h"
 #include "helppi.h"
-#include "model/codes.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/settings.h"
@@ -31,6 +32,16 @@
 #include <optional>
 
 TForm1 *Form1 = nullptr;
+
+std::unique_ptr<QMainWindow> gamewindow::make(SoundPlayer &sound)
+{
+    return std::make_unique<TForm1>(sound);
+}
+
+void gamewindow::setGlobal(QMainWindow *window)
+{
+    Form1 = static_cast<TForm1 *>(window);
+}
 
 namespace {
 // Where the form puts a row's slots: row 1 at the bottom of the board, each row 32 above the last.
@@ -60,8 +71,8 @@ TForm1::Components::~Components() = default;
 TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      components(this), ui(*components.ui), board(generator ? cLauta(std::move(generator)) : cLauta()),
-      sound(soundPlayer), keyRelease(new KeyRelease(this))
+      components(this), ui(*components.ui), session(std::move(generator)), sound(soundPlayer),
+      keyRelease(new KeyRelease(this))
 {
     settingsWriter.setMaxThreadCount(1);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -70,6 +81,7 @@ TForm1::TForm1(SoundPlayer &soundPlayer, cLauta::Generator generator, QWidget *p
     layout()->activate();
     findImages();
     connectHandlers();
+    session.setListener(this);
     Button1Click();
 }
 
@@ -83,9 +95,9 @@ void TForm1::setLevelText(const QString &text)
 
 TForm1::~TForm1()
 {
+    session.setListener(nullptr);
     // The window's children outlive this part of it: focus moving among them as they close
     // must not ask the half-destroyed window for its texts.
-    boardFocus->onFocusText({});
     disconnect(boardFocus, nullptr, this, nullptr);
     FormDestroy();
 }
@@ -179,7 +191,7 @@ void TForm1::connectHandlers()
     boardFocus = new BoardFocus(ui.clientArea);
     boardFocus->setObjectName(QStringLiteral("board"));
     boardFocus->setGeometry(ui.Image5->geometry());
-    boardFocus->onFocusText([this] { return focusText(); });
+    connect(boardFocus, &BoardFocus::focusArriving, this, [this] { boardFocus->rename(focusText()); });
     connect(boardFocus, &BoardFocus::cursorMoved, this, &TForm1::moveCursor);
     // The button takes the focus only once the row is full; until then Tab says why not.
     connect(boardFocus, &BoardFocus::tabStayed, this, [this] { announce(notYetText()); });
@@ -243,30 +255,18 @@ void TForm1::updateAccessibleName(ImageView *view, const BoardPlace &place)
 
 // ---- Board view operations ----
 
-QString TForm1::slotName(const QObject *control) const
-{
-    const auto place = places.constFind(control);
-    return place == places.cend() ? QStringLiteral("jokumuu") : boardplaces::nameOf(*place);
-}
-
-QString TForm1::rowDigitOf(const QString &text)
-{
-    return text.size() >= 2 ? QString(text.at(1)) : QStringLiteral("0");
-}
-
 void TForm1::showKeyPegs(const QString &score)
 {
     const int exact = score.at(0).digitValue();
     const int colourOnly = score.at(1).digitValue();
-    const int row = board.getCurrentRow();
-    if (row + 1 <= cLauta::rowsForLevel(board.getLevel()))
+    const int row = session.currentRow();
+    if (row + 1 <= cLauta::rowsForLevel(session.level()))
         rowResultSound(colourOnly, exact);
     // pienvalk holds the black key peg and pienmust the white one, whatever their names say.
     for (int i = 1; i <= exact; ++i)
         keyPegAt(row, i)->copyPictureFrom(*ui.pienvalk);
     for (int j = 1; j <= colourOnly && exact + j < 5; ++j)
         keyPegAt(row, exact + j)->copyPictureFrom(*ui.pienmust);
-    scoredRows[indexOf(row)] = true;
     updateRowSummary(row);
 }
 
@@ -275,7 +275,6 @@ void TForm1::clearKeyPegs()
     for (int row = 1; row <= cLauta::rowCount; ++row) {
         for (int k = 1; k <= cRivi::pegCount; ++k)
             keyPegAt(row, k)->clearPicture();
-        scoredRows[indexOf(row)] = false;
         updateRowSummary(row);
     }
 }
@@ -285,43 +284,10 @@ QString TForm1::rowSummary(int row) const
     return speech.rowSummary(row);
 }
 
-QString TForm1::rowLine(int row) const
-{
-    return speech.rowLine(row);
-}
-
-// Counted off the pictures, so it says what the player sees.
-std::pair<int, int> TForm1::keyPegs(int row) const
-{
-    int black = 0;
-    int white = 0;
-    for (int k = 1; k <= cRivi::pegCount; ++k) {
-        const QString peg = keyPegAt(row, k)->picture();
-        black += peg == ui.pienvalk->picture() ? 1 : 0;
-        white += peg == ui.pienmust->picture() ? 1 : 0;
-    }
-    return {black, white};
-}
-
-const Colour *TForm1::slotColour(int row, int column) const
-{
-    return colourShownBy(slotAt(row, column));
-}
-
-const Colour *TForm1::secretColour(int column) const
-{
-    return colourShownBy(secretAt(column));
-}
-
-bool TForm1::scored(int row) const
-{
-    return scoredRows[indexOf(row)];
-}
-
 void TForm1::updateRowSummary(int row)
 {
     SpokenLine *line = rowLines[indexOf(row)];
-    if (scored(row))
+    if (session.scored(row))
         line->setText(rowSummary(row));
     else if (!line->text().isEmpty())
         line->setText(QString());
@@ -330,8 +296,8 @@ void TForm1::updateRowSummary(int row)
 // The marker sits in the board's left margin beside the row in play, with peg symbols on.
 void TForm1::updateRowMarker()
 {
-    const int row = board.getCurrentRow();
-    const bool inPlay = !gameIsOver() && row <= cLauta::rowsForLevel(board.getLevel());
+    const int row = session.currentRow();
+    const bool inPlay = session.rowInPlay();
     ui.rowmarker->move(ui.rowmarker->x(), slotTopOf(row) + 10);
     const QString marked = BoardSpeech::rowMarkerName(row);
     if (ui.rowmarker->accessibleName() != marked)
@@ -344,21 +310,17 @@ void TForm1::announce(const QString &text)
     announcer->say(text);
 }
 
-bool TForm1::gameIsOver() const
-{
-    return !ui.f2panel->isHidden();
-}
-
 // Asked as the board gets the focus: what the action that moved it there said goes first.
 QString TForm1::focusText()
 {
-    QString text = gameIsOver() && gameOverSaid ? BoardSpeech::boardAfterGameOverText() : speech.boardText();
+    QString text =
+        session.gameOver() && gameOverSaid ? BoardSpeech::boardAfterGameOverText() : speech.boardText();
     boardLine = speech.boardText();
     if (!introduced) {
         introduced = true;
         QStringList keys;
         for (ImageView *view : trayByKey) {
-            if (const Colour *colour = colourShownBy(view))
+            if (const Colour *colour = trayColours.value(view))
                 keys << BoardSpeech::shownName(*colour);
         }
         text += QLatin1Char(' ') + BoardSpeech::keysText(keys) + QLatin1Char(' ') +
@@ -375,7 +337,7 @@ void TForm1::renameBoard()
     // Orca 48 speaks a name change of the focus at once, ahead of an announcement sent with it,
     // and reads a name changed unannounced as it was ("where am I" then says the row before).
     // Where the row or the game changes, the action's text goes out as the start of the new name.
-    if (boardFocus->hasFocus() && !gameIsOver() && now != boardLine) {
+    if (boardFocus->hasFocus() && !session.gameOver() && now != boardLine) {
         boardLine = now;
         boardFocus->rename(announcer->takePending() + QLatin1Char(' ') + now);
         return;
@@ -394,8 +356,8 @@ void TForm1::focusBoard()
 
 void TForm1::moveCursor(int rows, int columns)
 {
-    const int inPlay = cLauta::rowsForLevel(board.getLevel());
-    int row = std::clamp(cursorRow ? cursorRow : board.getCurrentRow(), 1, inPlay);
+    const int inPlay = cLauta::rowsForLevel(session.level());
+    int row = std::clamp(cursorRow ? cursorRow : session.currentRow(), 1, inPlay);
     std::optional<BoardSpeech::Edge> edge;
     if (rows != 0) {
         if (row + rows < 1)
@@ -468,7 +430,7 @@ const Colour *TForm1::colourShownBy(const ImageView *view) const
 
 void TForm1::revealSecret()
 {
-    const std::string digits = board.secretDigits();
+    const std::string digits = session.board().secretDigits();
     for (int k = 1; k <= cRivi::pegCount; ++k) {
         if (const Colour *c = colourOfNumber(QChar::fromLatin1(digits.at(indexOf(k))).digitValue()))
             secretAt(k)->copyPictureFrom(*trayImageOf(*c));
@@ -486,63 +448,37 @@ void TForm1::setUpLevel(int L)
 
 // ---- Placing pegs ----
 
-bool TForm1::r1p1DragOver(QObject *sender, QObject *source)
-{
-    const auto place = places.constFind(sender);
-    return place != places.cend() && dragOver(*place, source);
-}
-
 // Called for every move of a drag over a slot: one look-up, of what is dragged.
 bool TForm1::dragOver(const BoardPlace &slot, const QObject *source) const
 {
-    if (gameIsOver() || !trayColours.contains(source))
-        return false;
-    return slot.row == board.getCurrentRow() &&
-           board.getCurrentRow() <= cLauta::rowsForLevel(board.getLevel());
-}
-
-void TForm1::r1p1DragDrop(QObject *sender, QObject *source)
-{
-    const auto place = places.constFind(sender);
-    if (place != places.cend())
-        drop(*place, source);
-    else
-        drop({BoardPlace::Kind::Slot, 0, 0}, source);
+    return trayColours.contains(source) && session.acceptsDrop(slot.row);
 }
 
 void TForm1::drop(const BoardPlace &slot, const QObject *source)
 {
-    const Colour *c = slot.row != 0 ? trayColours.value(source) : nullptr;
-    if (c) {
-        putPeg(slot.row, slot.column, *c);
+    if (const Colour *c = trayColours.value(source)) {
+        session.place(slot.column, *c);
         announce(speech.placedText(*c, slot.column));
     }
     resetCursor();
-    ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
+    ui.BitBtn1->setEnabled(session.rowComplete());
     playSound(QStringLiteral("nappi.dat"));
-}
-
-void TForm1::putPeg(int row, int column, const Colour &colour)
-{
-    slotAt(row, column)->copyPictureFrom(*trayImageOf(colour));
-    board.setCurrentPeg(column - 1, colour.name);
-    placedColumns.erase(std::remove(placedColumns.begin(), placedColumns.end(), column), placedColumns.end());
-    placedColumns.push_back(column);
 }
 
 void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
 {
-    if (button != Qt::RightButton)
+    if (button == Qt::RightButton)
+        placeInFirstFreeSlot(sender);
+}
+
+void TForm1::placeInFirstFreeSlot(const QObject *trayImage)
+{
+    if (const std::optional<int> column = session.firstFreeColumn()) {
+        drop({BoardPlace::Kind::Slot, session.currentRow(), *column}, trayImage);
         return;
-    const int row = board.getCurrentRow();
-    for (int k = 1; row >= 1 && row <= cLauta::rowCount && k <= cRivi::pegCount; ++k) {
-        if (!slotAt(row, k)->hasPicture()) {
-            drop({BoardPlace::Kind::Slot, row, k}, sender);
-            return;
-        }
     }
     // Nowhere to put it: say why.
-    announce(gameIsOver() ? speech.gameOverText() : speech.fullText(board.getCurrentRow()));
+    announce(session.gameOver() ? speech.gameOverText() : speech.fullText(session.currentRow()));
 }
 
 // ---- Turns, levels and game over ----
@@ -550,16 +486,8 @@ void TForm1::keltnappiMouseDown(QObject *sender, Qt::MouseButton button)
 void TForm1::Button1Click()
 {
     settleTopList();
-    ui.f2panel->hide();
     gameOverSaid = false;
-    board.newSecret();
-    clearKeyPegs();
-    clearLevelPegs(1);
-    board.clearRows();
-    scorePending = 0;
-    setLevelText(QStringLiteral("1"));
-    board.resetLevel();
-    practiceGame = practiceAids;
+    session.newGame();
     startRow();
     // Said after the changes to every row: a screen reader that falls behind drops a
     // notification with more changes waiting behind it. The first start says so as the board
@@ -571,43 +499,41 @@ void TForm1::Button1Click()
 
 void TForm1::BitBtn1Click()
 {
-    if (board.currentRowComplete() != 1)
+    const int row = session.currentRow();
+    const GameSession::Submitted submitted = session.submit();
+    if (submitted == GameSession::Submitted::NotFull)
         return;
-    const QString score = QString::fromStdString(board.score());
-    showKeyPegs(score);
     resetCursor();
     const QString count = codesLeftLine();
-    announce(count.isEmpty() ? speech.resultLine(board.getCurrentRow())
-                             : BoardSpeech::withNote(speech.resultLine(board.getCurrentRow()), count));
-    if (score == QLatin1String("40")) {
-        levelWon();
+    announce(count.isEmpty() ? speech.resultLine(row) : BoardSpeech::withNote(speech.resultLine(row), count));
+    switch (submitted) {
+    case GameSession::Submitted::LevelWon:
+    case GameSession::Submitted::GameWon:
+        levelWon(submitted == GameSession::Submitted::GameWon);
         return;
-    }
-    if (board.getCurrentRow() + 1 > cLauta::rowsForLevel(board.getLevel())) {
+    case GameSession::Submitted::GameLost:
         gameLostSound();
         gameOver();
         return;
+    case GameSession::Submitted::NotFull:
+    case GameSession::Submitted::NextRow:
+        break;
     }
-    board.nextRow();
     startRow();
     focusBoard();
 }
 
+// The row in play's controls: nothing to submit yet, the cursor on it.
 void TForm1::startRow()
 {
     ui.BitBtn1->setEnabled(false);
-    placedColumns.clear();
-    updateRowMarker();
     resetCursor();
-    updatePracticeView();
 }
 
-void TForm1::levelWon()
+void TForm1::levelWon(bool last)
 {
     playSound(QStringLiteral("alppa.dat"));
-    revealSecret();
     announce(speech.levelWonText());
-    const bool last = board.getLevel() >= cLauta::levelCount;
     if (last)
         endGame();
     keyRelease->whenLetGo([this, last] {
@@ -615,7 +541,8 @@ void TForm1::levelWon()
             showEndOfGame();
         announcer->flush();
         {
-            // A fresh dialog for each win, freed once it has closed.
+            // Made for each win and freed once it has closed: nothing of it is kept between wins,
+            // and the start does not pay for its controls.
             TTasoForm dialog(this);
             dialog.exec();
             backFromDialog();
@@ -626,13 +553,7 @@ void TForm1::levelWon()
 
 void TForm1::nextLevel()
 {
-    const int L = board.nextLevel();
-    setUpLevel(L);
-    clearKeyPegs();
-    clearLevelPegs(L);
-    board.clearRows();
-    board.setCurrentRow(1);
-    board.newSecret();
+    session.nextLevel();
     startRow();
     // The new level is said as the board gets the focus back; when the dialog gave it back
     // before the level was set up, the board says it as its name changes.
@@ -650,17 +571,12 @@ void TForm1::gameOver()
 
 void TForm1::endGame()
 {
-    ui.f2panel->show();
-    revealSecret();
     ui.BitBtn1->setEnabled(false);
-    updateRowMarker();
     // The Top 20 comes next: F2 is said once it can be used, as the board gets the focus back.
-    announce(practiceGame ? BoardSpeech::withNote(speech.gameEndsText(), BoardSpeech::practiceGameText())
-                          : speech.gameEndsText());
+    announce(session.practiceGame()
+                 ? BoardSpeech::withNote(speech.gameEndsText(), BoardSpeech::practiceGameText())
+                 : speech.gameEndsText());
     gameOverSaid = true;
-    // A practice game still shows the list at its end, but asks no name and adds no entry.
-    if (board.getLevel() > 1 && !practiceGame)
-        scorePending = 1;
 }
 
 void TForm1::showEndOfGame()
@@ -672,7 +588,7 @@ void TForm1::showEndOfGame()
     boardFocus->setQuiet(true);
     if (Form2) {
         Form2->installEventFilter(this);
-        Form2->exec();
+        Form2->execWithEntry(session.pendingEntry(), keyRelease);
         Form2->removeEventFilter(this);
     }
     boardFocus->setQuiet(false);
@@ -748,21 +664,21 @@ void TForm1::Help2Click()
 void TForm1::TopMenuClick()
 {
     keyRelease->whenLetGo([this] {
-        scorePending = 0;
+        session.dropPendingEntry();
         if (Form2)
             Form2->exec();
         backFromDialog();
     });
 }
 
-// Keys 1..6 act as a right-click on the tray's pegs from the top down; Backspace takes back the
-// last peg placed; Enter clicks the submit button.
+// Keys 1..6 place the tray's pegs from the top down, as a right click on them does; Backspace takes
+// back the last peg placed; Enter clicks the submit button.
 void TForm1::keyPressEvent(QKeyEvent *event)
 {
     const int key = event->key();
     const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
     if (key >= Qt::Key_1 && key <= Qt::Key_6 && modifiers == Qt::NoModifier) {
-        keltnappiMouseDown(colourImageOfKey(key - Qt::Key_0), Qt::RightButton);
+        placeInFirstFreeSlot(colourImageOfKey(key - Qt::Key_0));
         return;
     }
     if (key == Qt::Key_F10 && modifiers == Qt::NoModifier) {
@@ -788,7 +704,7 @@ void TForm1::keyPressEvent(QKeyEvent *event)
 // Why the row cannot be submitted yet: what it still lacks, or that the game is over.
 QString TForm1::notYetText() const
 {
-    return gameIsOver() ? speech.gameOverText() : speech.notFullText(board.getCurrentRow());
+    return session.gameOver() ? speech.gameOverText() : speech.notFullText(session.currentRow());
 }
 
 ImageView *TForm1::colourImageOfKey(int key) const
@@ -802,24 +718,16 @@ ImageView *TForm1::colourImageOfKey(int key) const
 void TForm1::takeBackPeg()
 {
     resetCursor();
-    if (gameIsOver() || board.getCurrentRow() > cLauta::rowsForLevel(board.getLevel())) {
+    if (!session.rowInPlay()) {
         announce(speech.gameOverText());
         return;
     }
-    while (!placedColumns.empty()) {
-        const int column = placedColumns.back();
-        placedColumns.pop_back();
-        ImageView *slot = slotAt(board.getCurrentRow(), column);
-        if (slot->hasPicture()) {
-            const Colour *colour = colourShownBy(slot);
-            slot->clearPicture();
-            board.setCurrentPeg(column - 1, emptyColour);
-            ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
-            announce(speech.takenBackText(colour, column));
-            return;
-        }
+    if (const auto taken = session.takeBack()) {
+        ui.BitBtn1->setEnabled(session.rowComplete());
+        announce(speech.takenBackText(taken->second, taken->first));
+        return;
     }
-    announce(speech.nothingToTakeBackText(board.getCurrentRow()));
+    announce(speech.nothingToTakeBackText(session.currentRow()));
 }
 
 // F10 opens the first menu, as GTK and KDE desktops do, and the first Escape leaves the bar.
@@ -879,7 +787,7 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 // The player can click the submit button only while it is enabled and not covered by "Press F2".
 bool TForm1::submitReachable() const
 {
-    return ui.BitBtn1->isEnabled() && !ui.BitBtn1->isHidden() && !gameIsOver();
+    return ui.BitBtn1->isEnabled() && !ui.BitBtn1->isHidden() && !session.gameOver();
 }
 
 // ---- Sounds ----
@@ -927,7 +835,7 @@ void TForm1::gameLostSound()
 {
     static const std::array<const char *, 8> byLevel = {"laug.dat", "esroh.dat", "kolkus.dat", "peeh.dat",
                                                         "nox.dat",  "torob.dat", "yrt.dat",    "nazr.dat"};
-    const int level = board.getLevel();
+    const int level = session.level();
     if (level >= 1 && level <= 8)
         playSound(QString::fromLatin1(byLevel[static_cast<std::size_t>(level - 1)]));
 }
@@ -1004,38 +912,22 @@ void TForm1::saveSoundSetting()
 
 void TForm1::PracticeAidsClick(bool on)
 {
-    const bool wasPractice = practiceGame;
-    setPracticeAids(on);
-    if (practiceGame && !wasPractice)
+    const bool wasPractice = session.practiceGame();
+    session.setPracticeAids(on);
+    if (session.practiceGame() && !wasPractice)
         announce(BoardSpeech::practiceGameText());
     saveBesideTheWindow(settings::savePractice, on);
 }
 
 void TForm1::loadPracticeSetting()
 {
-    setPracticeAids(settings::loadPractice());
-}
-
-void TForm1::setPracticeAids(bool on)
-{
-    practiceAids = on;
-    practiceGame = practiceGame || on;
-    ui.PracticeAids->setChecked(on);
-    updatePracticeView();
-}
-
-// Rows are scored from row 1 up, one after another.
-int TForm1::scoredRowCount() const
-{
-    return static_cast<int>(std::count(scoredRows.begin(), scoredRows.end(), true));
+    session.setPracticeAids(settings::loadPractice());
 }
 
 QString TForm1::codesLeftLine() const
 {
-    const int rows = scoredRowCount();
-    if (!practiceAids || rows == 0)
-        return {};
-    return BoardSpeech::codesLeftText(static_cast<int>(codes::agreeing(board.history(rows)).size()));
+    const std::optional<int> left = session.codesLeft();
+    return left ? BoardSpeech::codesLeftText(*left) : QString();
 }
 
 // With the aids off none of this shows and the hint cannot be reached.
@@ -1045,47 +937,99 @@ void TForm1::updatePracticeView()
     if (ui.codesLeft->text() != count)
         ui.codesLeft->setText(count);
     ui.codesLeft->setVisible(!count.isEmpty());
+    const bool practiceGame = session.practiceGame();
+    ui.PracticeAids->setChecked(session.practiceAids());
     if (practiceGame && ui.practiceMark->text() != BoardSpeech::practiceGameMark()) {
         ui.practiceMark->setText(BoardSpeech::practiceGameMark());
         ui.practiceMark->setToolTip(BoardSpeech::practiceGameText());
         ui.practiceMark->setAccessibleName(BoardSpeech::practiceGameText());
     }
     ui.practiceMark->setVisible(practiceGame);
-    ui.HintMenu->setEnabled(practiceAids);
-    ui.HintMenu->setVisible(practiceAids);
+    ui.HintMenu->setEnabled(session.practiceAids());
+    ui.HintMenu->setVisible(session.practiceAids());
 }
 
 // Fills the row in play with a code that agrees with every scored row, keeping the player's pegs
 // where such a code allows.
 void TForm1::HintClick()
 {
-    if (!practiceAids)
+    if (!session.practiceAids())
         return;
     resetCursor();
-    if (gameIsOver() || board.getCurrentRow() > cLauta::rowsForLevel(board.getLevel())) {
+    if (!session.rowInPlay()) {
         announce(speech.gameOverText());
         return;
     }
-    const int row = board.getCurrentRow();
-    const std::optional<codes::Hint> hint =
-        codes::hint(board.history(scoredRowCount()), cLauta::codeOf(board.row(row)));
+    const int row = session.currentRow();
+    const auto hint = session.hint();
     if (!hint) {
         announce(BoardSpeech::noHintText());
         return;
     }
     QStringList placed;
-    for (int column = 1; column <= cRivi::pegCount; ++column) {
-        const Colour *colour = colourOfNumber(hint->code[indexOf(column)]);
-        if (!colour || board.row(row).peg(column - 1).colourNumber() == colour->number)
-            continue;
-        putPeg(row, column, *colour);
+    for (const auto &[column, colour] : *hint)
         placed << speech.placedText(*colour, column);
-    }
-    ui.BitBtn1->setEnabled(board.currentRowComplete() == 1);
+    ui.BitBtn1->setEnabled(session.rowComplete());
     if (placed.isEmpty()) {
         announce(speech.rowLine(row));
         return;
     }
     announce(BoardSpeech::placementsText(placed));
     playSound(QStringLiteral("nappi.dat"));
+}
+
+// ---- What the session tells ----
+
+void TForm1::slotChanged(int row, int column)
+{
+    ImageView *slot = slotAt(row, column);
+    if (const Colour *colour = session.slotColour(row, column))
+        slot->copyPictureFrom(*trayImageOf(*colour));
+    else
+        slot->clearPicture();
+}
+
+void TForm1::rowScored(int row)
+{
+    const auto [black, white] = session.keyPegs(row);
+    showKeyPegs(black == cRivi::pegCount ? QStringLiteral("40")
+                                         : QStringLiteral("%1%2").arg(black).arg(white));
+}
+
+void TForm1::gameStarted()
+{
+    clearKeyPegs();
+    clearLevelPegs(1);
+    setLevelText(QStringLiteral("1"));
+}
+
+// After level 8 the level is 1 again and its label keeps saying 8: the game is over.
+void TForm1::levelStarted(int level)
+{
+    setUpLevel(level);
+    clearKeyPegs();
+    clearLevelPegs(level);
+}
+
+void TForm1::rowStarted(int)
+{
+    updateRowMarker();
+    updatePracticeView();
+}
+
+void TForm1::secretShown()
+{
+    revealSecret();
+}
+
+// "Press F2" shows while the game is over.
+void TForm1::gameOverChanged()
+{
+    ui.f2panel->setVisible(session.gameOver());
+    updateRowMarker();
+}
+
+void TForm1::practiceChanged()
+{
+    updatePracticeView();
 }

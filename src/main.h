@@ -5,7 +5,7 @@
 
 #include "components/boardplaces.h"
 #include "components/boardspeech.h"
-#include "model/cLauta.h"
+#include "model/session.h"
 
 #include <QHash>
 #include <QMainWindow>
@@ -14,8 +14,6 @@
 
 #include <array>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class Announcer;
 class BoardFocus;
@@ -29,7 +27,7 @@ class TForm1;
 }
 
 // The game window: the board's pictures, the tray, the submit button and the menu.
-class TForm1 : public QMainWindow, private ShownBoard
+class TForm1 : public QMainWindow, private GameSession::Listener
 {
     Q_OBJECT
 
@@ -37,26 +35,21 @@ public:
     explicit TForm1(SoundPlayer &sound, cLauta::Generator generator = {}, QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Board view operations.
-    QString slotName(const QObject *control) const;
-    static QString rowDigitOf(const QString &text);
+    // Drawing the board. The key pegs go on the row in play, as it is scored.
     void showKeyPegs(const QString &score);
     void clearKeyPegs();
     void clearLevelPegs(int L);
     void revealSecret();
     void setUpLevel(int L);
 
-    int getLevel() const { return board.getLevel(); }
-
-    // Placing pegs.
-    bool r1p1DragOver(QObject *sender, QObject *source);
-    void r1p1DragDrop(QObject *sender, QObject *source);
+    // Placing pegs: a right click on the tray and its key put its colour in the first free slot.
     void keltnappiMouseDown(QObject *sender, Qt::MouseButton button);
+    void placeInFirstFreeSlot(const QObject *trayImage);
 
     // Turns and levels.
     void Button1Click();
     void BitBtn1Click();
-    void levelWon();
+    void levelWon(bool last);
     void gameOver();
 
     // Menu and window events.
@@ -84,8 +77,6 @@ public:
     ImageView *colourImageOfKey(int key) const;
     // One line for a screen reader: the row's colours and its key pegs.
     QString rowSummary(int row) const;
-    // What a screen reader says of a row as the reading cursor comes to it.
-    QString rowLine(int row) const;
     // Up and Down move the reading cursor between the rows in play, Left and Right in the row.
     void moveCursor(int rows, int columns);
 
@@ -95,7 +86,6 @@ public:
     void HintClick();
 
     unsigned char soundOn = 0;
-    unsigned char scorePending = 0;
 
 signals:
     // Said to a screen reader: what each action did, one text per action.
@@ -144,7 +134,6 @@ private:
     bool dragOver(const BoardPlace &slot, const QObject *source) const;
     void drop(const BoardPlace &slot, const QObject *source);
     QString focusText();
-    bool gameIsOver() const;
     QString notYetText() const;
     void renameBoard();
     // The game as the board's name last said it.
@@ -154,24 +143,24 @@ private:
     void focusBoard();
     void resetCursor();
     void updateCursorFrame();
-    void putPeg(int row, int column, const Colour &colour);
-    void setPracticeAids(bool on);
-    int scoredRowCount() const;
     // The count's line after the rows scored so far; empty before the first.
     QString codesLeftLine() const;
     void updatePracticeView();
 
-    // What the speech reads off the board.
-    const Colour *slotColour(int row, int column) const override;
-    const Colour *secretColour(int column) const override;
-    std::pair<int, int> keyPegs(int row) const override;
-    bool scored(int row) const override;
-    bool gameOver() const override { return gameIsOver(); }
+    // What the session tells: each draws what changed.
+    void slotChanged(int row, int column) override;
+    void rowScored(int row) override;
+    void gameStarted() override;
+    void levelStarted(int level) override;
+    void rowStarted(int row) override;
+    void secretShown() override;
+    void gameOverChanged() override;
+    void practiceChanged() override;
 
     Components components;
     Ui::TForm1 &ui;
-    cLauta board;
-    BoardSpeech speech{board, *this};
+    GameSession session;
+    BoardSpeech speech{session};
     std::array<std::array<ImageView *, cRivi::pegCount>, cLauta::rowCount> slotViews{};
     std::array<std::array<ImageView *, cRivi::pegCount>, cLauta::rowCount> keyPegViews{};
     std::array<ImageView *, cRivi::pegCount> secretViews{};
@@ -186,9 +175,6 @@ private:
     // write, not the window.
     QThreadPool settingsWriter;
     bool shown = false;
-    // Columns of the current row in the order their pegs were placed, for taking them back.
-    std::vector<int> placedColumns;
-    std::array<bool, cLauta::rowCount> scoredRows{};
     std::array<ImageView *, 6> trayByKey{};
     std::array<SpokenLine *, cLauta::rowCount> rowLines{};
     Announcer *announcer = nullptr;
@@ -200,11 +186,8 @@ private:
     bool introduced = false;
     // "Game over" is said as the game ends; the focus coming back after its dialogs does not repeat it.
     bool gameOverSaid = false;
-    bool practiceAids = false;
-    // Once helped, a game stays a practice game until F2.
-    bool practiceGame = false;
 
-    // The tests reach the board through it.
+    // The tests reach the session and the drag handlers through it.
     friend struct GameWindowProbe;
 };
 

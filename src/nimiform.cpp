@@ -10,8 +10,6 @@
 
 #include <QValidator>
 
-TFormNimi *FormNimi = nullptr;
-
 // Keeps out what the list file cannot hold: its delimiter "|" and line ends and other controls,
 // the controls that reorder text, and more bytes than a line has room for (cut on a character boundary).
 class NameValidator : public QValidator

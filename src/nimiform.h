@@ -42,5 +42,3 @@ private:
     Ui::TFormNimi *ui = nullptr;        // made when first needed
     NameValidator *validator = nullptr; // owned by the edit
 };
-
-extern TFormNimi *FormNimi;

@@ -6,8 +6,6 @@
 #include "components/placement.h"
 #include "ui_taso.h"
 
-TTasoForm *TasoForm = nullptr;
-
 TTasoForm::TTasoForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),

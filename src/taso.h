@@ -25,5 +25,3 @@ public:
 private:
     std::unique_ptr<Ui::TTasoForm> ui;
 };
-
-extern TTasoForm *TasoForm;

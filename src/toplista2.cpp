@@ -8,7 +8,6 @@
 #include "components/listreader.h"
 #include "components/placement.h"
 #include "components/spokenline.h"
-#include "main.h"
 #include "nimiform.h"
 #include "platform/cp1252.h"
 #include "platform/errors.h"
@@ -172,6 +171,16 @@ void TForm2::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+int TForm2::execWithEntry(std::optional<int> level, KeyRelease *keyRelease)
+{
+    entryLevel = level;
+    keys = keyRelease;
+    const int result = exec();
+    entryLevel.reset();
+    keys = nullptr;
+    return result;
+}
+
 void TForm2::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -187,11 +196,11 @@ void TForm2::FormShow()
     entryShown = false;
     setSaveState(SaveState::Quiet, QString());
     loadList();
-    const bool pending = Form1 && Form1->scorePending == 1;
-    if (pending) {
-        newLevel = Form1->getLevel();
+    if (entryLevel) {
+        newLevel = *entryLevel;
         if (newLevel > levels[19]) {
             {
+                // Made for each entry, which it is handed: nothing of it outlives the entry.
                 TFormNimi dialog(this);
                 dialog.setMaxNameBytes(static_cast<int>(toplist::nameRoom(newLevel)));
                 dialog.setLevel(newLevel);
@@ -203,7 +212,8 @@ void TForm2::FormShow()
             }
             // Enter in the name dialog opens this window: after its release, as every window a
             // key opens.
-            KeyRelease::waitUntilLetGo();
+            if (keys)
+                keys->waitUntilLetGo();
             unsaved.push_back({newName, newLevel});
             shownEntry = {newName, newLevel};
             entryShown = true;
@@ -444,7 +454,7 @@ QString TForm2::brokenLevelText(const toplist::ConversionError &e)
         .arg(visibleText(displayText(e.text())));
 }
 
-QString TForm2::heldTooLongText()
+QString TForm2::heldTooLongText() const
 {
     return tr("Your entry was not saved. Another game held the Top 20 for more than %n seconds.", nullptr,
               leaveWaitMs / 1000);
@@ -536,11 +546,6 @@ void TForm2::settleBeforeLeaving(QWidget *parent)
     setSaveState(SaveState::NotSaved, why);
     tellStderr(why);
     wait.hide();
-}
-
-void TForm2::sortList()
-{
-    toplist::orderBySelection(levels, names, names, levels);
 }
 
 QString TForm2::displayText(const std::string &bytes)

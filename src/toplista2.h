@@ -13,10 +13,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <future>
+#include <optional>
 #include <string>
 #include <vector>
 
 class Announcer;
+class KeyRelease;
 class ListReader;
 class QLabel;
 class QTimer;
@@ -38,6 +40,11 @@ public:
 
     void setVisible(bool visible) override;
 
+    // Shows the list, modal, at a game's end: an entry at the level the game ended on asks for the
+    // player's name first when it makes the list. The window it opens next waits for the release
+    // of the key that closed the name dialog, as `keys` tells.
+    int execWithEntry(std::optional<int> entryLevel, KeyRelease *keys);
+
     // Handlers.
     void FormShow();
     void FormKeyPress(int key);
@@ -47,20 +54,16 @@ public:
     void showList();
     void highlight(unsigned int index);
     void resetHighlight();
-    void sortList();
     void loadList();
     void saveList();
 
     // Whether an entry of this game still waits for another game to let go of the list.
     bool savePending() const { return !unsaved.empty(); }
     // Before the game ends or starts anew: an entry that waits is saved, the game waiting for
-    // the list at most leaveWaitMs and saying so, and for a write under way to its end; past
+    // the list at most 15 s and saying so, and for a write under way to its end; past
     // that, or when the player closes the waiting window, it says that the entry was not saved
     // and why (past the bound in the waiting window and on stderr, with no message box).
     void settleBeforeLeaving(QWidget *parent);
-    // 15 s: a save holds the list for milliseconds, a disk slowed to seconds per write for a few
-    // seconds; a game that holds it longer is hung, and a player leaving should not wait on it.
-    static inline int leaveWaitMs = 15000;
     // The same without a window to show anything in (the windows are going, or the display is
     // gone): the loss is said on stderr alone. A try under way on the worker is waited for.
     void settleWithoutWindow();
@@ -79,13 +82,6 @@ public:
     static QString displayText(const std::string &bytes);
     // The same, kept apart from its neighbours' writing direction, as its row shows it.
     static QString isolated(const QString &text);
-
-    // Names are kept as bytes; the player's own are stored as UTF-8.
-    std::string newName;
-    std::int32_t newLevel = 0;
-    toplist::Names names;
-    toplist::Levels levels{};
-    std::string lastName;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -134,10 +130,23 @@ private:
     static QString problemText(const listfile::Result &result);
     // A level in the list that is no number, shown with what cannot be seen made visible.
     static QString brokenLevelText(const toplist::ConversionError &e);
-    static QString heldTooLongText();
+    QString heldTooLongText() const;
     void retrySave();
     void startRetry();
     void keepInView(int row);
+
+    // Names are kept as bytes; the player's own are stored as UTF-8.
+    std::string newName;
+    std::int32_t newLevel = 0;
+    toplist::Names names;
+    toplist::Levels levels{};
+    std::string lastName;
+    // Handed by the game for one showing.
+    std::optional<int> entryLevel;
+    KeyRelease *keys = nullptr;
+    // 15 s: a save holds the list for milliseconds, a disk slowed to seconds per write for a few
+    // seconds; a game that holds it longer is hung, and a player leaving should not wait on it.
+    int leaveWaitMs = 15000;
 
     Ui::TForm2 *ui = nullptr; // made at the first show
     int pendingScroll = 0;
@@ -157,6 +166,9 @@ private:
     ListReader *reader = nullptr;
     // What a screen reader says for each row: empty for the rows a run of empty ones covers.
     std::array<QString, toplist::listLength> rowSaid;
+
+    // The tests shorten the wait.
+    friend struct Top20WindowProbe;
 };
 
 extern TForm2 *Form2;

@@ -163,7 +163,7 @@ int main(int argc, char *argv[])
             ImageView *slot = find(QStringLiteral("r%1p%2").arg(row).arg(k));
             const int before = paints.count(slot);
             const auto t0 = Clock::now();
-            form.r1p1DragDrop(slot, colour[guess[k - 1]]);
+            GameWindowProbe::drop(form, slot, colour[guess[k - 1]]);
             const auto handled = Clock::now();
             slot->repaint();
             const auto t1 = Clock::now();

@@ -119,6 +119,9 @@ void BoardFocus::focusInEvent(QFocusEvent *event)
 {
     // Named now, before the focus is announced: a name that changes while it has the focus
     // would be spoken over whatever the game says.
-    rename(quietFocus || !focusText ? QString() : focusText());
+    if (quietFocus)
+        rename(QString());
+    else
+        emit focusArriving();
     QWidget::focusInEvent(event);
 }

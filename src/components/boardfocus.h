@@ -5,8 +5,6 @@
 #include <QRect>
 #include <QWidget>
 
-#include <functional>
-
 // The board as the keyboard and a screen reader meet it: it takes the focus, says where the
 // game stands when it gets it, and hands the arrow keys to the window. It draws nothing but a
 // thin frame where the reading cursor is, and only when asked; clicks and drops pass through.
@@ -17,8 +15,6 @@ class BoardFocus : public QWidget
 public:
     explicit BoardFocus(QWidget *parent = nullptr);
 
-    // What a screen reader says as the focus arrives, asked for at that moment.
-    void onFocusText(std::function<QString()> text) { focusText = std::move(text); }
     // What a screen reader reads of the board while it keeps the focus ("where am I"), changed
     // without telling it: a name change of the focus is spoken at once by Orca 48.
     void setName(const QString &name) { shownName = name; }
@@ -32,6 +28,9 @@ public:
     QRect frame() const { return shownFrame; }
 
 signals:
+    // The focus is arriving: whoever answers renames the board now, with what a screen reader is
+    // to say as the focus is announced. Not sent while quiet.
+    void focusArriving();
     void cursorMoved(int rows, int columns);
     // Tab or Shift+Tab found nothing else to go to (the button is not enabled).
     void tabStayed();
@@ -43,7 +42,6 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
 
 private:
-    std::function<QString()> focusText;
     QString shownName;
     QRect shownFrame;
     bool quietFocus = false;

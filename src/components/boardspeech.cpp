@@ -13,10 +13,9 @@ QString capitalised(QString text)
 }
 } // namespace
 
-// Read off the pictures, so it says what the player sees.
 QString BoardSpeech::rowSummary(int row) const
 {
-    const auto [black, white] = shown.keyPegs(row);
+    const auto [black, white] = session.keyPegs(row);
     return tr("Row %1. %2. %3, %4", "a row's result: %1 is the row, %2 its four colours, "
                                     "%3 the black and %4 the white key pegs")
         .arg(QString::number(row), pegsText(row), blackCount(black), whiteCount(white));
@@ -24,7 +23,7 @@ QString BoardSpeech::rowSummary(int row) const
 
 QString BoardSpeech::resultLine(int row) const
 {
-    const auto [black, white] = shown.keyPegs(row);
+    const auto [black, white] = session.keyPegs(row);
     return tr("Row %1. %2, %3. %4.", "spoken, result first: %1 is the row, %2 the black and %3 the white "
                                      "key pegs, %4 its four colours")
         .arg(QString::number(row), blackCount(black), whiteCount(white), pegsText(row));
@@ -42,9 +41,9 @@ QString BoardSpeech::whiteCount(int white)
 
 QString BoardSpeech::rowLine(int row) const
 {
-    if (shown.scored(row))
+    if (session.scored(row))
         return resultLine(row);
-    if (row == board.getCurrentRow() && !shown.gameOver())
+    if (row == session.currentRow() && !session.gameOver())
         return tr("Row %1, in play. %2.", "spoken; %1 is the row, %2 its four slots: colours or empty")
             .arg(QString::number(row), pegsText(row));
     return tr("Row %1, not played yet.", "spoken; %1 is the row").arg(row);
@@ -53,7 +52,7 @@ QString BoardSpeech::rowLine(int row) const
 QString BoardSpeech::slotLine(int row, int column) const
 {
     return slotText(QString::number(row), QString::number(column),
-                    colourOrEmpty(shown.slotColour(row, column)));
+                    colourOrEmpty(session.slotColour(row, column)));
 }
 
 QString BoardSpeech::levelText(int level)
@@ -92,14 +91,14 @@ QString BoardSpeech::gameEndsText() const
 
 QString BoardSpeech::boardText() const
 {
-    return shown.gameOver() ? tr("Board.", "spoken as the board gets the keyboard focus") + QLatin1Char(' ') +
-                                  gameOverText()
-                            : tr("Board, level %1, row %2 of %3.",
-                                 "spoken as the board gets the keyboard focus; "
-                                 "%1 is the level, %2 the row in play, %3 the rows in play")
-                                  .arg(board.getLevel())
-                                  .arg(board.getCurrentRow())
-                                  .arg(cLauta::rowsForLevel(board.getLevel()));
+    return session.gameOver() ? tr("Board.", "spoken as the board gets the keyboard focus") +
+                                    QLatin1Char(' ') + gameOverText()
+                              : tr("Board, level %1, row %2 of %3.",
+                                   "spoken as the board gets the keyboard focus; "
+                                   "%1 is the level, %2 the row in play, %3 the rows in play")
+                                    .arg(session.level())
+                                    .arg(session.currentRow())
+                                    .arg(cLauta::rowsForLevel(session.level()));
 }
 
 QString BoardSpeech::boardAfterGameOverText()
@@ -117,21 +116,21 @@ QString BoardSpeech::newGameText() const
 QString BoardSpeech::levelWonText() const
 {
     return tr("Level %1 won. The code was %2.", "spoken; %1 is the level, %2 the four colours of the code")
-        .arg(QString::number(board.getLevel()), secretText());
+        .arg(QString::number(session.level()), secretText());
 }
 
 QString BoardSpeech::placedText(const Colour &colour, int column) const
 {
     return tr("%1, row %2, column %3",
               "spoken as a peg is placed: %1 is its colour, %2 the row, %3 the column")
-        .arg(shownName(colour), QString::number(board.getCurrentRow()), QString::number(column));
+        .arg(shownName(colour), QString::number(session.currentRow()), QString::number(column));
 }
 
 QString BoardSpeech::takenBackText(const Colour *colour, int column) const
 {
     return tr("Taken back, %1, row %2, column %3",
               "spoken as Backspace takes a peg back: %1 is its colour, %2 the row, %3 the column")
-        .arg(colourOrEmpty(colour), QString::number(board.getCurrentRow()), QString::number(column));
+        .arg(colourOrEmpty(colour), QString::number(session.currentRow()), QString::number(column));
 }
 
 QString BoardSpeech::notFullText(int row) const
@@ -233,7 +232,7 @@ QString BoardSpeech::pegsText(int row) const
 {
     QStringList seen;
     for (int column = 1; column <= cRivi::pegCount; ++column)
-        seen << colourOrEmpty(shown.slotColour(row, column));
+        seen << colourOrEmpty(session.slotColour(row, column));
     return seen.join(listSeparator());
 }
 
@@ -241,7 +240,7 @@ QString BoardSpeech::secretText() const
 {
     QStringList seen;
     for (int column = 1; column <= cRivi::pegCount; ++column) {
-        if (const Colour *colour = shown.secretColour(column))
+        if (const Colour *colour = session.secretColour(column))
             seen << shownName(*colour);
     }
     return seen.join(listSeparator());

@@ -3,40 +3,21 @@
 
 #pragma once
 
-#include "model/cLauta.h"
 #include "model/cNappi.h"
+#include "model/session.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-#include <utility>
-
-// What the player sees on the board, read off its pictures: the speech says what is shown.
-class ShownBoard
-{
-public:
-    virtual ~ShownBoard() = default;
-    // The colour a slot shows; none when it is empty or blocked.
-    virtual const Colour *slotColour(int row, int column) const = 0;
-    // The colour a peg of the secret shows; none while it is hidden.
-    virtual const Colour *secretColour(int column) const = 0;
-    // The black and the white key pegs a row shows.
-    virtual std::pair<int, int> keyPegs(int row) const = 0;
-    // Whether the row has been scored.
-    virtual bool scored(int row) const = 0;
-    // Whether the game is over ("Press F2" shows).
-    virtual bool gameOver() const = 0;
-};
-
-// What a screen reader says of the game window: each text made from the board model and what the
-// board shows. The texts are the game window's, filed under its name in the catalogues.
+// What a screen reader says of the game window: each text made from the game session, which is what
+// the board shows. The texts are the game window's, filed under its name in the catalogues.
 class BoardSpeech
 {
     Q_DECLARE_TR_FUNCTIONS(TForm1)
 
 public:
-    BoardSpeech(const cLauta &board, const ShownBoard &shown) : board(board), shown(shown) {}
+    explicit BoardSpeech(const GameSession &session) : session(session) {}
 
     // One line over a row's key pegs: its colours and its key pegs.
     QString rowSummary(int row) const;
@@ -111,6 +92,5 @@ private:
     static QString whiteCount(int white);
     static QString listSeparator();
 
-    const cLauta &board;
-    const ShownBoard &shown;
+    const GameSession &session;
 };

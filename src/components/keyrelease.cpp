@@ -39,11 +39,8 @@ bool untracked(int key)
 }
 } // namespace
 
-KeyRelease *KeyRelease::watcher = nullptr;
-
 KeyRelease::KeyRelease(QObject *parent) : QObject(parent)
 {
-    watcher = this;
     holdLimit.setSingleShot(true);
     holdLimit.setInterval(longestHold);
     connect(&holdLimit, &QTimer::timeout, this, &KeyRelease::holdLimitReached);
@@ -52,18 +49,16 @@ KeyRelease::KeyRelease(QObject *parent) : QObject(parent)
 
 KeyRelease::~KeyRelease()
 {
-    if (watcher == this)
-        watcher = nullptr;
     qApp->removeEventFilter(this);
 }
 
 void KeyRelease::waitUntilLetGo()
 {
-    if (!watcher || (!watcher->holding() && watcher->steps.empty()))
+    if (!holding() && steps.empty())
         return;
     QEventLoop loop;
     bool letGo = false;
-    watcher->whenLetGo([&] {
+    whenLetGo([&] {
         letGo = true;
         loop.quit();
     });

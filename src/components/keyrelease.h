@@ -37,8 +37,8 @@ public:
     // Runs `step` now when no key is held, else when the last held key is let go.
     void whenLetGo(std::function<void()> step);
     // For a window that opens on its own as another closes, with no step to hand over: waits in
-    // a loop of its own until the keys are let go. At once when no watcher exists.
-    static void waitUntilLetGo();
+    // a loop of its own until the keys are let go.
+    void waitUntilLetGo();
 
     static constexpr int longestHold = 500; // ms
 
@@ -70,5 +70,4 @@ private:
     std::vector<std::unique_ptr<QKeyEvent>> typed;
     bool replaying = false;
     QTimer holdLimit;
-    static KeyRelease *watcher;
 };

@@ -1,41 +1,29 @@
 // SPDX-FileCopyrightText: 2026 The Quolip developers
 // SPDX-License-Identifier: MIT
 
-// What a screen reader hears of the board, made from a board and what it shows, without a window.
+// What a screen reader hears of the board, made from a game session, without a window.
 #include "components/boardspeech.h"
 #include "platform/language.h"
+#include "secrets.h"
+#include "sessionprobe.h"
 
 #include <QtTest>
 
-#include <array>
+#include <optional>
+#include <string>
+#include <utility>
 
 namespace {
-// A board as a test draws it: colours by their model names, "" for an empty slot.
-struct FakeBoard : ShownBoard
+// A session whose secret is red, blue, green, black.
+struct Board
 {
-    std::array<std::array<const Colour *, 4>, 8> slotColours{};
-    std::array<const Colour *, 4> secret{};
-    std::array<std::pair<int, int>, 8> pegs{};
-    std::array<bool, 8> scoredRows{};
-    bool over = false;
+    GameSession session{drawing({"puna", "sini", "vihr", "must"})};
 
-    void setRow(int row, const QStringList &names, int black, int white)
+    // A row's colours by their model names, "" for an empty slot, and its key pegs once scored.
+    void setRow(int row, const std::string (&names)[4], std::optional<std::pair<int, int>> pegs)
     {
-        for (int column = 0; column < 4; ++column)
-            slotColours[std::size_t(row - 1)][std::size_t(column)] =
-                colourOf(names.value(column).toStdString());
-        pegs[std::size_t(row - 1)] = {black, white};
-        scoredRows[std::size_t(row - 1)] = true;
+        GameSessionProbe::setRow(session, row, names, pegs);
     }
-
-    const Colour *slotColour(int row, int column) const override
-    {
-        return slotColours[std::size_t(row - 1)][std::size_t(column - 1)];
-    }
-    const Colour *secretColour(int column) const override { return secret[std::size_t(column - 1)]; }
-    std::pair<int, int> keyPegs(int row) const override { return pegs[std::size_t(row - 1)]; }
-    bool scored(int row) const override { return scoredRows[std::size_t(row - 1)]; }
-    bool gameOver() const override { return over; }
 };
 } // namespace
 
@@ -98,16 +86,16 @@ void TestBoardSpeech::stateToText()
     QFETCH(bool, over);
     QFETCH(QString, asked);
     QFETCH(QString, said);
-    cLauta board;
-    while (board.getLevel() < level)
-        board.nextLevel();
-    board.setCurrentRow(currentRow);
-    FakeBoard shown;
-    shown.setRow(1, {"puna", "sini", "", "kelt"}, 1, 2);
-    shown.slotColours[1][1] = colourOf("vihr");
-    shown.secret = {colourOf("puna"), colourOf("sini"), colourOf("vihr"), colourOf("must")};
-    shown.over = over;
-    const BoardSpeech speech(board, shown);
+    Board board;
+    cLauta &model = GameSessionProbe::board(board.session);
+    while (model.getLevel() < level)
+        model.nextLevel();
+    model.setCurrentRow(currentRow);
+    board.setRow(1, {"puna", "sini", "", "kelt"}, std::pair(1, 2));
+    board.setRow(2, {"", "vihr", "", ""}, std::nullopt);
+    GameSessionProbe::showSecret(board.session);
+    GameSessionProbe::setOver(board.session, over);
+    const BoardSpeech speech(board.session);
     const QStringList words = asked.split(' ');
     const QString what = words.at(0);
     const int a = words.value(1).toInt();
@@ -198,11 +186,10 @@ void TestBoardSpeech::pluralsInEveryLanguage()
     QFETCH(QString, code);
     QFETCH(QStringList, said);
     QCOMPARE(language::install({code.isEmpty() ? QString("en") : code}), code);
-    cLauta board;
-    FakeBoard shown;
-    shown.setRow(1, {"puna", "sini", "vihr", "kelt"}, 1, 2);
-    shown.setRow(2, {"sini", "puna", "kelt", "vihr"}, 0, 4);
-    const BoardSpeech speech(board, shown);
+    Board board;
+    board.setRow(1, {"puna", "sini", "vihr", "kelt"}, std::pair(1, 2));
+    board.setRow(2, {"sini", "puna", "kelt", "vihr"}, std::pair(0, 4));
+    const BoardSpeech speech(board.session);
     const QStringList made{speech.resultLine(1), speech.resultLine(2), BoardSpeech::levelText(8),
                            BoardSpeech::levelText(7), BoardSpeech::levelText(4)};
     QCOMPARE(made, said);
@@ -222,11 +209,10 @@ void TestBoardSpeech::gameEndsWithoutF2()
 {
     QFETCH(QString, code);
     QCOMPARE(language::install({code.isEmpty() ? QString("en") : code}), code);
-    cLauta board;
-    FakeBoard shown;
-    shown.secret = {colourOf("puna"), colourOf("sini"), colourOf("vihr"), colourOf("must")};
-    shown.over = true;
-    const BoardSpeech speech(board, shown);
+    Board board;
+    GameSessionProbe::showSecret(board.session);
+    GameSessionProbe::setOver(board.session, true);
+    const BoardSpeech speech(board.session);
     const QString ends = speech.gameEndsText();
     const QString over = speech.gameOverText();
     QVERIFY2(!ends.contains("F2") && ends.contains(speech.secretText()), qPrintable(ends));

@@ -25,6 +25,7 @@
 #include "platform/endsignals.h"
 #include "platform/messages.h"
 #include "top20game.h"
+#include "top20probe.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -64,10 +65,10 @@ int main(int argc, char **argv)
     const int level = std::atoi(argv[1]);
     const QString name = QString::fromLocal8Bit(argv[2]);
     const QByteArray mode = argv[3];
-    if (argc == 5)
-        TForm2::leaveWaitMs = std::atoi(argv[4]);
     const QString folder = QDir::currentPath();
     Top20Game game;
+    if (argc == 5)
+        Top20WindowProbe::setLeaveWaitMs(*game.top, std::atoi(argv[4]));
     QDir::setCurrent(folder);
     {
         // A player's settings as the game leaves them (the fixture's game plays without sound), so

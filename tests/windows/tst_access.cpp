@@ -54,8 +54,9 @@ public:
                 while (widget("f2panel")->isHidden())
                     reactivate(playRow(wrong));
             else if (token.startsWith('D'))
-                form->r1p1DragDrop(slot(GameWindowProbe::board(*form).getCurrentRow(), token.mid(1).toInt()),
-                                   colour("punanappi"));
+                GameWindowProbe::drop(
+                    *form, slot(GameWindowProbe::board(*form).getCurrentRow(), token.mid(1).toInt()),
+                    colour("punanappi"));
             else
                 press(form.get(), Qt::Key(Qt::Key_0 + token.toInt()));
             QCoreApplication::processEvents();
@@ -346,7 +347,7 @@ void TestAccess::levelUpDialogFromKeyboard()
                   closed = !dialog->isVisible();
               });
     QVERIFY(closed);
-    QCOMPARE(f.form->getLevel(), 2);
+    QCOMPARE(GameWindowProbe::board(*f.form).getLevel(), 2);
 }
 
 void TestAccess::screenReaderTreeAfterScoredRow()
@@ -502,7 +503,8 @@ void TestAccess::announcements()
     QObject::connect(f.form.get(), &TForm1::announced, [&](const QString &text) { announced << text; });
     f.type(keys);
     QCOMPARE(announced, QStringList{said});
-    QCOMPARE(f.widget("Level")->accessibleName(), QString("Level %1").arg(f.form->getLevel()));
+    QCOMPARE(f.widget("Level")->accessibleName(),
+             QString("Level %1").arg(GameWindowProbe::board(*f.form).getLevel()));
 }
 
 void TestAccess::boardTakesTheFocus()

@@ -5,6 +5,7 @@
 #include "modals.h"
 #include "nimiform.h"
 #include "taso.h"
+#include "top20probe.h"
 #include "toplista2.h"
 
 #include <QAccessible>
@@ -82,8 +83,8 @@ void TestDialogs::topListWindow()
     QCOMPARE(area->widget()->height(), 473);
     QVERIFY(area->verticalScrollBar()->isVisible()); // the content is taller than the window
     QVERIFY(!area->horizontalScrollBar()->isVisible());
-    QCOMPARE(form.names.size(), std::size_t(21));
-    QCOMPARE(form.levels[20], 0);
+    QCOMPARE(Top20WindowProbe::names(form).size(), std::size_t(21));
+    QCOMPARE(Top20WindowProbe::levels(form)[20], 0);
 }
 
 void TestDialogs::nameDialog()

@@ -46,10 +46,6 @@ private slots:
     void stackingOrder();
     void menu();
     void startUpState();
-    void slotNameOfControls_data();
-    void slotNameOfControls();
-    void rowDigitOf_data();
-    void rowDigitOf();
     void showKeyPegs_data();
     void showKeyPegs();
     void rowResultSoundOnlyBeforeLastRow();
@@ -200,64 +196,9 @@ void TestGameWindow::startUpState()
         }
     }
     QCOMPARE(f.form->soundOn, 0);
-    QCOMPARE(f.form->scorePending, 0);
+    QCOMPARE(GameWindowProbe::scorePending(*f.form), 0);
     // Two secrets are drawn at start-up: construction, then the new game.
     QCOMPARE(f.secrets.next, std::size_t(8));
-}
-
-void TestGameWindow::slotNameOfControls_data()
-{
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("expected");
-    QTest::newRow("first slot") << "r1p1"
-                                << "r1p1";
-    QTest::newRow("middle slot") << "r3p2"
-                                 << "r3p2";
-    QTest::newRow("last slot") << "r8p4"
-                               << "r8p4";
-    QTest::newRow("colour image") << "keltnappi"
-                                  << "jokumuu";
-    QTest::newRow("background") << "Image6"
-                                << "jokumuu";
-    QTest::newRow("key peg") << "r3n2"
-                             << "jokumuu";
-    QTest::newRow("secret") << "oikea1"
-                            << "jokumuu";
-    QTest::newRow("button") << "BitBtn1"
-                            << "jokumuu";
-    QTest::newRow("none") << ""
-                          << "jokumuu";
-}
-
-void TestGameWindow::slotNameOfControls()
-{
-    QFETCH(QString, control);
-    QFETCH(QString, expected);
-    GameFixture f;
-    QCOMPARE(f.form->slotName(control.isEmpty() ? nullptr : f.widget(control)), expected);
-}
-
-void TestGameWindow::rowDigitOf_data()
-{
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<QString>("digit");
-    QTest::newRow("empty") << ""
-                           << "0";
-    QTest::newRow("one char") << "r"
-                              << "0";
-    QTest::newRow("r8p4") << "r8p4"
-                          << "8";
-    QTest::newRow("r3p2") << "r3p2"
-                          << "3";
-    QTest::newRow("jokumuu") << "jokumuu"
-                             << "o";
-}
-
-void TestGameWindow::rowDigitOf()
-{
-    QFETCH(QString, text);
-    QFETCH(QString, digit);
-    QCOMPARE(TForm1::rowDigitOf(text), digit);
 }
 
 void TestGameWindow::showKeyPegs_data()

@@ -127,19 +127,19 @@ void TestPlay::dragAcceptance()
     QCOMPARE(GameWindowProbe::board(*f.form).getCurrentRow(), wrongRows + 1);
     QObject *from = source.isEmpty() ? nullptr : f.widget(source);
     for (int c = 1; c <= 4; ++c)
-        QCOMPARE(f.form->r1p1DragOver(f.slot(targetRow, c), from), accepted);
+        QCOMPARE(GameWindowProbe::dragOver(*f.form, f.slot(targetRow, c), from), accepted);
 }
 
 void TestPlay::dropPlacesAndReplaces()
 {
     PlayFixture f;
-    f.form->r1p1DragDrop(f.slot(1, 3), f.colour("vihrnappi"));
+    GameWindowProbe::drop(*f.form, f.slot(1, 3), f.colour("vihrnappi"));
     QCOMPARE(f.slot(1, 3)->picture(), f.colour("vihrnappi")->picture());
     QCOMPARE(GameWindowProbe::board(*f.form).row(1).pegDigit(2), std::string("3"));
     QCOMPARE(f.sound.played, QStringList({"nappi.dat"}));
     f.placeRow({"puna", "sini", "must"}); // fills 1, 2 and 4
     QVERIFY(f.submitEnabled());
-    f.form->r1p1DragDrop(f.slot(1, 3), f.colour("pinknappi"));
+    GameWindowProbe::drop(*f.form, f.slot(1, 3), f.colour("pinknappi"));
     QCOMPARE(f.slot(1, 3)->picture(), f.colour("pinknappi")->picture());
     QCOMPARE(GameWindowProbe::board(*f.form).row(1).pegDigit(2), std::string("6"));
     QVERIFY(f.submitEnabled()); // still complete
@@ -149,7 +149,7 @@ void TestPlay::dropPlacesAndReplaces()
 void TestPlay::rightClickFillsLeftmostEmptySlot()
 {
     PlayFixture f;
-    f.form->r1p1DragDrop(f.slot(1, 2), f.colour("keltnappi"));
+    GameWindowProbe::drop(*f.form, f.slot(1, 2), f.colour("keltnappi"));
     f.sound.played.clear();
     f.form->keltnappiMouseDown(f.colour("punanappi"), Qt::RightButton);
     QCOMPARE(f.slot(1, 1)->picture(), f.colour("punanappi")->picture());
@@ -186,7 +186,7 @@ void TestPlay::submitEnabledExactlyOnCompletion()
     for (int i = 0; i < 4; ++i) {
         QVERIFY(!f.submitEnabled());
         QCOMPARE(f.widget("BitBtn1")->accessibleName(), QString("Place your buttons !"));
-        f.form->r1p1DragDrop(f.slot(1, order[i]), f.colour("pinknappi"));
+        GameWindowProbe::drop(*f.form, f.slot(1, order[i]), f.colour("pinknappi"));
     }
     QVERIFY(f.submitEnabled());
     QCOMPARE(f.widget("BitBtn1")->accessibleName(), QString("Let's try this one!"));
@@ -240,7 +240,7 @@ void TestPlay::stateTable()
     QStringList modals;
 
     if (input == "drag") {
-        const bool accepted = f.form->r1p1DragOver(f.slot(row, 1), f.colour("pinknappi"));
+        const bool accepted = GameWindowProbe::dragOver(*f.form, f.slot(row, 1), f.colour("pinknappi"));
         QCOMPARE(accepted, state != "over");
     } else if (input == "rightclick") {
         f.form->keltnappiMouseDown(f.colour("pinknappi"), Qt::RightButton);
@@ -265,10 +265,10 @@ void TestPlay::stateTable()
         QVERIFY(!f.slot(row, 1)->hasPicture());
         QCOMPARE(f.secretImage(1)->picture(), f.image("kysynap")->picture());
     } else if (input == "top20") {
-        f.form->scorePending = 1;
+        GameWindowProbe::setScorePending(*f.form);
         modals = closingModals([&] { f.action("TopMenu")->trigger(); });
         QCOMPARE(modals, QStringList({"Form2"}));
-        QCOMPARE(f.form->scorePending, 0);
+        QCOMPARE(GameWindowProbe::scorePending(*f.form), 0);
         QCOMPARE(board.currentRowComplete() == 1, wasFull); // the game is untouched
     } else if (input == "soundsoff") {
         f.action("OFFSound")->trigger();
@@ -327,9 +327,9 @@ void TestPlay::levelLostAtLastRow()
     QVERIFY(f.panelShown());
     QVERIFY(!f.submitEnabled());
     QCOMPARE(f.secretImage(2)->picture(), f.colour("sininappi")->picture());
-    QCOMPARE(int(f.form->scorePending), pending);
+    QCOMPARE(GameWindowProbe::scorePending(*f.form), pending);
     // Game over: drags refused, the full row takes no right-click.
-    QVERIFY(!f.form->r1p1DragOver(f.slot(9 - level, 1), f.colour("keltnappi")));
+    QVERIFY(!GameWindowProbe::dragOver(*f.form, f.slot(9 - level, 1), f.colour("keltnappi")));
     f.sound.played.clear();
     f.form->keltnappiMouseDown(f.colour("keltnappi"), Qt::RightButton);
     QVERIFY(f.sound.played.isEmpty());
@@ -385,8 +385,8 @@ void TestPlay::levelEightWon()
     int pendingAtTop20 = -1, levelAtTop20 = -1;
     bool panelAtTop20 = false;
     QTimer::singleShot(0, [&] {
-        pendingAtTop20 = f.form->scorePending;
-        levelAtTop20 = f.form->getLevel();
+        pendingAtTop20 = GameWindowProbe::scorePending(*f.form);
+        levelAtTop20 = GameWindowProbe::board(*f.form).getLevel();
         panelAtTop20 = f.panelShown();
     });
     f.placeRow(secret);
@@ -403,13 +403,13 @@ void TestPlay::levelEightWon()
     QCOMPARE(board.secretDigits(), std::string("5656"));
     QVERIFY(f.panelShown());
     QCOMPARE(f.levelCaption(), QString("8"));
-    QCOMPARE(int(f.form->scorePending), 1);
+    QCOMPARE(GameWindowProbe::scorePending(*f.form), 1);
     QVERIFY(!f.submitEnabled());
     for (int row = 1; row <= 8; ++row) {
         QVERIFY(!f.slot(row, 1)->hasPicture());
         QCOMPARE(f.keyPegs(row), QStringList({"-", "-", "-", "-"}));
     }
-    QVERIFY(!f.form->r1p1DragOver(f.slot(1, 1), f.colour("keltnappi")));
+    QVERIFY(!GameWindowProbe::dragOver(*f.form, f.slot(1, 1), f.colour("keltnappi")));
     f.placeRow(wrong); // right-clicks still fill row 1
     QVERIFY(f.submitEnabled());
     QTest::keyClick(f.form.get(), Qt::Key_Return); // covered by the panel: Enter does nothing
@@ -418,7 +418,7 @@ void TestPlay::levelEightWon()
     f.action("NewGameMenu")->trigger();
     QVERIFY(!f.panelShown());
     QCOMPARE(f.levelCaption(), QString("1"));
-    QCOMPARE(int(f.form->scorePending), 0);
+    QCOMPARE(GameWindowProbe::scorePending(*f.form), 0);
 }
 
 void TestPlay::levelUpDialogsAreFreed()
@@ -493,7 +493,7 @@ void TestPlay::accessibleNames()
     QCOMPARE(f.colour("punanappi")->accessibleName(), QString("Red peg"));
     QCOMPARE(f.colour("keltnappi")->accessibleName(), QString("Yellow peg"));
     QCOMPARE(f.slot(3, 2)->accessibleName(), QString("Row 3, column 2, empty"));
-    f.form->r1p1DragDrop(f.slot(1, 2), f.colour("punanappi"));
+    GameWindowProbe::drop(*f.form, f.slot(1, 2), f.colour("punanappi"));
     QCOMPARE(f.slot(1, 2)->accessibleName(), QString("Row 1, column 2, red"));
     QCOMPARE(f.secretImage(1)->accessibleName(), QString("Secret, column 1, hidden"));
 }
@@ -509,8 +509,8 @@ void TestPlay::fastInputKeepsPicturesAndBoardTogether()
         switch (random() % 4) {
         case 0: {
             ImageView *target = f.slot(int(random() % 8) + 1, int(random() % 4) + 1);
-            if (f.form->r1p1DragOver(target, colour))
-                f.form->r1p1DragDrop(target, colour);
+            if (GameWindowProbe::dragOver(*f.form, target, colour))
+                GameWindowProbe::drop(*f.form, target, colour);
             break;
         }
         case 1:

@@ -258,7 +258,7 @@ void TestPractice::hintsAloneWinLevelOne()
             modals = f.submit();
         }
         QCOMPARE(modals, QStringList{"TasoForm"});
-        QCOMPARE(f.form->getLevel(), 2);
+        QCOMPARE(GameWindowProbe::board(*f.form).getLevel(), 2);
     }
 }
 
@@ -280,7 +280,7 @@ void TestPractice::practiceGameAsksNoName()
         f.setAids(false);
     QCOMPARE(f.submit(), QStringList());
     f.playRow(secret);
-    QCOMPARE(f.form->getLevel(), 2);
+    QCOMPARE(GameWindowProbe::board(*f.form).getLevel(), 2);
     QStringList modals;
     for (int row = 1; row <= 7; ++row) {
         f.placeRow(yellows);

@@ -281,7 +281,7 @@ void TestTop20Window::gameOverAtFive()
         QCOMPARE(QString::fromUtf8(lines[i]), cells[1] + '|' + cells[0] + "|\r");
     }
     QVERIFY(f.reporter.messages.isEmpty());
-    QCOMPARE(int(f.form->scorePending), 1); // the window never changes it
+    QCOMPARE(GameWindowProbe::scorePending(*f.form), 1); // the window never changes it
 }
 
 void TestTop20Window::secondQualifyingGameOverOffersTheLastName()
@@ -535,10 +535,10 @@ void TestTop20Window::menuShowsAndRewritesTheFile()
     QFETCH(QByteArray, written);
     Top20Fixture f;
     writeList(file);
-    f.form->scorePending = 1; // the menu clears it: never an entry
+    GameWindowProbe::setScorePending(*f.form); // the menu clears it: never an entry
     f.modals.run([&] { f.form->TopMenuClick(); });
     QCOMPARE(f.modals.seen, QStringList({"Form2"}));
-    QCOMPARE(int(f.form->scorePending), 0);
+    QCOMPARE(GameWindowProbe::scorePending(*f.form), 0);
     QCOMPARE(f.shown.rows, expectedRows(rows));
     QCOMPARE(f.shown.aqua, QList<int>{});
     QCOMPARE(fileBytes(), written + linesOf(20 - rows.size(), "0||\r\n"));
