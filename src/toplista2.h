@@ -17,8 +17,8 @@
 #include <vector>
 
 class Announcer;
+class ListLabel;
 class ListReader;
-class QLabel;
 class QTimer;
 namespace Ui {
 class TForm2;
@@ -94,8 +94,9 @@ protected:
 
 private:
     Ui::TForm2 &components();
-    QLabel *nameLabel(int row) const;
-    QLabel *levelLabel(int row) const;
+    ListLabel *nameLabel(int row) const;
+    ListLabel *levelLabel(int row) const;
+    void alignRow(int row);
     void setNameColour(int row, const char *colour, bool struck = false);
 
     struct Entry
