@@ -703,6 +703,19 @@ static void letListLockGo(int fd)
     close(fd);
 }
 
+// Anna's game ends at level 5 while another game holds the list, which holds "3|C|": the
+// other game's lock, or -1.
+static int annaEndsWhileTheListIsHeld(Top20Fixture &f)
+{
+    writeList("3|C|\r\n");
+    const int other = holdListLock();
+    if (other < 0)
+        return other;
+    f.answerName("Anna");
+    f.gameOverAt(5);
+    return other;
+}
+
 void TestTop20Window::entryWaitsForABusyList_data()
 {
     QTest::addColumn<int>("holdMs");
@@ -715,11 +728,21 @@ void TestTop20Window::entryWaitsForABusyList()
 {
     QFETCH(int, holdMs);
     Top20Fixture f;
-    writeList("3|C|\r\n");
-    const int other = holdListLock();
+    // As small as a window manager's frame leaves it (an outer 240 x 275): the waiting line takes
+    // room of its own, and rows 1 to 10 stay whole in view.
+    int shownHeight = -1, tenthRowEnds = 0;
+    f.onTop = [&](TForm2 *top) {
+        f.shown = capture(top);
+        top->resize(238, 250);
+        QCoreApplication::processEvents();
+        shownHeight = top->findChild<QScrollArea *>("scrollArea")->viewport()->height();
+        tenthRowEnds = top->findChild<QLabel *>("piste10")->geometry().bottom() + 1;
+    };
+    const int other = annaEndsWhileTheListIsHeld(f);
     QVERIFY(other >= 0);
-    f.answerName("Anna");
-    f.gameOverAt(5);
+    QVERIFY2(shownHeight >= tenthRowEnds,
+             qPrintable(
+                 QString("%1 px of the list in view, row 10 ends at %2").arg(shownHeight).arg(tenthRowEnds)));
     QCOMPARE(f.shown.rows, expectedRows({"Anna|5", "C|3"}));
     QCOMPARE(f.shown.aqua, QList<int>{1});
     QCOMPARE(f.top->saveStateText(), "Waiting for another game to finish saving the Top 20.");
@@ -744,11 +767,8 @@ void TestTop20Window::entryWaitsForABusyList()
 void TestTop20Window::listBrokenWhileTheEntryWaits()
 {
     Top20Fixture f;
-    writeList("3|C|\r\n");
-    const int other = holdListLock();
+    const int other = annaEndsWhileTheListIsHeld(f);
     QVERIFY(other >= 0);
-    f.answerName("Anna");
-    f.gameOverAt(5);
     QVERIFY(f.top->savePending());
     writeList("x|C|\r\n");
     letListLockGo(other);
