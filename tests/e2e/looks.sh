@@ -119,7 +119,7 @@ quit
 FRESH=$E2E_DIR/fresh
 mkdir -p "$FRESH"
 cp "$QUOLIP_SOURCE_DIR"/data/README*.RTF "$FRESH/"
-first_start "$FRESH" $'Quolip - مساعدة!\u200f' LANGUAGE=ar
+first_start "$FRESH" "Quolip - مساعدة!"$'\xe2\x80\x8f' LANGUAGE=ar  # U+200F in UTF-8, whatever the locale
 e2e_check "Arabic: the help's title is \"Quolip - مساعدة!\" closed by a right-to-left mark" test -n "$HELP"
 close_help
 
