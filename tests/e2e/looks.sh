@@ -37,10 +37,12 @@ first_start() {
     rm -f "$dir/tulpex.dat"
     e2e_run_program "$dir" "$@"
     HELP=$(e2e_wait_window "$title" 20)
+    # under another title: still closed, so the checks after it run
+    OPENED=${HELP:-$(e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | head -1)}
 }
 # close_help: the help's close box, then the game's
 close_help() {
-    [ -z "$HELP" ] || e2e_close_window "$HELP"
+    [ -z "$OPENED" ] || e2e_close_window "$OPENED"
     GAME=$(e2e_wait_window "$GAME_TITLE" 20) || e2e_die "no game window after the help"
     quit
 }
