@@ -15,6 +15,10 @@ command prints what it measured on one line and exits 1 when the picture fails i
                                 blue between, and the button's dark letters stay clear of its sides
   paper SHOT X Y W H            the help window: the page white whatever the frame's colours, the
                                 frame dark (a dark desktop), each coloured line 4.5:1 on the page
+  title SHOT X Y W               the title bar above the client area at X, Y (W wide) of a title
+                                ending in an Arabic word and "!": the "!" (a narrow glyph with a
+                                gap between its stroke and dot) drawn, and not at the text's right
+                                end, where a left-to-right title puts it beyond the word's start
   keypeg SHOT X Y ROW K         the black key peg K (1-4) of board row ROW stands apart from the
                                 empty key hole above it: 3:1 or more round nine tenths of its edge
 """
@@ -171,6 +175,34 @@ def paper(path, x, y, w, h):
     return faults
 
 
+def title(path, x, y, w):
+    pic = Picture(path)
+    top, bottom = y - 22, y - 3
+    light = lambda p: p[0] > 200 and p[1] > 200
+    # Columns of the title's light letters, between the window's icon and its buttons.
+    columns = [xx for xx in range(x + 30, x + w - 80) if any(light(pic.at(xx, yy)) for yy in range(top, bottom))]
+    glyphs = []
+    for xx in columns:
+        if glyphs and xx == glyphs[-1][-1] + 1:
+            glyphs[-1].append(xx)
+        else:
+            glyphs.append([xx])
+
+    def bang(cols):  # a stroke, a gap, a dot
+        if len(cols) > 3:
+            return False
+        lit = [any(light(pic.at(xx, yy)) for xx in cols) for yy in range(top, bottom)]
+        runs = sum(1 for i, v in enumerate(lit) if v and (i == 0 or not lit[i - 1]))
+        return runs == 2
+    marks = [i for i, g in enumerate(glyphs) if bang(g)]
+    print("%d glyphs in the title bar, \"!\"-shaped: %s" % (len(glyphs), marks))
+    if not marks:
+        return ["no \"!\" in the title bar"]
+    if marks[-1] == len(glyphs) - 1:
+        return ["the \"!\" is the title's last glyph on the right, beyond the Arabic word's start"]
+    return []
+
+
 def keypeg(path, x, y, row, k):
     pic = Picture(path, x, y, 281, 380)
     cy = 314 - 32 * (row - 1) - 1
@@ -201,6 +233,8 @@ def main(argv):
         faults = levelup(args[0], *map(int, args[1:5]))
     elif cmd == "paper":
         faults = paper(args[0], *map(int, args[1:5]))
+    elif cmd == "title":
+        faults = title(args[0], *map(int, args[1:4]))
     elif cmd == "keypeg":
         faults = keypeg(args[0], *map(int, args[1:5]))
     else:

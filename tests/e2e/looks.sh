@@ -5,9 +5,9 @@
 # What a sighted player sees, judged from screenshots of the real windows under a window manager
 # that frames them: the Top 20 full of long names at scale 1 and 2 (its size scaled exactly, each
 # name cut in one room, clear of its level, on its row's baseline); the Top 20 in Arabic, kept
-# left to right with its scroll bar at the right; the help's Arabic title; the help on its white
-# page under a dark desktop; the level-up dialog in German and Finnish with DejaVu alone; and black
-# key pegs beside empty holes. The pixels are judged by looks.py.
+# left to right with its scroll bar at the right; the help's Arabic title as openbox draws it;
+# the help on its white page under a dark desktop; the level-up dialog in German and Finnish with
+# DejaVu alone; and black key pegs beside empty holes. The pixels are judged by looks.py.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
@@ -123,6 +123,9 @@ mkdir -p "$FRESH"
 cp "$QUOLIP_SOURCE_DIR"/data/README*.RTF "$FRESH/"
 first_start "$FRESH" "Quolip - مساعدة!"$'\xe2\x80\x8f' LANGUAGE=ar  # U+200F in UTF-8, whatever the locale
 e2e_check "Arabic: the help's title is \"Quolip - مساعدة!\" closed by a right-to-left mark" test -n "$HELP"
+read -r x y w h <<<"$(e2e_geometry "$OPENED")"
+e2e_wait_until 5 eval 'shot "$E2E_DIR/title.ppm" && judge title "$E2E_DIR/title.ppm" "$x" "$y" "$w" >/dev/null'
+e2e_check "Arabic: the title bar shows the \"!\" at the Arabic word's end" judge title "$E2E_DIR/title.ppm" "$x" "$y" "$w"
 close_help
 
 # ---- the help under a dark desktop ---------------------------------------------------------------
