@@ -48,6 +48,21 @@ bool hasPictures(const QTextDocument &document)
     return std::any_of(formats.cbegin(), formats.cend(),
                        [](const QTextFormat &f) { return f.isImageFormat(); });
 }
+
+// A title bar lays a title out in the direction of its first letter: "Quolip - " then an Arabic
+// word runs left to right, and the word's closing "!" would land on its far side. A right-to-left
+// mark after a title ending in a right-to-left word keeps that mark with the word.
+QString closedTitle(const QString &title)
+{
+    for (auto i = title.size(); i-- > 0;) {
+        const QChar::Direction direction = title.at(i).direction();
+        if (direction == QChar::DirR || direction == QChar::DirAL)
+            return title + QChar(0x200F);
+        if (direction == QChar::DirL)
+            break;
+    }
+    return title;
+}
 } // namespace
 
 TForm4 *Form4 = nullptr;
@@ -71,6 +86,7 @@ Ui::TForm4 &TForm4::components()
         made.RichEdit1->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
         made.RichEdit1->setTabChangesFocus(true);
         made.RichEdit1->viewport()->installEventFilter(this);
+        setWindowTitle(closedTitle(windowTitle()));
     });
 }
 

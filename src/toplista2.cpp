@@ -122,11 +122,17 @@ Ui::TForm2 &TForm2::components()
         made.scrollArea->setMinimumWidth(made.content->minimumWidth() +
                                          made.scrollArea->verticalScrollBar()->sizeHint().width() +
                                          2 * made.scrollArea->frameWidth());
+        // The list is a table of numbers and names, kept whole left to right in every language
+        // (each name in its own direction): mirrored by Qt alone, only its scroll bar would move.
+        made.scrollArea->setLayoutDirection(Qt::LeftToRight);
+        // Rows 1 to 10 stay whole in view: a line the window shows below them takes room of its own.
+        made.scrollArea->setMinimumHeight(levelLabel(pageRows)->geometry().bottom() + 1);
         for (int row = 1; row <= toplist::listLength; ++row) {
             // Names come from a file or from the player: never markup.
             nameLabel(row)->setTextFormat(Qt::PlainText);
             levelLabel(row)->setTextFormat(Qt::PlainText);
             nameLabel(row)->setProperty("designStyle", nameLabel(row)->styleSheet());
+            alignRow(row);
         }
         announcer = new Announcer(this);
         announcer->setObjectName(QStringLiteral("announcer"));
@@ -146,14 +152,28 @@ Ui::TForm2 &TForm2::components()
     });
 }
 
-QLabel *TForm2::nameLabel(int row) const
+ListLabel *TForm2::nameLabel(int row) const
 {
-    return findChild<QLabel *>(QStringLiteral("lista%1").arg(row));
+    return findChild<ListLabel *>(QStringLiteral("lista%1").arg(row));
 }
 
-QLabel *TForm2::levelLabel(int row) const
+ListLabel *TForm2::levelLabel(int row) const
 {
-    return findChild<QLabel *>(QStringLiteral("piste%1").arg(row));
+    return findChild<ListLabel *>(QStringLiteral("piste%1").arg(row));
+}
+
+// A row's place, name and level on one baseline, the lowest their fonts and tops give.
+void TForm2::alignRow(int row)
+{
+    const QList<ListLabel *> labels{findChild<ListLabel *>(QStringLiteral("place%1").arg(row)),
+                                    nameLabel(row), levelLabel(row)};
+    int base = 0;
+    for (ListLabel *label : labels) {
+        label->ensurePolished(); // the style sheet's font
+        base = std::max(base, label->y() + label->contentsRect().top() + label->fontMetrics().ascent());
+    }
+    for (ListLabel *label : labels)
+        label->setBaseline(base - label->y() - label->contentsRect().top());
 }
 
 void TForm2::setVisible(bool visible)

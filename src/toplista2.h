@@ -19,8 +19,8 @@
 
 class Announcer;
 class KeyRelease;
+class ListLabel;
 class ListReader;
-class QLabel;
 class QTimer;
 namespace Ui {
 class TForm2;
@@ -90,8 +90,9 @@ protected:
 
 private:
     Ui::TForm2 &components();
-    QLabel *nameLabel(int row) const;
-    QLabel *levelLabel(int row) const;
+    ListLabel *nameLabel(int row) const;
+    ListLabel *levelLabel(int row) const;
+    void alignRow(int row);
     void setNameColour(int row, const char *colour, bool struck = false);
 
     struct Entry

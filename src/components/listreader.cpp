@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QStyledItemDelegate>
 
@@ -170,4 +171,42 @@ DrawnList::DrawnList(QWidget *parent) : QWidget(parent)
     Q_UNUSED(installed);
     // A subclass of QWidget gets the style sheet's background only when it asks for it.
     setAttribute(Qt::WA_StyledBackground);
+}
+
+ListLabel::ListLabel(QWidget *parent) : QLabel(parent)
+{
+}
+
+void ListLabel::setBaseline(int fromTop)
+{
+    if (fromTop != base) {
+        base = fromTop;
+        update();
+    }
+}
+
+int ListLabel::baseline() const
+{
+    return base >= 0 ? base : fontMetrics().ascent();
+}
+
+QString ListLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideRight, contentsRect().width());
+}
+
+void ListLabel::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    drawFrame(&painter); // a style sheet's background
+    const QRect room = contentsRect();
+    const QString shown = shownText();
+    const int width = fontMetrics().horizontalAdvance(shown);
+    int x = room.left();
+    if (alignment() & Qt::AlignRight)
+        x = room.right() + 1 - width;
+    else if (alignment() & Qt::AlignHCenter)
+        x = room.left() + (room.width() - width) / 2;
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(QPoint(x, room.top() + baseline()), shown);
 }

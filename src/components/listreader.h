@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QLabel>
 #include <QList>
 #include <QListWidget>
 
@@ -54,4 +55,27 @@ class DrawnList : public QWidget
 
 public:
     explicit DrawnList(QWidget *parent = nullptr);
+};
+
+// One line of a drawn list: cut with an ellipsis where it is longer than its room, so a long
+// name says it goes on, and drawn on a baseline the list sets, so a row's texts in fonts of
+// different sizes (and a name whose characters come from a fallback font) stand on one line.
+class ListLabel : public QLabel
+{
+    Q_OBJECT
+
+public:
+    explicit ListLabel(QWidget *parent = nullptr);
+
+    // From the top of the contents; below zero, the font's own ascent.
+    void setBaseline(int fromTop);
+    int baseline() const;
+    // The text as drawn, cut to the room.
+    QString shownText() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    int base = -1;
 };

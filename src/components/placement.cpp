@@ -4,6 +4,7 @@
 #include "components/placement.h"
 
 #include "platform/windowsystem.h"
+#include "platform/xwindows.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -125,10 +126,23 @@ private:
         return extent.isEmpty() ? QSize() : QSize(extent.right() + 1, extent.bottom() + 1);
     }
 
+    // The frame as the design counts it, in the screen's pixels: an X window manager draws its
+    // frame unscaled whatever the program's own scale (QT_SCALE_FACTOR), so at scale 2 the frame
+    // Qt reports is half as many of the window's pixels (rounded), and the window would keep the
+    // rest. A Wayland frame is the program's own, drawn at its scale.
+    QMargins designFrame() const
+    {
+        if (window->devicePixelRatioF() != 1) {
+            if (const auto extents = xwindows::frameExtents(window->winId()))
+                return *extents;
+        }
+        return frame();
+    }
+
     void place()
     {
         if (outer.isValid()) {
-            const QSize client = clientSize(outer, frame(), controlsNeed());
+            const QSize client = clientSize(outer, designFrame(), controlsNeed());
             if (window->size() != client) {
                 if (window->minimumSize() == window->maximumSize())
                     window->setFixedSize(client);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QMargins>
 #include <QtGlobal>
 
 #include <optional>
@@ -20,5 +21,9 @@ void keepPositionsTrue();
 // Whether the X server has the key of this X keycode (a key event's native scan code there) down
 // now; nothing off X or without a keycode.
 std::optional<bool> keyDown(quint32 keycode);
+
+// The frame an X window manager says it draws round a window (_NET_FRAME_EXTENTS), in the
+// screen's pixels, unscaled by the program's own scale; nothing off X or before it has said.
+std::optional<QMargins> frameExtents(quintptr window);
 
 } // namespace xwindows

@@ -32,6 +32,16 @@ game_window() {
     [ "$w" -eq "$GAME_WIDTH" ] && [ "$MB" -ge 10 ] && [ "$MB" -le 40 ]
 }
 
+# game_session SECONDS: the test's servers and bound (e2e_init), X, and GAME_DIR, a folder to play
+# in whose empty Top-20 file keeps the first-run help away, beside the player's settings folder
+game_session() {
+    e2e_init "$1"
+    e2e_start_x
+    GAME_DIR=$E2E_DIR/game
+    mkdir -p "$GAME_DIR" "$XDG_CONFIG_HOME/Quolip"
+    : >"$GAME_DIR/tulpex.dat"
+}
+
 # game_start DIR [ENV=VALUE...]: runs the program there and waits for its game window
 game_start() {
     local id

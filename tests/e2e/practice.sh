@@ -10,12 +10,8 @@ set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 . "$HERE/game.sh"
-e2e_init 200
-
-e2e_start_x
-WORK=$E2E_DIR/work
-mkdir -p "$WORK" "$XDG_CONFIG_HOME/Quolip"
-: >"$WORK/tulpex.dat"       # a Top-20 file keeps the first-run help away
+game_session 200
+WORK=$GAME_DIR
 INI=$XDG_CONFIG_HOME/Quolip/quolip.ini
 printf '[Main]\nsounds=0\n' >"$INI"
 game_start "$WORK" || e2e_die "the game window opens, 281 wide above a 380 high game area"

@@ -10,12 +10,8 @@ set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
 . "$HERE/game.sh"
-e2e_init 200
-e2e_start_x
+game_session 200
 
-GAME_DIR=$E2E_DIR/game
-mkdir -p "$GAME_DIR" "$XDG_CONFIG_HOME/Quolip"
-: >"$GAME_DIR/tulpex.dat"
 TRAY=()     # "top:colour" of the tray's pegs from the top down
 for d in $(tray_from_top); do TRAY+=("${TRAY_TOP[d]}:${COLOUR_SHOWN[d]}"); done
 

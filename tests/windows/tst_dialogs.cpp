@@ -57,7 +57,7 @@ void TestDialogs::topListRows()
     QVERIFY(place && name && level);
     QCOMPARE(place->text(), QString::number(row));
     QCOMPARE(place->geometry().topLeft(), QPoint(4, top));
-    QCOMPARE(name->geometry(), QRect(24, top, 150, row == 1 ? 25 : 17));
+    QCOMPARE(name->geometry(), QRect(24, top, 132, row == 1 ? 25 : 17));
     QCOMPARE(name->text(), QString());
     QCOMPARE(level->text(), QString("0"));
     QCOMPARE(level->geometry(), QRect(160, row == 8 ? 179 : top, 40, row == 1 ? 25 : 17));

@@ -308,76 +308,87 @@ void TestPractice::practiceGameAsksNoName()
     QCOMPARE(modals, QStringList({"FormNimi", "Form2"}));
 }
 
+namespace {
+// The counts the language table says, past the first two.
+constexpr int tableCounts[] = {2, 3, 5, 11, 21, 101};
+
+// The count's text for 2, 3, 5, 11, 21 and 101 codes: each form ("%1 codes") from its first count on.
+QStringList counted(std::initializer_list<std::pair<int, const char *>> forms)
+{
+    QStringList out;
+    for (const int n : tableCounts) {
+        const char *form = nullptr;
+        for (const auto &[from, text] : forms)
+            if (n >= from)
+                form = text;
+        out << QString::fromUtf8(form).arg(n);
+    }
+    return out;
+}
+
+void languageRow(const char *code, const char *none, const char *one, const QStringList &many,
+                 const char *mark, const char *full)
+{
+    QTest::newRow(*code ? code : "en")
+        << QString(code) << QStringList{none, one} + many + QStringList{mark, full};
+}
+} // namespace
+
 // Each language's texts with its plural forms (Arabic has six), from no code to 101 codes.
 void TestPractice::textsInEveryLanguage_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("said"); // 0, 1, 2, 3, 5, 11, 21 and 101 codes; the mark, short and in full
-    auto row = [](const char *code, QStringList said) {
-        QTest::newRow(*code ? code : "en") << QString(code) << said;
-    };
-    row("", {"no code fits", "1 code left, you have it", "2 codes still possible", "3 codes still possible",
-             "5 codes still possible", "11 codes still possible", "21 codes still possible",
-             "101 codes still possible", "Practice game", "Practice game, not for the Top 20"});
-    row("ar",
-        {"لا شيفرة تناسب", "بقيت شيفرة واحدة، لقد وجدتها", "ما زالت 2 شيفرتان ممكنتان",
-         "ما زالت 3 شيفرات ممكنة", "ما زالت 5 شيفرات ممكنة", "ما زالت 11 شيفرة ممكنة",
-         "ما زالت 21 شيفرة ممكنة", "ما زالت 101 شيفرة ممكنة", "لعبة تدريب", "لعبة تدريب، لا تدخل أفضل 20"});
-    row("cs",
-        {"žádný kód nevyhovuje", "Zbývá 1 kód, máš ho", "2 kódy jsou ještě možné", "3 kódy jsou ještě možné",
-         "5 kódů je ještě možných", "11 kódů je ještě možných", "21 kódů je ještě možných",
-         "101 kódů je ještě možných", "Cvičná hra", "Cvičná hra, ne do Top 20"});
-    row("de", {"kein Code passt", "1 Code übrig, du hast ihn", "2 Codes noch möglich", "3 Codes noch möglich",
-               "5 Codes noch möglich", "11 Codes noch möglich", "21 Codes noch möglich",
-               "101 Codes noch möglich", "Übungsspiel", "Übungsspiel, nicht für die Top 20"});
-    row("es", {"ningún código encaja", "Queda 1 código, lo tienes", "2 códigos aún posibles",
-               "3 códigos aún posibles", "5 códigos aún posibles", "11 códigos aún posibles",
-               "21 códigos aún posibles", "101 códigos aún posibles", "Partida de práctica",
-               "Partida de práctica, fuera del Top 20"});
-    row("eu", {"ez dago kode egokirik", "Kode 1 geratzen da, baduzu", "2 kode posible oraindik",
-               "3 kode posible oraindik", "5 kode posible oraindik", "11 kode posible oraindik",
-               "21 kode posible oraindik", "101 kode posible oraindik", "Praktika jokoa",
-               "Praktika jokoa, ez da Top 20rako"});
-    row("fi", {"mikään koodi ei sovi", "1 koodi jäljellä, sinulla on se", "vielä 2 mahdollista koodia",
-               "vielä 3 mahdollista koodia", "vielä 5 mahdollista koodia", "vielä 11 mahdollista koodia",
-               "vielä 21 mahdollista koodia", "vielä 101 mahdollista koodia", "Harjoituspeli",
-               "Harjoituspeli, ei listalle Top 20"});
-    row("fr", {"aucun code ne convient", "1 code restant, vous l'avez", "2 codes encore possibles",
-               "3 codes encore possibles", "5 codes encore possibles", "11 codes encore possibles",
-               "21 codes encore possibles", "101 codes encore possibles", "Entraînement",
-               "Partie d'entraînement, hors Top 20"});
-    row("hu", {"egy kód sem illik", "1 kód maradt, megvan", "még 2 kód lehetséges", "még 3 kód lehetséges",
-               "még 5 kód lehetséges", "még 11 kód lehetséges", "még 21 kód lehetséges",
-               "még 101 kód lehetséges", "Gyakorló játék", "Gyakorló játék, nem kerül a Top 20 listába"});
-    row("id",
-        {"tidak ada kode yang cocok", "1 kode tersisa, itu dia", "2 kode masih mungkin",
-         "3 kode masih mungkin", "5 kode masih mungkin", "11 kode masih mungkin", "21 kode masih mungkin",
-         "101 kode masih mungkin", "Permainan latihan", "Permainan latihan, tidak untuk Top 20"});
-    row("it", {"nessun codice va bene", "1 codice rimasto, ce l'hai", "2 codici ancora possibili",
-               "3 codici ancora possibili", "5 codici ancora possibili", "11 codici ancora possibili",
-               "21 codici ancora possibili", "101 codici ancora possibili", "Partita di prova",
-               "Partita di prova, non per la Top 20"});
-    row("nl", {"geen code past", "1 code over, je hebt hem", "2 codes nog mogelijk", "3 codes nog mogelijk",
-               "5 codes nog mogelijk", "11 codes nog mogelijk", "21 codes nog mogelijk",
-               "101 codes nog mogelijk", "Oefenspel", "Oefenspel, niet voor de Top 20"});
-    row("pl",
-        {"żaden kod nie pasuje", "Został 1 kod, masz go", "2 kody wciąż możliwe", "3 kody wciąż możliwe",
-         "5 kodów wciąż możliwych", "11 kodów wciąż możliwych", "21 kodów wciąż możliwych",
-         "101 kodów wciąż możliwych", "Gra treningowa", "Gra treningowa, nie do Top 20"});
-    row("pt_BR", {"nenhum código serve", "Resta 1 código, você o encontrou", "2 códigos ainda possíveis",
-                  "3 códigos ainda possíveis", "5 códigos ainda possíveis", "11 códigos ainda possíveis",
-                  "21 códigos ainda possíveis", "101 códigos ainda possíveis", "Jogo de treino",
-                  "Jogo de treino, fora do Top 20"});
-    row("ru", {"ни один код не подходит", "Остался 1 код, он у тебя", "ещё возможны 2 кода",
-               "ещё возможны 3 кода", "ещё возможны 5 кодов", "ещё возможны 11 кодов", "ещё возможен 21 код",
-               "ещё возможен 101 код", "Тренировка", "Тренировочная игра, не для Топ 20"});
-    row("sv", {"ingen kod passar", "1 kod kvar, du har den", "2 koder fortfarande möjliga",
-               "3 koder fortfarande möjliga", "5 koder fortfarande möjliga", "11 koder fortfarande möjliga",
-               "21 koder fortfarande möjliga", "101 koder fortfarande möjliga", "Övningsspel",
-               "Övningsspel, inte för Topp 20"});
-    row("uk", {"жоден код не підходить", "Залишився 1 код, він у тебе", "ще можливі 2 коди",
-               "ще можливі 3 коди", "ще можливі 5 кодів", "ще можливі 11 кодів", "ще можливий 21 код",
-               "ще можливий 101 код", "Тренувальна гра", "Тренувальна гра, не для Топ 20"});
+    languageRow("", "no code fits", "1 code left, you have it", counted({{2, "%1 codes still possible"}}),
+                "Practice game", "Practice game, not for the Top 20");
+    languageRow("ar", "لا شيفرة تناسب", "بقيت شيفرة واحدة، لقد وجدتها",
+                counted({{2, "ما زالت %1 شيفرتان ممكنتان"},
+                         {3, "ما زالت %1 شيفرات ممكنة"},
+                         {11, "ما زالت %1 شيفرة ممكنة"}}),
+                "لعبة تدريب", "لعبة تدريب، لا تدخل أفضل 20");
+    languageRow("cs", "žádný kód nevyhovuje", "Zbývá 1 kód, máš ho",
+                counted({{2, "%1 kódy jsou ještě možné"}, {5, "%1 kódů je ještě možných"}}), "Cvičná hra",
+                "Cvičná hra, ne do Top 20");
+    languageRow("de", "kein Code passt", "1 Code übrig, du hast ihn", counted({{2, "%1 Codes noch möglich"}}),
+                "Übungsspiel", "Übungsspiel, nicht für die Top 20");
+    languageRow("es", "ningún código encaja", "Queda 1 código, lo tienes",
+                counted({{2, "%1 códigos aún posibles"}}), "Partida de práctica",
+                "Partida de práctica, fuera del Top 20");
+    languageRow("eu", "ez dago kode egokirik", "Kode 1 geratzen da, baduzu",
+                counted({{2, "%1 kode posible oraindik"}}), "Praktika jokoa",
+                "Praktika jokoa, ez da Top 20rako");
+    languageRow("fi", "mikään koodi ei sovi", "1 koodi jäljellä, sinulla on se",
+                counted({{2, "vielä %1 mahdollista koodia"}}), "Harjoituspeli",
+                "Harjoituspeli, ei listalle Top 20");
+    languageRow("fr", "aucun code ne convient", "1 code restant, vous l'avez",
+                counted({{2, "%1 codes encore possibles"}}), "Entraînement",
+                "Partie d'entraînement, hors Top 20");
+    languageRow("hu", "egy kód sem illik", "1 kód maradt, megvan", counted({{2, "még %1 kód lehetséges"}}),
+                "Gyakorló játék", "Gyakorló játék, nem kerül a Top 20 listába");
+    languageRow("id", "tidak ada kode yang cocok", "1 kode tersisa, itu dia",
+                counted({{2, "%1 kode masih mungkin"}}), "Permainan latihan",
+                "Permainan latihan, tidak untuk Top 20");
+    languageRow("it", "nessun codice va bene", "1 codice rimasto, ce l'hai",
+                counted({{2, "%1 codici ancora possibili"}}), "Partita di prova",
+                "Partita di prova, non per la Top 20");
+    languageRow("nl", "geen code past", "1 code over, je hebt hem", counted({{2, "%1 codes nog mogelijk"}}),
+                "Oefenspel", "Oefenspel, niet voor de Top 20");
+    languageRow("pl", "żaden kod nie pasuje", "Został 1 kod, masz go",
+                counted({{2, "%1 kody wciąż możliwe"}, {5, "%1 kodów wciąż możliwych"}}), "Gra treningowa",
+                "Gra treningowa, nie do Top 20");
+    languageRow("pt_BR", "nenhum código serve", "Resta 1 código, você o encontrou",
+                counted({{2, "%1 códigos ainda possíveis"}}), "Jogo de treino",
+                "Jogo de treino, fora do Top 20");
+    languageRow(
+        "ru", "ни один код не подходит", "Остался 1 код, он у тебя",
+        counted({{2, "ещё возможны %1 кода"}, {5, "ещё возможны %1 кодов"}, {21, "ещё возможен %1 код"}}),
+        "Тренировка", "Тренировочная игра, не для Топ 20");
+    languageRow("sv", "ingen kod passar", "1 kod kvar, du har den",
+                counted({{2, "%1 koder fortfarande möjliga"}}), "Övningsspel",
+                "Övningsspel, inte för Topp 20");
+    languageRow("uk", "жоден код не підходить", "Залишився 1 код, він у тебе",
+                counted({{2, "ще можливі %1 коди"}, {5, "ще можливі %1 кодів"}, {21, "ще можливий %1 код"}}),
+                "Тренувальна гра", "Тренувальна гра, не для Топ 20");
 }
 
 // Every count and the mark within their labels in the board's corner, as the translations test measures.

@@ -3,6 +3,7 @@
 
 // The Top-20 window and the name dialog at game over and from the menu, on a real list file.
 #include "components/keyrelease.h"
+#include "components/listreader.h"
 #include "components/spokenline.h"
 #include "keys.h"
 #include "top20game.h"
@@ -203,6 +204,7 @@ private slots:
     void entryWaitsForABusyList();
     void listBrokenWhileTheEntryWaits();
     void namesStayInTheirRows();
+    void longNamesEndInOnePlace();
     void screenReaderReadsEachGameAndEmptyRunsOnce_data();
     void screenReaderReadsEachGameAndEmptyRunsOnce();
     void noStaleEntryAtTheNextShow_data();
@@ -701,6 +703,19 @@ static void letListLockGo(int fd)
     close(fd);
 }
 
+// Anna's game ends at level 5 while another game holds the list, which holds "3|C|": the
+// other game's lock, or -1.
+static int annaEndsWhileTheListIsHeld(Top20Fixture &f)
+{
+    writeList("3|C|\r\n");
+    const int other = holdListLock();
+    if (other < 0)
+        return other;
+    f.answerName("Anna");
+    f.gameOverAt(5);
+    return other;
+}
+
 void TestTop20Window::entryWaitsForABusyList_data()
 {
     QTest::addColumn<int>("holdMs");
@@ -713,11 +728,21 @@ void TestTop20Window::entryWaitsForABusyList()
 {
     QFETCH(int, holdMs);
     Top20Fixture f;
-    writeList("3|C|\r\n");
-    const int other = holdListLock();
+    // As small as a window manager's frame leaves it (an outer 240 x 275): the waiting line takes
+    // room of its own, and rows 1 to 10 stay whole in view.
+    int shownHeight = -1, tenthRowEnds = 0;
+    f.onTop = [&](TForm2 *top) {
+        f.shown = capture(top);
+        top->resize(238, 250);
+        QCoreApplication::processEvents();
+        shownHeight = top->findChild<QScrollArea *>("scrollArea")->viewport()->height();
+        tenthRowEnds = top->findChild<QLabel *>("piste10")->geometry().bottom() + 1;
+    };
+    const int other = annaEndsWhileTheListIsHeld(f);
     QVERIFY(other >= 0);
-    f.answerName("Anna");
-    f.gameOverAt(5);
+    QVERIFY2(shownHeight >= tenthRowEnds,
+             qPrintable(
+                 QString("%1 px of the list in view, row 10 ends at %2").arg(shownHeight).arg(tenthRowEnds)));
     QCOMPARE(f.shown.rows, expectedRows({"Anna|5", "C|3"}));
     QCOMPARE(f.shown.aqua, QList<int>{1});
     QCOMPARE(f.top->saveStateText(), "Waiting for another game to finish saving the Top 20.");
@@ -742,11 +767,8 @@ void TestTop20Window::entryWaitsForABusyList()
 void TestTop20Window::listBrokenWhileTheEntryWaits()
 {
     Top20Fixture f;
-    writeList("3|C|\r\n");
-    const int other = holdListLock();
+    const int other = annaEndsWhileTheListIsHeld(f);
     QVERIFY(other >= 0);
-    f.answerName("Anna");
-    f.gameOverAt(5);
     QVERIFY(f.top->savePending());
     writeList("x|C|\r\n");
     letListLockGo(other);
@@ -798,6 +820,72 @@ void TestTop20Window::namesStayInTheirRows()
         }
     }
     QVERIFY(changedInside > 0); // the hostile names were drawn
+}
+
+// A full list of names too long for their room, drawn with the picture out of the way: each name
+// ends with an ellipsis within one room in every row, clear of its level, and stands on its row's
+// baseline with its place and level (capitals and digits: no letter reaches below it).
+void TestTop20Window::longNamesEndInOnePlace()
+{
+    QByteArray list;
+    for (int i = 0; i < 20; ++i)
+        list += QByteArray::number(40 - i) + "|WOLFGANG AMADEUS MOZART OF SALZBURG " + QByteArray::number(i) +
+                "|\r\n";
+    Top20Fixture f; // its own folder
+    writeList(list);
+    TForm2 form;
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *content = form.findChild<QWidget *>("content");
+    content->findChild<QWidget *>("Image1")->hide();
+    const QImage picture = content->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal scale = picture.devicePixelRatio();
+    // Lit pixels of one kind in a row's band, in the picture's pixels.
+    struct Extent
+    {
+        int left = INT_MAX, right = -1, bottom = -1;
+    };
+    const auto extent = [&](const QRect &band, const std::function<bool(QRgb)> &kind) {
+        Extent e;
+        const QRect at(QPoint(int(band.left() * scale), int(band.top() * scale)), band.size() * scale);
+        for (int y = at.top(); y <= at.bottom(); ++y)
+            for (int x = at.left(); x <= at.right(); ++x)
+                if (kind(picture.pixel(x, y))) {
+                    e.left = std::min(e.left, x);
+                    e.right = std::max(e.right, x);
+                    e.bottom = std::max(e.bottom, y);
+                }
+        return e;
+    };
+    const auto yellow = [](QRgb p) { return qRed(p) > 160 && qGreen(p) > 160 && qBlue(p) < 80; };
+    const auto white = [](QRgb p) { return qRed(p) > 160 && qGreen(p) > 160 && qBlue(p) > 160; };
+    const auto red = [](QRgb p) { return qRed(p) > 160 && qGreen(p) < 80; };
+    int nameEnd = -1;
+    for (int row = 1; row <= 20; ++row) {
+        auto *name = form.findChild<ListLabel *>(QStringLiteral("lista%1").arg(row));
+        auto *place = form.findChild<QLabel *>(QStringLiteral("place%1").arg(row));
+        auto *level = form.findChild<QLabel *>(QStringLiteral("piste%1").arg(row));
+        QVERIFY2(name->shownText().contains(QChar(0x2026)), qPrintable(name->shownText()));
+        const QRect band = name->geometry().united(place->geometry()).united(level->geometry());
+        const Extent n = extent(band, yellow), p = extent(band, white), l = extent(band, red);
+        QVERIFY2(n.right >= 0 && p.right >= 0 && l.right >= 0, qPrintable(QString("row %1 shows").arg(row)));
+        // Row 1's larger letters are cut at a letter of their own, within the same room.
+        if (row == 2)
+            nameEnd = n.right;
+        QVERIFY2(
+            row < 2 || std::abs(n.right - nameEnd) <= scale,
+            qPrintable(
+                QString("row %1's name ends at x %2, row 2's at %3").arg(row).arg(n.right).arg(nameEnd)));
+        QVERIFY2(
+            l.left - n.right > 3 * scale,
+            qPrintable(QString("row %1: name to x %2, level from %3").arg(row).arg(n.right).arg(l.left)));
+        QVERIFY2(std::abs(n.bottom - p.bottom) <= scale / 2 && std::abs(n.bottom - l.bottom) <= scale / 2,
+                 qPrintable(QString("row %1 stands at y %2 (place), %3 (name), %4 (level)")
+                                .arg(row)
+                                .arg(p.bottom)
+                                .arg(n.bottom)
+                                .arg(l.bottom)));
+    }
 }
 
 // The accessibility bus sees one list in the window, an item for each game and one for each run

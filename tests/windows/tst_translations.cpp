@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMenu>
@@ -23,6 +24,7 @@
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QTranslator>
 #include <QXmlStreamReader>
 
@@ -543,6 +545,36 @@ void TestTranslations::rightToLeft()
     QVERIFY(fileAt.right() > bar->width() / 2);
     // The board is not text: it keeps its place.
     QCOMPARE(windows.game.image("r1p1")->mapTo(windows.game.form.get(), QPoint()), boardAt);
+    // A title bar lays a title out from its first letter's direction: where a Latin part comes
+    // first, the Arabic part's last mark (the help's "!") still ends it on its left.
+    int mixed = 0;
+    for (QWidget *window : windows.all()) {
+        const QString title = window->windowTitle();
+        const auto arabic = title.indexOf(QRegularExpression(QStringLiteral("[\\x{0600}-\\x{06FF}]")));
+        if (arabic < 0 || !title.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+            continue;
+        ++mixed;
+        const auto last = title.lastIndexOf(QRegularExpression(QStringLiteral("[^\\x{200E}\\x{200F}]")));
+        QTextLayout layout(title, window->font());
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const auto span = [&layout](qsizetype from, qsizetype length) {
+            QRectF box;
+            for (const QGlyphRun &run : layout.glyphRuns(int(from), int(length)))
+                box |= run.boundingRect();
+            return box;
+        };
+        const QRectF word = span(arabic, last - arabic);
+        const QRectF mark = span(last, 1);
+        QVERIFY2(mark.right() <= word.left() + 1,
+                 qPrintable(QString("%1: \"%2\" at x %3, its word from x %4 to %5")
+                                .arg(window->objectName(), title.at(last))
+                                .arg(mark.left())
+                                .arg(word.left())
+                                .arg(word.right())));
+    }
+    QVERIFY2(mixed > 0, "the help's title has a Latin part");
     language::uninstall();
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
 }
