@@ -7,9 +7,9 @@
 #
 # After the files come the folders the install made ("share/metainfo/", the prefix itself as "./"),
 # deepest first, for the uninstaller to remove once empty. A folder counts as made by the install
-# when it holds nothing but what the install wrote and such folders: so never one that held a
-# file before (a folder that was there but empty cannot be told apart, and held nothing), and
-# never one above the prefix.
+# when it holds nothing but what the install wrote and such folders, and was not there before
+# (folders-before.cmake): so never one that held a file before, nor an empty one of the system's,
+# and never one above the prefix.
 
 cmake_policy(PUSH)
 cmake_policy(SET CMP0057 NEW) # if(IN_LIST): an install script runs with no policies set
@@ -63,6 +63,9 @@ foreach(entry IN LISTS by_depth)
             break()
         endif()
     endforeach()
+    if(ours AND DEFINED QUOLIP_FOLDERS_BEFORE AND folder IN_LIST QUOLIP_FOLDERS_BEFORE)
+        set(ours FALSE)
+    endif()
     if(ours)
         list(APPEND made "${folder}")
         string(APPEND listed "${folder}/\n")

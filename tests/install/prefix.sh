@@ -218,18 +218,19 @@ e2e_check "it takes away the links into its data in the player's folder (left: $
 e2e_check "nothing of the install is left below the prefix (left: $(find "$PREFIX" -mindepth 1 ! -path "$FOLDER" ! -path "$FOLDER/*" | grep -vxF -e "$PREFIX/share" | tr '\n' ' '))" \
     test -z "$(find "$PREFIX" -mindepth 1 ! -path "$FOLDER" ! -path "$FOLDER/*" | grep -vxF -e "$PREFIX/share")"
 
-# a prefix of its own, beside a file of the player's, with folders that held something before
-# and one the player fills after the install: what the install made goes, the rest stays
+# a prefix of its own, beside a file of the player's, with folders that held something before, one
+# that was there empty (as /usr/local/games is on Debian) and one the player fills after the
+# install: what the install made goes, the rest stays
 P=$U/own/prefix
-as_player mkdir -p "$P/share/applications" "$U/own"
+as_player mkdir -p "$P/share/applications" "$P/share/metainfo" "$U/own"
 as_player tee "$P/share/applications/other.desktop" "$U/own/keep.txt" >/dev/null <<<"not the game's"
 install_into "$P" || e2e_die "cmake --install into $P failed"
 as_player tee "$P/share/icons/hicolor/mine.txt" >/dev/null <<<"put there later"
 as_player "$P/libexec/quolip/uninstall" >"$E2E_DIR/uninstall2.log" 2>&1
 e2e_check "a prefix of its own: the uninstaller ends well (status $?)" test $? -eq 0
 e2e_check "... and leaves just what held the player's files" test "$(cd "$U/own" && find . | sort | tr '\n' ' ')" = \
-    ". ./keep.txt ./prefix ./prefix/share ./prefix/share/applications ./prefix/share/applications/other.desktop ./prefix/share/icons ./prefix/share/icons/hicolor ./prefix/share/icons/hicolor/mine.txt "
-as_player rm "$P/share/applications/other.desktop" "$P/share/icons/hicolor/mine.txt"
+    ". ./keep.txt ./prefix ./prefix/share ./prefix/share/applications ./prefix/share/applications/other.desktop ./prefix/share/icons ./prefix/share/icons/hicolor ./prefix/share/icons/hicolor/mine.txt ./prefix/share/metainfo "
+as_player rm -r "$P"
 install_into "$P" || e2e_die "cmake --install into $P failed"
 as_player "$P/libexec/quolip/uninstall" >"$E2E_DIR/uninstall3.log" 2>&1
 e2e_check "a prefix the install made goes with it, the folder it is in stays" \
