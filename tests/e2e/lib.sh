@@ -248,7 +248,10 @@ PY
 # ---- sound ----------------------------------------------------------------------------
 
 e2e_start_pulse() {
-    pulseaudio --daemonize=no --exit-idle-time=-1 -n \
+    # No session bus: there it would claim org.PulseAudio1, and a PulseAudio of the caller's
+    # holding that name (a developer's desktop) makes it exit. Without a bus it says so in its
+    # log and serves its socket all the same; nothing here asks it anything over D-Bus.
+    DBUS_SESSION_BUS_ADDRESS=unix:path=/dev/null/no-bus pulseaudio --daemonize=no --exit-idle-time=-1 -n \
         --load="module-native-protocol-unix auth-anonymous=1" \
         --load="module-null-sink sink_name=e2e_sink" \
         --log-target=file:"$E2E_DIR/pulse.log" >/dev/null 2>&1 &

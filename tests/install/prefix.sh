@@ -102,6 +102,17 @@ e2e_check "a missing link is made again" test "$(readlink -f "$F/nox.dat")" = "$
 e2e_check "a broken link is mended" test "$(readlink -f "$F/alppa.dat")" = "$(readlink -f "$FAKE/share/games/quolip/alppa.dat")"
 e2e_check "the player's list stays" test "$(cat "$F/tulpex.dat")" = "my list"
 
+# links an install made that lead nowhere now, to files the game no longer has, go; a link of the
+# player's stays even where it leads nowhere, and so does one named unlike its target
+as_player ln -s "$U/removed/share/games/quolip/gone.dat" "$F/gone.dat"
+as_player ln -s "/usr/share/quolip/Gone2.WAV" "$F/gone2.wav"
+as_player ln -s "$U/nowhere/mine.dat" "$F/mine.dat"
+as_player ln -s "$U/removed/share/games/quolip/other.dat" "$F/renamed.dat"
+launch "$D"
+e2e_check "a dangling link into a removed install's data goes" test ! -L "$F/gone.dat"
+e2e_check "... in any letter case, into the old data place too" test ! -L "$F/gone2.wav"
+e2e_check "a dangling link of the player's stays" test -L "$F/mine.dat" -a -L "$F/renamed.dat"
+
 # data missing from the installation: said on stderr, and the game starts all the same
 as_player rm "$FAKE/share/games/quolip/nox.dat"
 launch "$D"; rc=$?
@@ -192,15 +203,36 @@ fi
 e2e_wait_until 10 e2e__gone "$PID"
 
 # ---- the uninstaller: all the install wrote, and nothing else -------------------------
+# the player's own: the files, the settings, and links but those into the install's data
+players_own() { snapshot "$FOLDER" "$XDG_CONFIG_HOME" | grep -vF "$DATA/"; }
 mapfile -t LISTED <"$PREFIX/libexec/quolip/installed-files"
-PLAYED=$(snapshot "$FOLDER" "$XDG_CONFIG_HOME")
+PLAYED=$(players_own)
 as_player "$PREFIX/libexec/quolip/uninstall" >"$E2E_DIR/uninstall.log" 2>&1
 e2e_check "the uninstaller ends well (status $?)" test $? -eq 0
 left=()
 for file in "${LISTED[@]}"; do [ ! -e "$PREFIX/$file" ] && [ ! -L "$PREFIX/$file" ] || left+=("$file"); done
-e2e_check "it removes the ${#LISTED[@]} files it listed (left: ${left[*]:-none})" test ${#left[@]} -eq 0
-e2e_check "it leaves the player's folder and settings byte for byte" \
-    test "$(snapshot "$FOLDER" "$XDG_CONFIG_HOME")" = "$PLAYED"
-e2e_check "nothing of the install is left below the prefix" \
-    test -z "$(find "$PREFIX" ! -type d ! -path "$FOLDER/*")" -a ! -e "$DATA" -a ! -e "$PREFIX/libexec/quolip"
+e2e_check "it removes the ${#LISTED[@]} entries it listed (left: ${left[*]:-none})" test ${#left[@]} -eq 0
+e2e_check "it leaves the player's files and settings byte for byte" test "$(players_own)" = "$PLAYED"
+e2e_check "it takes away the links into its data in the player's folder (left: $(find "$FOLDER" -xtype l | tr '\n' ' '))" \
+    test -z "$(find "$FOLDER" -xtype l)"
+e2e_check "nothing of the install is left below the prefix (left: $(find "$PREFIX" -mindepth 1 ! -path "$FOLDER" ! -path "$FOLDER/*" | grep -vxF -e "$PREFIX/share" | tr '\n' ' '))" \
+    test -z "$(find "$PREFIX" -mindepth 1 ! -path "$FOLDER" ! -path "$FOLDER/*" | grep -vxF -e "$PREFIX/share")"
+
+# a prefix of its own, beside a file of the player's, with folders that held something before, one
+# that was there empty (as /usr/local/games is on Debian) and one the player fills after the
+# install: what the install made goes, the rest stays
+P=$U/own/prefix
+as_player mkdir -p "$P/share/applications" "$P/share/metainfo" "$U/own"
+as_player tee "$P/share/applications/other.desktop" "$U/own/keep.txt" >/dev/null <<<"not the game's"
+install_into "$P" || e2e_die "cmake --install into $P failed"
+as_player tee "$P/share/icons/hicolor/mine.txt" >/dev/null <<<"put there later"
+as_player "$P/libexec/quolip/uninstall" >"$E2E_DIR/uninstall2.log" 2>&1
+e2e_check "a prefix of its own: the uninstaller ends well (status $?)" test $? -eq 0
+e2e_check "... and leaves just what held the player's files" test "$(cd "$U/own" && find . | sort | tr '\n' ' ')" = \
+    ". ./keep.txt ./prefix ./prefix/share ./prefix/share/applications ./prefix/share/applications/other.desktop ./prefix/share/icons ./prefix/share/icons/hicolor ./prefix/share/icons/hicolor/mine.txt ./prefix/share/metainfo "
+as_player rm -r "$P"
+install_into "$P" || e2e_die "cmake --install into $P failed"
+as_player "$P/libexec/quolip/uninstall" >"$E2E_DIR/uninstall3.log" 2>&1
+e2e_check "a prefix the install made goes with it, the folder it is in stays" \
+    test ! -e "$U/own/prefix" -a -f "$U/own/keep.txt"
 e2e_finish

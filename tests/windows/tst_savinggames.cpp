@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -137,7 +138,13 @@ private:
 QProcessEnvironment TestSavingGames::slowly(int ms)
 {
     QProcessEnvironment slow;
-    slow.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(QUOLIP_SLOWFSYNC));
+    // The loader splits LD_PRELOAD at spaces, with no way to quote one; so the shim goes by its
+    // bare name, which the loader looks up in LD_LIBRARY_PATH, split only at colons.
+    const QFileInfo shim(QStringLiteral(QUOLIP_SLOWFSYNC));
+    const QString libraries = qEnvironmentVariable("LD_LIBRARY_PATH");
+    slow.insert(QStringLiteral("LD_PRELOAD"), shim.fileName());
+    slow.insert(QStringLiteral("LD_LIBRARY_PATH"),
+                shim.absolutePath() + (libraries.isEmpty() ? "" : ":") + libraries);
     slow.insert(QStringLiteral("SLOW_FSYNC_MS"), QString::number(ms));
     // Under AddressSanitizer the shim comes before its runtime, which it then accepts.
     const QString asan = qEnvironmentVariable("ASAN_OPTIONS");
