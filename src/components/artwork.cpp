@@ -58,24 +58,23 @@ QString prerendered(const QString &source, const QSize &size, qreal ratio)
     return QFile::exists(path) ? path : QString();
 }
 
-// Width, height and premultiplied ARGB pixels, as the build writes them.
+// Width, height and premultiplied ARGB pixels, as the build writes them and the resource
+// compiler packs them. The image keeps the unpacked bytes rather than a copy of them.
 QImage loadRaw(const QString &path, const QSize &expected)
 {
-    const QResource resource(path);
-    const QByteArray bytes = resource.uncompressedData();
+    auto *bytes = new QByteArray(QResource(path).uncompressedData());
     quint32 header[2] = {0, 0};
-    if (bytes.size() < qsizetype(sizeof header))
-        return {};
-    std::memcpy(header, bytes.constData(), sizeof header);
+    if (bytes->size() >= qsizetype(sizeof header))
+        std::memcpy(header, bytes->constData(), sizeof header);
     const QSize size{int(header[0]), int(header[1])};
     if (size != expected ||
-        bytes.size() != qsizetype(sizeof header) + qsizetype(size.width()) * size.height() * 4)
+        bytes->size() != qsizetype(sizeof header) + qsizetype(size.width()) * size.height() * 4) {
+        delete bytes;
         return {};
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const char *pixels = bytes.constData() + sizeof header;
-    for (int y = 0; y < size.height(); ++y)
-        std::memcpy(image.scanLine(y), pixels + qsizetype(y) * size.width() * 4, size_t(size.width()) * 4);
-    return image;
+    }
+    const auto release = [](void *data) { delete static_cast<QByteArray *>(data); };
+    return QImage(reinterpret_cast<const uchar *>(bytes->constData()) + sizeof header, size.width(),
+                  size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied, release, bytes);
 }
 
 bool symbolsOn = false;
@@ -83,8 +82,9 @@ bool symbolsOn = false;
 QPixmap render(const QString &source, const QSize &logicalSize, qreal devicePixelRatio)
 {
     const QString raw = prerendered(source, logicalSize, devicePixelRatio);
-    const QImage image = raw.isEmpty() ? QImage() : loadRaw(raw, logicalSize * devicePixelRatio);
-    QPixmap result = QPixmap::fromImage(image);
+    QImage image = raw.isEmpty() ? QImage() : loadRaw(raw, logicalSize * devicePixelRatio);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPixmap result = QPixmap::fromImage(std::move(image));
     if (result.isNull()) {
         result = QPixmap(logicalSize * devicePixelRatio);
         result.fill(Qt::transparent);
