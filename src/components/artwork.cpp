@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QResource>
@@ -129,7 +130,71 @@ QPixmap renderSaying(const QString &shown, const QStringList &texts, const QSize
     result.setDevicePixelRatio(devicePixelRatio);
     return result;
 }
+
+// Seen with Qt 6.4 and 6.8: QPixmapIconEngine::scaledPixmap inserts every pixmap it returns,
+// the window icon's included, into QPixmapCache, which starts a 30 s timer.
+class IconEngine : public QIconEngine
+{
+public:
+    explicit IconEngine(const QList<std::pair<QString, QSize>> &pictures) : pictures(pictures) {}
+    QIconEngine *clone() const override { return new IconEngine(pictures); }
+    QString key() const override { return QStringLiteral("quolip-artwork"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const auto &picture : pictures)
+            sizes.append(picture.second);
+        return sizes;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return fitting(size).second.scaled(size, Qt::KeepAspectRatio).boundedTo(size);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        if (pictures.isEmpty() || size.isEmpty())
+            return {};
+        const auto &picture = fitting(size);
+        const QSize drawn = picture.second.scaled(size, Qt::KeepAspectRatio).boundedTo(size);
+        return artwork::pixmap(picture.first, drawn.isEmpty() ? picture.second : drawn, scale);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect,
+                            scaledPixmap(rect.size(), mode, state, painter->device()->devicePixelRatio()));
+    }
+
+private:
+    // The smallest picture at least as large as asked, else the largest: a small size keeps its own drawing.
+    const std::pair<QString, QSize> &fitting(const QSize &size) const
+    {
+        const std::pair<QString, QSize> *best = nullptr;
+        for (const auto &picture : pictures) {
+            const bool covers =
+                picture.second.width() >= size.width() && picture.second.height() >= size.height();
+            const bool bestCovers =
+                best && best->second.width() >= size.width() && best->second.height() >= size.height();
+            const qint64 area = qint64(picture.second.width()) * picture.second.height();
+            const qint64 bestArea = best ? qint64(best->second.width()) * best->second.height() : 0;
+            if (!best || (covers && (!bestCovers || area < bestArea)) ||
+                (!covers && !bestCovers && area > bestArea))
+                best = &picture;
+        }
+        return *best;
+    }
+
+    const QList<std::pair<QString, QSize>> pictures;
+};
 } // namespace
+
+QIcon icon(const QList<std::pair<QString, QSize>> &pictures)
+{
+    return QIcon(new IconEngine(pictures));
+}
 
 QSize naturalSize(const QString &source)
 {
