@@ -154,6 +154,8 @@ public:
     {
         return scaledPixmap(size, mode, state, 1);
     }
+    // The size is taken as logical (Qt 6.8 asks so; Qt 6.4 asks in device pixels, and then sets the
+    // larger pixmap's ratio so that it shows at the size asked).
     QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
     {
         if (pictures.isEmpty() || size.isEmpty())
@@ -169,19 +171,21 @@ public:
     }
 
 private:
-    // The smallest picture at least as large as asked, else the largest: a small size keeps its own drawing.
+    // The smallest picture at least as large as it is drawn, else the largest: a small size keeps
+    // the drawing made for it.
     const std::pair<QString, QSize> &fitting(const QSize &size) const
     {
-        const std::pair<QString, QSize> *best = nullptr;
+        const auto covers = [&size](const std::pair<QString, QSize> &picture) {
+            const QSize drawn = picture.second.scaled(size, Qt::KeepAspectRatio);
+            return picture.second.width() >= drawn.width() && picture.second.height() >= drawn.height();
+        };
+        const auto area = [](const std::pair<QString, QSize> &picture) {
+            return qint64(picture.second.width()) * picture.second.height();
+        };
+        const std::pair<QString, QSize> *best = &pictures.first();
         for (const auto &picture : pictures) {
-            const bool covers =
-                picture.second.width() >= size.width() && picture.second.height() >= size.height();
-            const bool bestCovers =
-                best && best->second.width() >= size.width() && best->second.height() >= size.height();
-            const qint64 area = qint64(picture.second.width()) * picture.second.height();
-            const qint64 bestArea = best ? qint64(best->second.width()) * best->second.height() : 0;
-            if (!best || (covers && (!bestCovers || area < bestArea)) ||
-                (!covers && !bestCovers && area > bestArea))
+            if (covers(picture) ? !covers(*best) || area(picture) < area(*best)
+                                : !covers(*best) && area(picture) > area(*best))
                 best = &picture;
         }
         return *best;
