@@ -8,7 +8,6 @@
 #include <QHash>
 #include <QIconEngine>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QResource>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -103,19 +102,33 @@ QPixmap renderSaying(const QString &shown, const QStringList &texts, const QSize
 {
     QFile file(shown);
     const QString drawing = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    // Our own pictures: a text element holds plain words, no markup inside.
-    static const QRegularExpression textElement(QStringLiteral("(<text\\b[^>]*>)([^<]*)(</text>)"));
+    // Our own pictures: a text element holds plain words, no markup inside. Found without a
+    // regular expression, whose library costs a start half a megabyte.
+    const QLatin1String open("<text"), close("</text>");
     QString said;
     qsizetype from = 0;
     int k = 0;
     bool same = true;
-    for (auto m = textElement.globalMatch(drawing); m.hasNext(); ++k) {
-        const QRegularExpressionMatch element = m.next();
-        const QString text = k < texts.size() ? texts[k].toHtmlEscaped() : element.captured(2);
-        same = same && text == element.captured(2);
-        said += QStringView(drawing).mid(from, element.capturedStart(2) - from);
+    for (qsizetype at = drawing.indexOf(open); at >= 0; at = drawing.indexOf(open, at)) {
+        const qsizetype tagEnd = drawing.indexOf(QLatin1Char('>'), at);
+        if (tagEnd < 0)
+            break;
+        const QChar next = drawing.at(at + open.size());
+        const qsizetype start = tagEnd + 1;
+        const qsizetype end = drawing.indexOf(close, start);
+        if ((next != QLatin1Char('>') && !next.isSpace()) || end < 0 ||
+            QStringView(drawing).mid(start, end - start).contains(QLatin1Char('<'))) {
+            at = start;
+            continue;
+        }
+        const QString was = drawing.mid(start, end - start);
+        const QString text = k < texts.size() ? texts[k].toHtmlEscaped() : was;
+        same = same && text == was;
+        said += QStringView(drawing).mid(from, start - from);
         said += text;
-        from = element.capturedEnd(2);
+        from = end;
+        at = end + close.size();
+        ++k;
     }
     if (same)
         return QPixmap();
