@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 
 // The pictures the build packs, shown as their drawings draw them, and the window icon's pictures.
-#define Q_TEST_QPIXMAPCACHE // QPixmapCache::totalUsed()
 #include "components/artwork.h"
 
 #include <QDir>
@@ -94,22 +93,34 @@ void TestArtwork::iconSizes()
         QVERIFY(pixmap.width() >= side * scale);
 }
 
-// Qt's own icon engine files every pixmap it hands out in QPixmapCache, whose timer then wakes an
-// idle program; the artwork's icon keeps out of it. The first half fails once Qt stops doing so.
-void TestArtwork::iconLeavesPixmapCacheAlone()
+// Whether asking the icon for a 32-pixel pixmap put one in QPixmapCache (the icon draws one: the
+// sizes test): a marker left there alone
+// fills a cache that holds it and little more, so one more entry pushes it out.
+static bool filesIntoPixmapCache(const QIcon &icon)
 {
     QPixmapCache::clear();
+    const int limit = QPixmapCache::cacheLimit();
+    QPixmapCache::setCacheLimit(12); // kilobytes; the marker costs 9, a 32-pixel icon 4
+    QPixmap marker(48, 48);
+    marker.fill(Qt::red);
+    QPixmapCache::insert(QStringLiteral("marker"), marker);
+    const QPixmap drawn = icon.pixmap(QSize(32, 32));
+    QPixmap found;
+    const bool filed = !QPixmapCache::find(QStringLiteral("marker"), &found);
+    QPixmapCache::setCacheLimit(limit);
+    QPixmapCache::clear();
+    return !drawn.isNull() && filed;
+}
+
+// Qt's own icon engine files every pixmap it hands out in QPixmapCache, whose timer then wakes an
+// idle program; the artwork's icon keeps out of it. The first check fails once Qt stops doing so.
+void TestArtwork::iconLeavesPixmapCacheAlone()
+{
     QIcon plain;
     plain.addPixmap(artwork::pixmap(QStringLiteral(":/assets/quolip-32.svg"), QSize(32, 32), 1));
-    QVERIFY(!plain.pixmap(QSize(32, 32)).isNull());
-    QVERIFY(QPixmapCache::totalUsed() > 0);
-
-    QPixmapCache::clear();
-    const QIcon ours = artwork::icon({{QStringLiteral(":/assets/quolip-32.svg"), QSize(32, 32)},
-                                      {QStringLiteral(":/assets/quolip.svg"), QSize(64, 64)}});
-    for (const int side : {16, 32, 64})
-        QVERIFY(!ours.pixmap(QSize(side, side)).isNull());
-    QCOMPARE(QPixmapCache::totalUsed(), 0);
+    QVERIFY(filesIntoPixmapCache(plain));
+    QVERIFY(!filesIntoPixmapCache(artwork::icon({{QStringLiteral(":/assets/quolip-32.svg"), QSize(32, 32)},
+                                                 {QStringLiteral(":/assets/quolip.svg"), QSize(64, 64)}})));
 }
 
 QTEST_MAIN(TestArtwork)
