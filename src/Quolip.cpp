@@ -26,10 +26,8 @@ namespace {
 // The small icon is drawn for its size; the larger one is the full picture.
 QIcon programIcon()
 {
-    QIcon icon;
-    icon.addPixmap(artwork::pixmap(QStringLiteral(":/assets/quolip-32.svg"), QSize(32, 32), 1));
-    icon.addPixmap(artwork::pixmap(QStringLiteral(":/assets/quolip.svg"), QSize(64, 64), 1));
-    return icon;
+    return artwork::icon({{QStringLiteral(":/assets/quolip-32.svg"), QSize(32, 32)},
+                          {QStringLiteral(":/assets/quolip.svg"), QSize(64, 64)}});
 }
 
 // The windows' globals, set while the windows live and all cleared before the first of them goes.

@@ -3,8 +3,9 @@
 
 // Renders the SVG pictures at build time. Usage:
 //   render-svg artwork OUTDIR QRC SVGDIR name.svg[=WxH] ...
-//       the game window's pictures as raw pixels at 1x and 2x, and a resource list of them, so the
-//       game need not rasterise gradients while it starts;
+//       the game window's pictures as raw pixels at 1x and 2x, and resource lists of them (QRC, and
+//       QRC's name with -2x before .qrc), so the game need not rasterise gradients while it
+//       starts; the resource compiler packs them;
 //   render-svg icon SVG OUTDIR NAME SIZE ...   -> OUTDIR/<SIZE>x<SIZE>/apps/NAME.png
 //       the program icon at the sizes a desktop's icon theme holds.
 #include <QDir>
@@ -31,7 +32,8 @@ QImage rasterise(QSvgRenderer &renderer, QSize pixels, QPainter::RenderHints hin
 }
 
 // Raw premultiplied pixels after a width and height: decoding even an uncompressed PNG
-// costs the game more at start-up than the rendering it saves.
+// costs the game more at start-up than the rendering it saves, where unpacking the
+// resource compiler's zstd is a fraction of a millisecond for all the 1x pictures.
 bool writeRaw(const QImage &image, const QString &out)
 {
     QFile file(out);
@@ -49,11 +51,15 @@ int artwork(const QStringList &args)
     const QDir out(args[0]);
     QDir().mkpath(out.path());
     const QDir svgs(args[2]);
-    QFile qrc(args[1]);
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text))
+    // The 2x pictures in a list of their own, so their packed bytes lie apart from the 1x ones in
+    // the program and a start at 1x does not page them in with their neighbours.
+    QFile qrc(args[1]), qrc2(QString(args[1]).replace(QLatin1String(".qrc"), QLatin1String("-2x.qrc")));
+    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text) ||
+        !qrc2.open(QIODevice::WriteOnly | QIODevice::Text))
         return 1;
-    QTextStream list(&qrc);
-    list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/artwork\">\n";
+    QTextStream list1(&qrc), list2(&qrc2);
+    for (QTextStream *list : {&list1, &list2})
+        *list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/artwork\">\n";
     for (const QString &item : args.mid(3)) {
         const QString file = item.section('=', 0, 0);
         const QStringList wh = item.section('=', 1).split('x', Qt::SkipEmptyParts);
@@ -71,11 +77,13 @@ int artwork(const QStringList &args)
                 std::fprintf(stderr, "render-svg: cannot render %s\n", qPrintable(file));
                 return 1;
             }
-            list << "    <file compression-algorithm=\"none\" alias=\"" << name << "\">" << out.filePath(name)
-                 << "</file>\n";
+            // Flat areas and transparency: zstd at its best level packs them about thirtyfold.
+            (ratio == 1 ? list1 : list2) << "    <file compression-algorithm=\"best\" alias=\"" << name
+                                         << "\">" << out.filePath(name) << "</file>\n";
         }
     }
-    list << "  </qresource>\n</RCC>\n";
+    for (QTextStream *list : {&list1, &list2})
+        *list << "  </qresource>\n</RCC>\n";
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/errors.h"
 #include "platform/printing.h"
 #include "platform/soundplayer.h"
+#include "target.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,7 +124,8 @@ int main(int argc, char *argv[])
         "help clicked to text painted, median of %d (ms): ours %.2f, Qt's HTML reader in a bare view %.2f\n",
         runs, o, b);
     std::printf("  ratio ours/baseline %.2f\n", b > 0 ? o / b : 0.0);
+    const bool met = target("help.open", b > 0 ? o / b : 99, 1.0);
     Form4 = nullptr;
     Form1 = nullptr;
-    return 0;
+    return met ? 0 : 1;
 }

@@ -10,6 +10,7 @@
 // Prints the medians, the peak memory of each, and the ratio ours/unrtf (target <= 1.0).
 
 #include "platform/rtf/rtfreader.h"
+#include "target.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -233,8 +234,8 @@ int bench(const char *file, int runs)
                 "peak RSS %ld MB\n",
                 theirs.medianMs, theirs.minMs, theirs.maxMs, mb / (theirs.medianMs / 1000),
                 theirs.peakRssKb / 1024);
-    std::printf("ratio ours/unrtf: %.2f (target <= 1.0)\n", ours.medianMs / theirs.medianMs);
-    return 0;
+    std::printf("ratio ours/unrtf: %.2f\n", ours.medianMs / theirs.medianMs);
+    return target("rtf.read", ours.medianMs / theirs.medianMs, 1.0) ? 0 : 1;
 }
 
 } // namespace

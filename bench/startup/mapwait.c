@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 The Quolip developers
 // SPDX-License-Identifier: MIT
 
-/* bench_mapwait NAME PROGRAM [ARG...]
- * Starts PROGRAM and prints "MS MB": milliseconds from fork until a top-level window
- * titled NAME is mapped, and the program's peak resident memory (VmHWM) about 1.5 s
- * later. Then ends the program. Needs an X server without a window manager, so that
- * top-level windows are children of the root window. */
+/* bench_mapwait [-i SECONDS] NAME PROGRAM [ARG...]
+ * Starts PROGRAM and prints "MS MB_MAP MB_LATER": milliseconds from fork until a top-level
+ * window titled NAME is mapped, and the program's peak resident memory (VmHWM) as it maps
+ * and about 1.5 s later. With -i, a fourth figure: the times its threads woke in the
+ * SECONDS that follow, left alone (voluntary context switches). Then ends the program.
+ * Needs an X server without a window manager, so that top-level windows are children of
+ * the root window. */
 #define _POSIX_C_SOURCE 200809L
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -89,6 +92,34 @@ static double hwm_mb(pid_t pid)
     return kb < 0 ? -1 : kb / 1024.0;
 }
 
+/* The voluntary context switches of all its threads: each is a sleep, so a wake after it. */
+static long wakeups(pid_t pid)
+{
+    char path[64], line[256];
+    snprintf(path, sizeof path, "/proc/%d/task", (int)pid);
+    DIR *dir = opendir(path);
+    if (!dir)
+        return -1;
+    long sum = 0;
+    struct dirent *e;
+    while ((e = readdir(dir))) {
+        if (e->d_name[0] == '.')
+            continue;
+        char status[128];
+        snprintf(status, sizeof status, "%s/%s/status", path, e->d_name);
+        FILE *f = fopen(status, "r");
+        long n;
+        if (!f)
+            continue;
+        while (fgets(line, sizeof line, f))
+            if (sscanf(line, "voluntary_ctxt_switches: %ld", &n) == 1)
+                sum += n;
+        fclose(f);
+    }
+    closedir(dir);
+    return sum;
+}
+
 static void stop(pid_t pid)
 {
     kill(pid, SIGTERM);
@@ -103,8 +134,14 @@ static void stop(pid_t pid)
 
 int main(int argc, char **argv)
 {
+    double idle_s = 0;
+    if (argc > 2 && strcmp(argv[1], "-i") == 0) {
+        idle_s = atof(argv[2]);
+        argv += 2;
+        argc -= 2;
+    }
     if (argc < 3) {
-        fprintf(stderr, "usage: %s NAME PROGRAM [ARG...]\n", argv[0]);
+        fprintf(stderr, "usage: bench_mapwait [-i SECONDS] NAME PROGRAM [ARG...]\n");
         return 2;
     }
     const char *want = argv[1];
@@ -168,15 +205,26 @@ int main(int argc, char **argv)
     }
 
     double elapsed = mapped - t0;
+    double at_map = hwm_mb(pid);
     while (now_ms() - mapped < sample_after_ms)
         sleep_ms(10);
-    double mb = hwm_mb(pid);
+    double later = hwm_mb(pid);
+    long woke = 0;
+    if (idle_s > 0) {
+        long before = wakeups(pid);
+        sleep_ms((long)(idle_s * 1000));
+        woke = wakeups(pid) - before;
+    }
+    int alive = waitpid(pid, NULL, WNOHANG) == 0;
     stop(pid);
     XCloseDisplay(d);
-    if (mb < 0) {
-        fprintf(stderr, "bench_mapwait: program ended before its memory was read\n");
+    if (at_map < 0 || later < 0 || !alive) {
+        fprintf(stderr, "bench_mapwait: program ended before its figures were read\n");
         return 1;
     }
-    printf("%.1f %.1f\n", elapsed, mb);
+    if (idle_s > 0)
+        printf("%.1f %.1f %.1f %ld\n", elapsed, at_map, later, woke);
+    else
+        printf("%.1f %.1f %.1f\n", elapsed, at_map, later);
     return 0;
 }

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QResource>
 #include <QSvgRenderer>
 #include <QXmlStreamReader>
@@ -58,24 +58,23 @@ QString prerendered(const QString &source, const QSize &size, qreal ratio)
     return QFile::exists(path) ? path : QString();
 }
 
-// Width, height and premultiplied ARGB pixels, as the build writes them.
+// Width, height and premultiplied ARGB pixels, as the build writes them and the resource
+// compiler packs them. The image keeps the unpacked bytes rather than a copy of them.
 QImage loadRaw(const QString &path, const QSize &expected)
 {
-    const QResource resource(path);
-    const QByteArray bytes = resource.uncompressedData();
+    auto *bytes = new QByteArray(QResource(path).uncompressedData());
     quint32 header[2] = {0, 0};
-    if (bytes.size() < qsizetype(sizeof header))
-        return {};
-    std::memcpy(header, bytes.constData(), sizeof header);
+    if (bytes->size() >= qsizetype(sizeof header))
+        std::memcpy(header, bytes->constData(), sizeof header);
     const QSize size{int(header[0]), int(header[1])};
     if (size != expected ||
-        bytes.size() != qsizetype(sizeof header) + qsizetype(size.width()) * size.height() * 4)
+        bytes->size() != qsizetype(sizeof header) + qsizetype(size.width()) * size.height() * 4) {
+        delete bytes;
         return {};
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const char *pixels = bytes.constData() + sizeof header;
-    for (int y = 0; y < size.height(); ++y)
-        std::memcpy(image.scanLine(y), pixels + qsizetype(y) * size.width() * 4, size_t(size.width()) * 4);
-    return image;
+    }
+    const auto release = [](void *data) { delete static_cast<QByteArray *>(data); };
+    return QImage(reinterpret_cast<const uchar *>(bytes->constData()) + sizeof header, size.width(),
+                  size.height(), size.width() * 4, QImage::Format_ARGB32_Premultiplied, release, bytes);
 }
 
 bool symbolsOn = false;
@@ -83,8 +82,9 @@ bool symbolsOn = false;
 QPixmap render(const QString &source, const QSize &logicalSize, qreal devicePixelRatio)
 {
     const QString raw = prerendered(source, logicalSize, devicePixelRatio);
-    const QImage image = raw.isEmpty() ? QImage() : loadRaw(raw, logicalSize * devicePixelRatio);
-    QPixmap result = QPixmap::fromImage(image);
+    QImage image = raw.isEmpty() ? QImage() : loadRaw(raw, logicalSize * devicePixelRatio);
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPixmap result = QPixmap::fromImage(std::move(image));
     if (result.isNull()) {
         result = QPixmap(logicalSize * devicePixelRatio);
         result.fill(Qt::transparent);
@@ -102,19 +102,33 @@ QPixmap renderSaying(const QString &shown, const QStringList &texts, const QSize
 {
     QFile file(shown);
     const QString drawing = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    // Our own pictures: a text element holds plain words, no markup inside.
-    static const QRegularExpression textElement(QStringLiteral("(<text\\b[^>]*>)([^<]*)(</text>)"));
+    // Our own pictures: a text element holds plain words, no markup inside. Found without a
+    // regular expression, whose library costs a start half a megabyte.
+    const QLatin1String open("<text"), close("</text>");
     QString said;
     qsizetype from = 0;
     int k = 0;
     bool same = true;
-    for (auto m = textElement.globalMatch(drawing); m.hasNext(); ++k) {
-        const QRegularExpressionMatch element = m.next();
-        const QString text = k < texts.size() ? texts[k].toHtmlEscaped() : element.captured(2);
-        same = same && text == element.captured(2);
-        said += QStringView(drawing).mid(from, element.capturedStart(2) - from);
+    for (qsizetype at = drawing.indexOf(open); at >= 0; at = drawing.indexOf(open, at)) {
+        const qsizetype tagEnd = drawing.indexOf(QLatin1Char('>'), at);
+        if (tagEnd < 0)
+            break;
+        const QChar next = drawing.at(at + open.size());
+        const qsizetype start = tagEnd + 1;
+        const qsizetype end = drawing.indexOf(close, start);
+        if ((next != QLatin1Char('>') && !next.isSpace()) || end < 0 ||
+            QStringView(drawing).mid(start, end - start).contains(QLatin1Char('<'))) {
+            at = start;
+            continue;
+        }
+        const QString was = drawing.mid(start, end - start);
+        const QString text = k < texts.size() ? texts[k].toHtmlEscaped() : was;
+        same = same && text == was;
+        said += QStringView(drawing).mid(from, start - from);
         said += text;
-        from = element.capturedEnd(2);
+        from = end;
+        at = end + close.size();
+        ++k;
     }
     if (same)
         return QPixmap();
@@ -129,7 +143,75 @@ QPixmap renderSaying(const QString &shown, const QStringList &texts, const QSize
     result.setDevicePixelRatio(devicePixelRatio);
     return result;
 }
+
+// Seen with Qt 6.4 and 6.8: QPixmapIconEngine::scaledPixmap inserts every pixmap it returns,
+// the window icon's included, into QPixmapCache, which starts a 30 s timer.
+class IconEngine : public QIconEngine
+{
+public:
+    explicit IconEngine(const QList<std::pair<QString, QSize>> &pictures) : pictures(pictures) {}
+    QIconEngine *clone() const override { return new IconEngine(pictures); }
+    QString key() const override { return QStringLiteral("quolip-artwork"); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const auto &picture : pictures)
+            sizes.append(picture.second);
+        return sizes;
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode, QIcon::State) override
+    {
+        return fitting(size).second.scaled(size, Qt::KeepAspectRatio).boundedTo(size);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return scaledPixmap(size, mode, state, 1);
+    }
+    // The size is taken as logical (Qt 6.8 asks so; Qt 6.4 asks in device pixels, and then sets the
+    // larger pixmap's ratio so that it shows at the size asked).
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode, QIcon::State, qreal scale) override
+    {
+        if (pictures.isEmpty() || size.isEmpty())
+            return {};
+        const auto &picture = fitting(size);
+        const QSize drawn = picture.second.scaled(size, Qt::KeepAspectRatio).boundedTo(size);
+        return artwork::pixmap(picture.first, drawn.isEmpty() ? picture.second : drawn, scale);
+    }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        painter->drawPixmap(rect,
+                            scaledPixmap(rect.size(), mode, state, painter->device()->devicePixelRatio()));
+    }
+
+private:
+    // The smallest picture at least as large as it is drawn, else the largest: a small size keeps
+    // the drawing made for it.
+    const std::pair<QString, QSize> &fitting(const QSize &size) const
+    {
+        const auto covers = [&size](const std::pair<QString, QSize> &picture) {
+            const QSize drawn = picture.second.scaled(size, Qt::KeepAspectRatio);
+            return picture.second.width() >= drawn.width() && picture.second.height() >= drawn.height();
+        };
+        const auto area = [](const std::pair<QString, QSize> &picture) {
+            return qint64(picture.second.width()) * picture.second.height();
+        };
+        const std::pair<QString, QSize> *best = &pictures.first();
+        for (const auto &picture : pictures) {
+            if (covers(picture) ? !covers(*best) || area(picture) < area(*best)
+                                : !covers(*best) && area(picture) > area(*best))
+                best = &picture;
+        }
+        return *best;
+    }
+
+    const QList<std::pair<QString, QSize>> pictures;
+};
 } // namespace
+
+QIcon icon(const QList<std::pair<QString, QSize>> &pictures)
+{
+    return QIcon(new IconEngine(pictures));
+}
 
 QSize naturalSize(const QString &source)
 {

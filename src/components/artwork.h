@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QIcon>
+#include <QList>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -19,6 +21,11 @@ QPixmap pixmapSaying(const QString &source, const QStringList &texts, const QSiz
 // The peg of a picture alone on transparency (its "peg" element), or the whole picture
 // when it has none: what a drag carries under the pointer.
 QPixmap pegPixmap(const QString &source, const QSize &logicalSize, qreal devicePixelRatio);
+
+// An icon of pictures each drawn for its size, as given, which hands out the pixmaps of this
+// cache alone: Qt's own icon engine files each pixmap it hands out in QPixmapCache, whose
+// flush timer then wakes the idle program half a minute later.
+QIcon icon(const QList<std::pair<QString, QSize>> &pictures);
 
 // With symbols on, a picture that has a "-symbols" twin beside it is drawn as that twin:
 // the pegs carry shapes that tell them apart without colour.

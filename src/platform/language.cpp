@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTranslator>
 
+#include <algorithm>
 #include <clocale>
 #include <cstring>
 #include <langinfo.h>
@@ -38,9 +38,10 @@ Installed &installed()
 QString normalised(QString name)
 {
     name.replace(QLatin1Char('-'), QLatin1Char('_'));
-    static const QRegularExpression codesetOrModifier(QStringLiteral("[.@]"));
-    const qsizetype end = name.indexOf(codesetOrModifier);
-    return end < 0 ? name : name.left(end);
+    // No regular expression: see available().
+    const auto end = std::find_if(name.cbegin(), name.cend(),
+                                  [](QChar c) { return c == QLatin1Char('.') || c == QLatin1Char('@'); });
+    return name.left(end - name.cbegin());
 }
 
 // The names to try for one of the player's languages, the full one first; {"en"} for English.
@@ -82,10 +83,12 @@ namespace language {
 QStringList available(const QString &folder)
 {
     QStringList codes;
-    const QStringList files =
-        QDir(folder).entryList({prefix + QLatin1Char('*') + suffix}, QDir::Files, QDir::Name);
-    for (const QString &file : files)
-        codes << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    // Matched by hand: a name filter is a regular expression, whose library costs a start half a megabyte.
+    const QStringList files = QDir(folder).entryList(QDir::Files, QDir::Name);
+    for (const QString &file : files) {
+        if (file.size() > prefix.size() + suffix.size() && file.startsWith(prefix) && file.endsWith(suffix))
+            codes << file.mid(prefix.size(), file.size() - prefix.size() - suffix.size());
+    }
     return codes;
 }
 
