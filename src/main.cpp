@@ -227,7 +227,7 @@ void TForm1::connectHandlers()
     const int edge = ui.MainMenu1->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, ui.MainMenu1);
     ui.practiceMark->setContentsMargins(isRightToLeft() ? edge : 0, 0, isRightToLeft() ? 0 : edge, 0);
     ui.MainMenu1->setCornerWidget(ui.practiceMark, Qt::TopRightCorner);
-    // Qt 6.4 gives a menu bar's accessible its menus alone, not its corner: a screen reader
+    // Qt 6.4 and 6.8 give a menu bar's accessible its menus alone, not its corner: a screen reader
     // meets the mark on the board, where it always was.
     practiceLine = new SpokenLine(ui.clientArea);
     practiceLine->setObjectName(QStringLiteral("practiceMarkLine"));
