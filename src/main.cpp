@@ -26,6 +26,7 @@
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <array>
@@ -218,6 +219,19 @@ void TForm1::connectHandlers()
     connect(ui.PegSymbols, &QAction::triggered, this, &TForm1::PegSymbolsClick);
     connect(ui.PracticeAids, &QAction::triggered, this, &TForm1::PracticeAidsClick);
     connect(ui.HintMenu, &QAction::triggered, this, &TForm1::HintClick);
+    // The mark needs a line of the menu's size, which the board's corner has no room for besides the
+    // count. As tall as the bar, so its text lines up with the menus' titles; a margin on the window's
+    // side only, as the titles' own padding keeps it off them.
+    ui.practiceMark->setAlignment(Qt::AlignVCenter);
+    ui.practiceMark->setMinimumHeight(ui.MainMenu1->sizeHint().height());
+    const int edge = ui.MainMenu1->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, ui.MainMenu1);
+    ui.practiceMark->setContentsMargins(isRightToLeft() ? edge : 0, 0, isRightToLeft() ? 0 : edge, 0);
+    ui.MainMenu1->setCornerWidget(ui.practiceMark, Qt::TopRightCorner);
+    // Qt 6.4 and 6.8 give a menu bar's accessible its menus alone, not its corner: a screen reader
+    // meets the mark on the board, where it always was.
+    practiceLine = new SpokenLine(ui.clientArea);
+    practiceLine->setObjectName(QStringLiteral("practiceMarkLine"));
+    practiceLine->setGeometry(205, 40, 67, 20);
     // Escape out of a menu leaves the menu bar holding the keys; Enter must still reach the board.
     ui.MainMenu1->installEventFilter(this);
     // Once the last menu has closed and the bar lets go of its title, the keys are the board's.
@@ -945,6 +959,7 @@ void TForm1::updatePracticeView()
         ui.practiceMark->setAccessibleName(BoardSpeech::practiceGameText());
     }
     ui.practiceMark->setVisible(practiceGame);
+    practiceLine->setText(practiceGame ? BoardSpeech::practiceGameText() : QString());
     ui.HintMenu->setEnabled(session.practiceAids());
     ui.HintMenu->setVisible(session.practiceAids());
 }

@@ -178,6 +178,7 @@ private:
     std::array<ImageView *, 6> trayByKey{};
     std::array<SpokenLine *, cLauta::rowCount> rowLines{};
     Announcer *announcer = nullptr;
+    SpokenLine *practiceLine = nullptr; // the mark where a screen reader finds it
     BoardFocus *boardFocus = nullptr;
     // The reading cursor: row 0 is none shown (the current row is read), column 0 the whole row.
     int cursorRow = 0;

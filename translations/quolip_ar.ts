@@ -375,8 +375,8 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left, you have it</source>
-        <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
+        <source>1 code left, you found it</source>
+        <comment>practice aids: one code agrees with every scored row, the one the player has found; shown in the board&apos;s top right corner, room for three lines of 67 pixels of 12 px text</comment>
         <translation>بقيت شيفرة واحدة، لقد وجدتها</translation>
     </message>
     <message>
@@ -390,7 +390,7 @@
         <translation>
             <numerusform>ما زالت %n شيفرة ممكنة</numerusform>
             <numerusform>ما زالت %n شيفرة ممكنة</numerusform>
-            <numerusform>ما زالت %n شيفرتان ممكنتان</numerusform>
+            <numerusform>ما زالت شيفرتان ممكنتان</numerusform>
             <numerusform>ما زالت %n شيفرات ممكنة</numerusform>
             <numerusform>ما زالت %n شيفرة ممكنة</numerusform>
             <numerusform>ما زالت %n شيفرة ممكنة</numerusform>
@@ -398,7 +398,7 @@
     </message>
     <message>
         <source>Practice game</source>
-        <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
+        <comment>shown at the right end of the menu bar in the menu&apos;s font: one line in the room the menus leave</comment>
         <translation>لعبة تدريب</translation>
     </message>
 </context>

@@ -353,9 +353,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left, you have it</source>
-        <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>Queda 1 código, lo tienes</translation>
+        <source>1 code left, you found it</source>
+        <comment>practice aids: one code agrees with every scored row, the one the player has found; shown in the board&apos;s top right corner, room for three lines of 67 pixels of 12 px text</comment>
+        <translation>Queda 1 código, lo hallaste</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -366,13 +366,13 @@
         <source>%n codes still possible</source>
         <comment>practice aids: %n codes (2 to 1296) agree with every scored row; room as for one code left</comment>
         <translation>
-            <numerusform>%n código aún posible</numerusform>
-            <numerusform>%n códigos aún posibles</numerusform>
+            <numerusform>aún %n código posible</numerusform>
+            <numerusform>aún %n códigos posibles</numerusform>
         </translation>
     </message>
     <message>
         <source>Practice game</source>
-        <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
+        <comment>shown at the right end of the menu bar in the menu&apos;s font: one line in the room the menus leave</comment>
         <translation>Partida de práctica</translation>
     </message>
     <message>

@@ -353,9 +353,9 @@
         <translation>%1 %2.</translation>
     </message>
     <message>
-        <source>1 code left, you have it</source>
-        <comment>practice aids: one code agrees with every scored row; shown in the board&apos;s top right corner, room for three lines of about 60 pixels of bold 8 px text</comment>
-        <translation>Resta 1 código, você o encontrou</translation>
+        <source>1 code left, you found it</source>
+        <comment>practice aids: one code agrees with every scored row, the one the player has found; shown in the board&apos;s top right corner, room for three lines of 67 pixels of 12 px text</comment>
+        <translation>Resta 1 código, achado</translation>
     </message>
     <message>
         <source>no code fits</source>
@@ -366,13 +366,13 @@
         <source>%n codes still possible</source>
         <comment>practice aids: %n codes (2 to 1296) agree with every scored row; room as for one code left</comment>
         <translation>
-            <numerusform>%n código ainda possível</numerusform>
-            <numerusform>%n códigos ainda possíveis</numerusform>
+            <numerusform>%n código possível</numerusform>
+            <numerusform>%n códigos possíveis</numerusform>
         </translation>
     </message>
     <message>
         <source>Practice game</source>
-        <comment>shown in the board&apos;s top right corner under the count of codes: room for two lines of about 60 pixels of 8 px text</comment>
+        <comment>shown at the right end of the menu bar in the menu&apos;s font: one line in the room the menus leave</comment>
         <translation>Jogo de treino</translation>
     </message>
     <message>

@@ -173,9 +173,9 @@ QString BoardSpeech::codesLeftText(int count)
 {
     // One code is the one the player has found; the plural forms of other languages cover 21, 31, ... too.
     if (count == 1)
-        return tr("1 code left, you have it",
-                  "practice aids: one code agrees with every scored row; shown in the board's top right "
-                  "corner, room for three lines of about 60 pixels of bold 8 px text");
+        return tr("1 code left, you found it",
+                  "practice aids: one code agrees with every scored row, the one the player has found; shown "
+                  "in the board's top right corner, room for three lines of 67 pixels of 12 px text");
     if (count <= 0)
         return tr("no code fits",
                   "practice aids: no code agrees with every scored row; room as for the count");
@@ -192,8 +192,9 @@ QString BoardSpeech::practiceGameText()
 
 QString BoardSpeech::practiceGameMark()
 {
-    return tr("Practice game", "shown in the board's top right corner under the count of codes: room for two "
-                               "lines of about 60 pixels of 8 px text");
+    return tr(
+        "Practice game",
+        "shown at the right end of the menu bar in the menu's font: one line in the room the menus leave");
 }
 
 QString BoardSpeech::noHintText()

@@ -19,6 +19,12 @@ command prints what it measured on one line and exits 1 when the picture fails i
                                 ending in an Arabic word and "!": the "!" (a narrow glyph with a
                                 gap between its stroke and dot) drawn, and not at the text's right
                                 end, where a left-to-right title puts it beyond the word's start
+  corner SHOT X Y MB            the practice aids in the game window whose client area is at X, Y
+                                with a menu bar MB high: the count's aqua letters all inside the
+                                board's corner (205-272 x 6-60), clear of the secret row's box at its
+                                left and of the first key-peg column below, its first line as tall
+                                as the menus' titles or taller; the mark the last of the bar's dark
+                                words, at its right end, 4 px or more clear of the menus
   keypeg SHOT X Y ROW K         the black key peg K (1-4) of board row ROW stands apart from the
                                 empty key hole above it: 3:1 or more round nine tenths of its edge
 """
@@ -203,6 +209,65 @@ def title(path, x, y, w):
     return []
 
 
+def aqua(p):
+    return p[0] < 100 and p[1] > 170 and p[2] > 170
+
+
+def runs(marks, gap):
+    """The (first, last) of each run of true marks, runs split where gap or more false ones lie."""
+    out = []
+    for i, on in enumerate(marks):
+        if on:
+            if out and i - out[-1][1] <= gap:
+                out[-1] = (out[-1][0], i)
+            else:
+                out.append((i, i))
+    return out
+
+
+def corner(path, x, y, mb):
+    board = Picture(path, x, y + mb, 281, 380)
+    room = (205, 6, 272, 60)  # left, top, right, bottom, inclusive
+    inside = outside = 0
+    lines = []  # the count's rows that have aqua in them
+    # Around the corner: the secret row's box (x < 205) and the key pegs of row 8 (y 83 and down).
+    for yy in range(0, 100):
+        for xx in range(190, 281):
+            if not aqua(board.at(xx, yy)):
+                continue
+            if room[0] <= xx <= room[2] and room[1] <= yy <= room[3]:
+                inside += 1
+                lines.append(yy)
+            else:
+                outside += 1
+    bar = Picture(path, x, y, 281, mb)
+    dark = lambda p: max(p) < 110
+    columns = [any(dark(bar.at(xx, yy)) for yy in range(mb)) for xx in range(281)]
+    words = runs(columns, 4)
+    # The first title's letters, down to the gap above its shortcut's underline.
+    first = runs([bool(words) and any(dark(bar.at(xx, yy)) for xx in range(words[0][0], words[0][1] + 1))
+                  for yy in range(mb)], 1)
+    title_h = first[0][1] - first[0][0] + 1 if first else 0
+    line = runs([yy in set(lines) for yy in range(100)], 1)
+    line_h = line[0][1] - line[0][0] + 1 if line else 0
+    print("count: %d aqua pixels in the corner, %d outside it, first line %d px high (the menu's title %d); "
+          "the bar's words at %s" % (inside, outside, line_h, title_h, words))
+    faults = []
+    if inside < 40:
+        faults.append("no count in the corner")
+    if outside:
+        faults.append("%d of the count's pixels outside the corner" % outside)
+    if line_h < title_h:
+        faults.append("the count's letters are smaller than the menu's")
+    if len(words) < 4:
+        faults.append("no mark beside the menus' three titles")
+    elif words[-1][1] < 281 - 20:
+        faults.append("the mark does not stand at the bar's right end")
+    elif words[-1][0] - words[-2][1] <= 4:
+        faults.append("the mark touches the menus")
+    return faults
+
+
 def keypeg(path, x, y, row, k):
     pic = Picture(path, x, y, 281, 380)
     cy = 314 - 32 * (row - 1) - 1
@@ -235,6 +300,8 @@ def main(argv):
         faults = paper(args[0], *map(int, args[1:5]))
     elif cmd == "title":
         faults = title(args[0], *map(int, args[1:4]))
+    elif cmd == "corner":
+        faults = corner(args[0], *map(int, args[1:4]))
     elif cmd == "keypeg":
         faults = keypeg(args[0], *map(int, args[1:5]))
     else:

@@ -6,8 +6,9 @@
 # that frames them: the Top 20 full of long names at scale 1 and 2 (its size scaled exactly, each
 # name cut in one room, clear of its level, on its row's baseline); the Top 20 in Arabic, kept
 # left to right with its scroll bar at the right; the help's Arabic title as openbox draws it;
-# the help on its white page under a dark desktop; the level-up dialog in German and Finnish with
-# DejaVu alone; and black key pegs beside empty holes. The pixels are judged by looks.py.
+# the help on its white page under a dark desktop; the level-up dialog and the practice aids' count
+# and mark in German and Finnish with DejaVu alone; and black key pegs beside empty holes. The
+# pixels are judged by looks.py.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
@@ -143,7 +144,7 @@ bash "$HERE/../windows/with-fonts.sh" "$E2E_DIR/dejavu" DejaVuSans.ttf DejaVuSan
     DejaVuSansMono.ttf DejaVuSansMono-Bold.ttf DejaVuSerif.ttf DejaVuSerif-Bold.ttf -- true
 printf '[Main]\nsounds=0\npractice=1\n' >"$INI"
 board_server
-PEGS=0
+PEGS=0 CORNERS=0
 for lang in de:Ja! fi:Jes!; do
     code=${lang%%:*} title=${lang#*:}
     start "$GAME_DIR" LANGUAGE="$code" FONTCONFIG_FILE="$E2E_DIR/dejavu/fonts.conf"
@@ -159,6 +160,13 @@ for lang in de:Ja! fi:Jes!; do
         until_screen 8 '[ "$BUTTON" = "$DISABLED" ] || [ -n "$(others)" ]'
         YES=$(e2e_search --onlyvisible --name "^$title\$" | head -1)
         [ -z "$YES" ] || break
+        if [ "$ROW" = 1 ]; then
+            e2e_wait_until 5 eval 'shoot && judge corner "$SHOT" "$X" "$Y" "$MB" >/dev/null'
+            cp "$SHOT" "$E2E_DIR/corner-$code.ppm"
+            e2e_check "$code with DejaVu alone: the count inside the board's corner, the mark at the menu bar's right" \
+                judge corner "$E2E_DIR/corner-$code.ppm" "$X" "$Y" "$MB"
+            CORNERS=$((CORNERS + 1))
+        fi
         K=$(keys $ROW)
         for k in 1 2 3 4; do
             [ "${K:k-1:1}" = B ] && [ "$PEGS" -lt 4 ] || continue
@@ -180,5 +188,6 @@ for lang in de:Ja! fi:Jes!; do
     quit
 done
 e2e_check "black key pegs were seen and judged ($PEGS)" test "$PEGS" -gt 0
+e2e_check "the practice corner was judged in both languages ($CORNERS)" test "$CORNERS" = 2
 
 e2e_finish

@@ -3,9 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # The practice aids as a player meets them: Options > Practice aids turned on by the keyboard and
-# remembered; then H and Enter alone win level 1 within its eight rows, the count of codes shows
-# in the board's top right corner after each row, and the game, lost at level 2, opens the Top 20
-# without asking a name and adds no entry.
+# remembered, the mark showing at the menu bar's right; then H and Enter alone win level 1 within
+# its eight rows, the count of codes shows in the board's top right corner after each row, and the
+# game, lost at level 2, opens the Top 20 without asking a name and adds no entry.
 set -uo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 . "$HERE/lib.sh"
@@ -20,9 +20,9 @@ until_screen 10 '[ "$SECRET" = "????" ] && [ "$SLOTS1" = .... ]' || e2e_die "the
 DISABLED=$BUTTON
 
 # corner_text: the count's aqua letters in the board's top right corner, in pixels
-corner_text() { e2e_count_colour "$SHOT" "$(gx 207)" "$(gy 7)" 61 31 00FFFF 60; }
-# mark_text: the practice mark's pale letters below the count
-mark_text() { e2e_count_colour "$SHOT" "$(gx 207)" "$(gy 38)" 61 21 FFE0A0 60; }
+corner_text() { e2e_count_colour "$SHOT" "$(gx 205)" "$(gy 6)" 67 54 00FFFF 60; }
+# mark_text: the practice mark's dark letters at the menu bar's right, past the menus' titles
+mark_text() { e2e_count_colour "$SHOT" "$(gx 200)" "$Y" 81 "$MB" 000000 100; }
 others() { e2e_search --onlyvisible --pid "$E2E_PROGRAM_PID" | grep -vx "$GAME"; }
 title_of() { xdotool getwindowname "$1" 2>/dev/null; }
 
@@ -30,6 +30,7 @@ focus_game
 xdo key h
 check "with the aids off, H places nothing" nothing_within 700 '[ "$SLOTS1" != .... ]'
 check "with the aids off, the corner is empty ($(corner_text) aqua pixels)" test "$(corner_text)" -eq 0
+check "with the aids off, the menu bar has no mark ($(mark_text) pixels)" test "$(mark_text)" -eq 0
 
 # Options (Alt+O) opens on Sounds; two down is Practice aids.
 xdo key alt+o

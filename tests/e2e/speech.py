@@ -479,7 +479,7 @@ def practice(keys):
     first = [c for c, k in keys.items() if k == "1"]
     guess = "".join(DIGIT_OF.get(c, "?") for c in first + list(hint.groups()))
     key("Return")
-    said = hear(RESULT + r" (\d+) codes still possible\.|" + RESULT + r" 1 code left, you have it\.")
+    said = hear(RESULT + r" (\d+) codes still possible\.|" + RESULT + r" 1 code left, you found it\.")
     check("the row's result is followed by the count of codes still possible (%s)" % (said and said.group(0)), said)
     if said and said.group(1) and "?" not in guess:
         result = (int(said.group(2)), int(said.group(3)))

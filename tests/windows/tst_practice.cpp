@@ -8,8 +8,10 @@
 #include "model/codes.h"
 #include "platform/language.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 
 namespace {
 // red, blue, green, black: colour numbers 1, 2, 3, 4.
@@ -77,6 +79,28 @@ public:
         QFile file(name);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(text);
+    }
+
+    // What a screen reader finds of the object in the window's tree: "role|name|shown", or nothing.
+    QString reached(const QObject *object) const
+    {
+        std::function<QString(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface *child = node->child(i);
+                if (!child)
+                    continue;
+                if (child->object() == object)
+                    return QString("%1|%2|%3")
+                        .arg(child->role())
+                        .arg(child->text(QAccessible::Name))
+                        .arg(child->state().invisible ? "hidden" : "shown");
+                const QString found = walk(child);
+                if (!found.isEmpty())
+                    return found;
+            }
+            return QString();
+        };
+        return walk(QAccessible::queryAccessibleInterface(form.get()));
     }
 
     QStringList said;
@@ -172,6 +196,11 @@ void TestPractice::countAfterEachScoredRow()
     QCOMPARE(f.label("practiceMark")->accessibleName(), QString("Practice game, not for the Top 20"));
     QCOMPARE(f.said.value(0), QString("Practice game, not for the Top 20"));
     QVERIFY(f.label("practiceMark")->isVisible());
+    // Qt 6.4 and 6.8 give a menu bar's accessible its menus alone: the mark's twin on the board speaks
+    // for it. Once the bar's corner is reached, the twin goes.
+    QCOMPARE(f.reached(f.label("practiceMark")), QString());
+    const QString twin = QString::number(QAccessible::StaticText) + "|Practice game, not for the Top 20|";
+    QCOMPARE(f.reached(f.widget("practiceMarkLine")), twin + "shown");
 
     f.placeRow(yellows);
     f.submit();
@@ -192,7 +221,7 @@ void TestPractice::countAfterEachScoredRow()
     QCOMPARE(f.label("codesLeft")->text(), QString("2 codes still possible"));
     f.placeRow({"sini", "puna", "must", "vihr"});
     f.submit();
-    QCOMPARE(f.label("codesLeft")->text(), QString("1 code left, you have it"));
+    QCOMPARE(f.label("codesLeft")->text(), QString("1 code left, you found it"));
 
     // Off again: the count goes, the game stays a practice game.
     f.setAids(false);
@@ -205,6 +234,7 @@ void TestPractice::countAfterEachScoredRow()
     closingModals([&] { f.form->Button1Click(); });
     QVERIFY(!GameWindowProbe::practiceGame(*f.form));
     QVERIFY(f.label("practiceMark")->isHidden());
+    QCOMPARE(f.reached(f.widget("practiceMarkLine")), QString::number(QAccessible::StaticText) + "||hidden");
 }
 
 void TestPractice::hintKeepsPlacedPegsWhenItCan()
@@ -321,7 +351,8 @@ QStringList counted(std::initializer_list<std::pair<int, const char *>> forms)
         for (const auto &[from, text] : forms)
             if (n >= from)
                 form = text;
-        out << QString::fromUtf8(form).arg(n);
+        const QString text = QString::fromUtf8(form);
+        out << (text.contains("%1") ? text.arg(n) : text); // Arabic's dual says the number in its word
     }
     return out;
 }
@@ -339,59 +370,55 @@ void TestPractice::textsInEveryLanguage_data()
 {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QStringList>("said"); // 0, 1, 2, 3, 5, 11, 21 and 101 codes; the mark, short and in full
-    languageRow("", "no code fits", "1 code left, you have it", counted({{2, "%1 codes still possible"}}),
+    languageRow("", "no code fits", "1 code left, you found it", counted({{2, "%1 codes still possible"}}),
                 "Practice game", "Practice game, not for the Top 20");
-    languageRow("ar", "لا شيفرة تناسب", "بقيت شيفرة واحدة، لقد وجدتها",
-                counted({{2, "ما زالت %1 شيفرتان ممكنتان"},
-                         {3, "ما زالت %1 شيفرات ممكنة"},
-                         {11, "ما زالت %1 شيفرة ممكنة"}}),
-                "لعبة تدريب", "لعبة تدريب، لا تدخل أفضل 20");
-    languageRow("cs", "žádný kód nevyhovuje", "Zbývá 1 kód, máš ho",
+    languageRow(
+        "ar", "لا شيفرة تناسب", "بقيت شيفرة واحدة، لقد وجدتها",
+        counted(
+            {{2, "ما زالت شيفرتان ممكنتان"}, {3, "ما زالت %1 شيفرات ممكنة"}, {11, "ما زالت %1 شيفرة ممكنة"}}),
+        "لعبة تدريب", "لعبة تدريب، لا تدخل أفضل 20");
+    languageRow("cs", "žádný kód nesedí", "Zbývá 1 kód, máš ho",
                 counted({{2, "%1 kódy jsou ještě možné"}, {5, "%1 kódů je ještě možných"}}), "Cvičná hra",
                 "Cvičná hra, ne do Top 20");
-    languageRow("de", "kein Code passt", "1 Code übrig, du hast ihn", counted({{2, "%1 Codes noch möglich"}}),
+    languageRow("de", "kein Code passt", "1 Code übrig, gefunden", counted({{2, "noch %1 Codes möglich"}}),
                 "Übungsspiel", "Übungsspiel, nicht für die Top 20");
-    languageRow("es", "ningún código encaja", "Queda 1 código, lo tienes",
-                counted({{2, "%1 códigos aún posibles"}}), "Partida de práctica",
+    languageRow("es", "ningún código encaja", "Queda 1 código, lo hallaste",
+                counted({{2, "aún %1 códigos posibles"}}), "Partida de práctica",
                 "Partida de práctica, fuera del Top 20");
-    languageRow("eu", "ez dago kode egokirik", "Kode 1 geratzen da, baduzu",
+    languageRow("eu", "ez dago kode egokirik", "Kode 1 da, aurkitu duzu",
                 counted({{2, "%1 kode posible oraindik"}}), "Praktika jokoa",
                 "Praktika jokoa, ez da Top 20rako");
-    languageRow("fi", "mikään koodi ei sovi", "1 koodi jäljellä, sinulla on se",
-                counted({{2, "vielä %1 mahdollista koodia"}}), "Harjoituspeli",
-                "Harjoituspeli, ei listalle Top 20");
-    languageRow("fr", "aucun code ne convient", "1 code restant, vous l'avez",
-                counted({{2, "%1 codes encore possibles"}}), "Entraînement",
+    languageRow("fi", "mikään koodi ei sovi", "1 koodi jäljellä, löysit sen",
+                counted({{2, "%1 koodia jäljellä"}}), "Harjoituspeli", "Harjoituspeli, ei listalle Top 20");
+    languageRow("fr", "aucun code ne convient", "1 code restant, trouvé",
+                counted({{2, "%1 codes possibles"}}), "Partie d'entraînement",
                 "Partie d'entraînement, hors Top 20");
     languageRow("hu", "egy kód sem illik", "1 kód maradt, megvan", counted({{2, "még %1 kód lehetséges"}}),
                 "Gyakorló játék", "Gyakorló játék, nem kerül a Top 20 listába");
-    languageRow("id", "tidak ada kode yang cocok", "1 kode tersisa, itu dia",
+    languageRow("id", "tidak ada kode yang cocok", "1 kode tersisa, ditemukan",
                 counted({{2, "%1 kode masih mungkin"}}), "Permainan latihan",
                 "Permainan latihan, tidak untuk Top 20");
-    languageRow("it", "nessun codice va bene", "1 codice rimasto, ce l'hai",
-                counted({{2, "%1 codici ancora possibili"}}), "Partita di prova",
+    languageRow("it", "nessun codice va bene", "1 codice rimasto, trovato",
+                counted({{2, "%1 codici possibili"}}), "Partita di prova",
                 "Partita di prova, non per la Top 20");
-    languageRow("nl", "geen code past", "1 code over, je hebt hem", counted({{2, "%1 codes nog mogelijk"}}),
+    languageRow("nl", "geen code past", "1 code over, gevonden", counted({{2, "%1 codes nog mogelijk"}}),
                 "Oefenspel", "Oefenspel, niet voor de Top 20");
-    languageRow("pl", "żaden kod nie pasuje", "Został 1 kod, masz go",
-                counted({{2, "%1 kody wciąż możliwe"}, {5, "%1 kodów wciąż możliwych"}}), "Gra treningowa",
+    languageRow("pl", "żaden kod nie pasuje", "Został 1 kod, znaleziony",
+                counted({{2, "%1 kody możliwe"}, {5, "%1 kodów możliwych"}}), "Gra treningowa",
                 "Gra treningowa, nie do Top 20");
-    languageRow("pt_BR", "nenhum código serve", "Resta 1 código, você o encontrou",
-                counted({{2, "%1 códigos ainda possíveis"}}), "Jogo de treino",
-                "Jogo de treino, fora do Top 20");
-    languageRow(
-        "ru", "ни один код не подходит", "Остался 1 код, он у тебя",
-        counted({{2, "ещё возможны %1 кода"}, {5, "ещё возможны %1 кодов"}, {21, "ещё возможен %1 код"}}),
-        "Тренировка", "Тренировочная игра, не для Топ 20");
-    languageRow("sv", "ingen kod passar", "1 kod kvar, du har den",
-                counted({{2, "%1 koder fortfarande möjliga"}}), "Övningsspel",
-                "Övningsspel, inte för Topp 20");
-    languageRow("uk", "жоден код не підходить", "Залишився 1 код, він у тебе",
-                counted({{2, "ще можливі %1 коди"}, {5, "ще можливі %1 кодів"}, {21, "ще можливий %1 код"}}),
-                "Тренувальна гра", "Тренувальна гра, не для Топ 20");
+    languageRow("pt_BR", "nenhum código serve", "Resta 1 código, achado",
+                counted({{2, "%1 códigos possíveis"}}), "Jogo de treino", "Jogo de treino, fora do Top 20");
+    languageRow("ru", "ни один код не подходит", "Остался 1 код, он найден",
+                counted({{2, "возможны %1 кода"}, {5, "возможны %1 кодов"}, {21, "возможен %1 код"}}),
+                "Тренировка", "Тренировочная игра, не для Топ 20");
+    languageRow("sv", "ingen kod passar", "1 kod kvar, du har hittat den", counted({{2, "%1 koder möjliga"}}),
+                "Övningsspel", "Övningsspel, inte för Topp 20");
+    languageRow("uk", "жоден код не підходить", "Лишився 1 код, знайдено",
+                counted({{2, "можливі %1 коди"}, {5, "можливі %1 кодів"}, {21, "можливий %1 код"}}),
+                "Тренування", "Тренувальна гра, не для Топ 20");
 }
 
-// Every count and the mark within their labels in the board's corner, as the translations test measures.
+// Every count within the board's corner and the mark beside the menus, each in at least the menu's size.
 void TestPractice::textsInEveryLanguage()
 {
     QFETCH(QString, code);
@@ -404,11 +431,19 @@ void TestPractice::textsInEveryLanguage()
     made << BoardSpeech::practiceGameMark() << BoardSpeech::practiceGameText();
     QCOMPARE(made, said);
     PracticeFixture f;
-    const auto fits = [](const QLabel *label, const QString &text) {
-        const QFontMetrics fm(label->font());
-        const QRect room = label->contentsRect();
+    f.showActive();
+    f.setAids(true);
+    const auto *bar = f.widget<QMenuBar>("MainMenu1");
+    const int menuSize = QFontInfo(bar->font()).pixelSize();
+
+    const QLabel *count = f.label("codesLeft");
+    QVERIFY(QFontInfo(count->font()).pixelSize() >= std::max(menuSize, 12));
+    const QFontMetrics fm(count->font());
+    const QRect room = count->contentsRect();
+    for (const int n : {0, 1, 2, 3, 5, 11, 21, 101, 625, 1296}) {
+        const QString text = BoardSpeech::codesLeftText(n);
         const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 10000),
-                                             int(label->alignment()) | Qt::TextWordWrap, text);
+                                             int(count->alignment()) | Qt::TextWordWrap, text);
         int widest = 0;
         for (const QString &word : text.split(' '))
             widest = std::max(widest, fm.horizontalAdvance(word));
@@ -420,10 +455,30 @@ void TestPractice::textsInEveryLanguage()
                                         .arg(room.width())
                                         .arg(room.height())),
                          __FILE__, __LINE__);
-    };
-    for (const int count : {0, 1, 2, 3, 5, 11, 21, 101, 625, 1296})
-        fits(f.label("codesLeft"), BoardSpeech::codesLeftText(count));
-    fits(f.label("practiceMark"), BoardSpeech::practiceGameMark());
+    }
+
+    // The mark takes what the menus leave; were it too wide, the bar would fold a menu away.
+    const QLabel *mark = f.label("practiceMark");
+    QVERIFY(mark->isVisible());
+    QCOMPARE(mark->parentWidget(), bar);
+    QVERIFY(QFontInfo(mark->font()).pixelSize() >= menuSize);
+    QRect menus;
+    for (QAction *menu : bar->actions()) {
+        QVERIFY2(!bar->actionGeometry(menu).isEmpty(), qPrintable(menu->text() + " folded away"));
+        menus |= bar->actionGeometry(menu);
+    }
+    const QString text = BoardSpeech::practiceGameMark();
+    const int needed = mark->fontMetrics().horizontalAdvance(text);
+    const bool clear = bar->isRightToLeft() ? mark->geometry().right() < menus.left()
+                                            : mark->geometry().left() > menus.right();
+    if (!clear || needed > mark->contentsRect().width() || !bar->rect().contains(mark->geometry()))
+        QTest::qFail(qPrintable(QString("'%1' needs %2 px, has %3 at %4, the menus end at %5")
+                                    .arg(text)
+                                    .arg(needed)
+                                    .arg(mark->contentsRect().width())
+                                    .arg(mark->geometry().left())
+                                    .arg(bar->isRightToLeft() ? menus.left() : menus.right())),
+                     __FILE__, __LINE__);
     language::uninstall();
 }
 
