@@ -358,7 +358,7 @@
     <message>
         <source>1 code left, you found it</source>
         <comment>practice aids: one code agrees with every scored row, the one the player has found; shown in the board&apos;s top right corner, room for three lines of 67 pixels of 12 px text</comment>
-        <translation>Zbývá 1 kód, máš ho</translation>
+        <translation>Zbývá 1 kód, je nalezen</translation>
     </message>
     <message>
         <source>no code fits</source>

@@ -377,7 +377,7 @@ void TestPractice::textsInEveryLanguage_data()
         counted(
             {{2, "ما زالت شيفرتان ممكنتان"}, {3, "ما زالت %1 شيفرات ممكنة"}, {11, "ما زالت %1 شيفرة ممكنة"}}),
         "لعبة تدريب", "لعبة تدريب، لا تدخل أفضل 20");
-    languageRow("cs", "žádný kód nesedí", "Zbývá 1 kód, máš ho",
+    languageRow("cs", "žádný kód nesedí", "Zbývá 1 kód, je nalezen",
                 counted({{2, "%1 kódy jsou ještě možné"}, {5, "%1 kódů je ještě možných"}}), "Cvičná hra",
                 "Cvičná hra, ne do Top 20");
     languageRow("de", "kein Code passt", "1 Code übrig, gefunden", counted({{2, "noch %1 Codes möglich"}}),
