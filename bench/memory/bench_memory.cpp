@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPixmapCache>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -57,6 +58,9 @@ void dumpMappings(int keys)
 
 Memory measure()
 {
+    // Qt's pixmap cache (bounded: 10 MB) holds the style's pixmaps and lets go of those left
+    // unused a while: emptied at each reading, it moves no reading by megabytes.
+    QPixmapCache::clear();
     malloc_trim(0);
     const struct mallinfo2 info = mallinfo2();
     Memory m;
@@ -182,12 +186,14 @@ int main(int argc, char *argv[])
                                              [&] { tasoForm.exec(); }};
 
     // Phases, each from a timer (a window a key opens runs its own loop, in which the timer goes
-    // on): a warm-up of the game, the bare window's keys, the game's keys, the bare dialog opened,
-    // the game's windows opened.
+    // on): the bare window's keys, a warm-up of the game, the game's keys, the bare dialog opened,
+    // the game's windows opened. The game's growth is measured between two moments of play: Qt's
+    // pixmap cache, for one, lets go of what a window left unused for a while (megabytes).
     enum Phase
     {
-        WarmUp,
+        Begin,
         BareKeys,
+        WarmUp,
         GameKeys,
         BareOpens,
         GameOpens,
@@ -196,8 +202,8 @@ int main(int argc, char *argv[])
     const int opens =
         qEnvironmentVariableIsSet("BENCH_OPENS") ? qEnvironmentVariableIntValue("BENCH_OPENS") : 100;
     // An opening and a closing are a step each.
-    const int counts[] = {warmUp, keys, keys, 2 * 3 * opens, 2 * 3 * opens};
-    int phase = WarmUp, given = 0;
+    const int counts[] = {0, keys, warmUp, keys, 2 * 3 * opens, 2 * 3 * opens};
+    int phase = Begin, given = 0;
     Memory at[Done + 1];
     int busy = 0; // steps still queued
     QTimer driver;
@@ -208,7 +214,16 @@ int main(int argc, char *argv[])
     QObject::connect(&driver, &QTimer::timeout, [&] {
         if (busy > 0)
             return;
-        if (given == counts[phase]) {
+        if (given >= counts[phase]) {
+            // Measured with every window closed, as the phase began.
+            if (QWidget *dialog = openDialog(&form1)) {
+                key(dialog, Qt::Key_Escape);
+                return;
+            }
+            if (bareDialog.isVisible()) {
+                key(&bareDialog, Qt::Key_Escape);
+                return;
+            }
             at[phase] = measure();
             dumpMappings(phase);
             given = 0;
@@ -223,6 +238,9 @@ int main(int argc, char *argv[])
         const auto step = [&, p, n] {
             --busy;
             switch (p) {
+            case Begin:
+            case Done:
+                break;
             case WarmUp:
             case GameKeys:
                 gameKey();
@@ -251,7 +269,8 @@ int main(int argc, char *argv[])
     const int result = app.exec();
     const auto growth = [&](int phase) {
         Memory g;
-        const Memory &before = at[phase - 1], &after = at[phase];
+        const Memory &before = at[phase == GameKeys ? WarmUp : phase == BareKeys ? Begin : phase - 1];
+        const Memory &after = at[phase];
         g.heapMb = after.heapMb - before.heapMb;
         g.residentMb = after.residentMb - before.residentMb;
         return g;
@@ -263,9 +282,15 @@ int main(int argc, char *argv[])
     std::printf("memory after a warm-up of %d keys (resident %.3f MB, heap in use %.3f MB), growth in MB:\n",
                 warmUp, at[WarmUp].residentMb, at[WarmUp].heapMb);
     std::printf("  %-44s %10s %10s\n", "", "resident", "heap");
-    const char *names[] = {"", "bare window, %d keys", "game, %d keys", "bare dialog opened %d times",
+    const char *names[] = {"",
+                           "bare window, %d keys",
+                           "",
+                           "game, %d keys",
+                           "bare dialog opened %d times",
                            "Top 20, help, level-up each opened %d times"};
     for (int phase = BareKeys; phase < Done; ++phase) {
+        if (phase == WarmUp)
+            continue;
         const Memory g = growth(phase);
         const int times = phase == BareOpens ? 3 * opens : phase == GameOpens ? opens : counts[phase];
         const QString name = QString::asprintf(names[phase], times);
