@@ -808,12 +808,8 @@ bool TForm1::submitReachable() const
 
 void TForm1::playSound(const QString &fileName)
 {
-    if (soundOn != 1)
-        return;
-    const QString path = files::find(fileName);
-    if (path.isEmpty())
-        return;
-    sound.play(path);
+    if (soundOn == 1)
+        sound.playFound(fileName, files::find);
 }
 
 void TForm1::rowResultSound(int colourOnly, int exact)

@@ -265,6 +265,9 @@ void TForm2::addEntries(const std::vector<Entry> &entries, toplist::Names &names
 void TForm2::saveList()
 {
     trySave(firstTryMs);
+    // Without a new entry the list shows as read: its write-back never holds the first paint.
+    if (unsaved.empty())
+        return;
     if (finishTry(firstTryMs + firstWriteMs))
         return;
     // Still at it (another game's lock, or a disk slow to sync): shown as it will be once saved.

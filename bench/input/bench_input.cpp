@@ -3,15 +3,22 @@
 
 // Time from a drop, and from a submit, to the affected images having painted, in the
 // real game window; beside it a bare label repainting a 32x32 pixmap in the same window.
+//   bench_input             with a silent stand-in for the sound, against the bare label;
+//   bench_input sound       with the real sound module (an audio server must run), rows with the
+//                           sound on and off in turns, each against the other;
+//   bench_input first MODE  a process's first drop (MODE "sound" or "silent") after the window
+//                           has shown as a player sees it, printed as one number of microseconds.
 #include "components/artwork.h"
 #include "components/imageview.h"
 #include "gameprobe.h"
 #include "main.h"
+#include "platform/services.h"
 #include "platform/soundplayer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -74,26 +81,61 @@ void settle()
     QCoreApplication::processEvents();
 }
 
+// Per round of rows: the median with the sound on over the median with it off.
+double medianOfRoundRatios(const std::vector<double> &on, const std::vector<double> &off, std::size_t round)
+{
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i + round <= std::min(on.size(), off.size()); i += round) {
+        const std::vector<double> a(on.begin() + static_cast<long>(i),
+                                    on.begin() + static_cast<long>(i + round));
+        const std::vector<double> b(off.begin() + static_cast<long>(i),
+                                    off.begin() + static_cast<long>(i + round));
+        ratios.push_back(percentile(a, 0.5) / percentile(b, 0.5));
+    }
+    return ratios.empty() ? 0 : percentile(ratios, 0.5);
+}
+
+bool target(const char *name, double ratio, double limit)
+{
+    const bool ok = ratio > 0 && ratio <= limit;
+    std::printf("TARGET %s %.2f %.2f %s\n", name, ratio, limit, ok ? "ok" : "MISSED");
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+    const bool first = mode == QLatin1String("first");
+    const bool realSound =
+        mode == QLatin1String("sound") || (first && argc > 2 && qstrcmp(argv[2], "sound") == 0);
     QTemporaryDir dir;
     if (!dir.isValid())
         return 1;
     QDir::setCurrent(dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QDir(dir.path()).filePath("config"));
     // A returning player's game folder: no help window on first show, and the sound files
-    // present (empty: the silent player never opens them), so each sound is found at once.
+    // present (for the silent player empty: it never opens them), so each sound is found at once.
+    const QString data = qEnvironmentVariable("QUOLIP_SOURCE_DIR") + QStringLiteral("/data/");
     for (const char *name : {"tulpex.dat", "nappi.dat", "lostu0.dat", "lostu4.dat", "lostu5.dat",
                              "lostu6.dat", "lostu7.dat", "alppa.dat", "laug.dat", "esroh.dat", "kolkus.dat",
-                             "peeh.dat", "nox.dat", "torob.dat", "yrt.dat", "nazr.dat"})
-        QFile(QDir::current().filePath(QString::fromLatin1(name))).open(QIODevice::WriteOnly);
+                             "peeh.dat", "nox.dat", "torob.dat", "yrt.dat", "nazr.dat"}) {
+        const QString file = QDir::current().filePath(QString::fromLatin1(name));
+        if (!realSound || qstrcmp(name, "tulpex.dat") == 0 || !QFile::copy(data + QLatin1String(name), file))
+            QFile(file).open(QIODevice::WriteOnly);
+    }
+    if (realSound && QFileInfo(QStringLiteral("nappi.dat")).size() == 0) {
+        std::fprintf(stderr, "bench_input: no sound files in %s (QUOLIP_SOURCE_DIR)\n", qPrintable(data));
+        return 1;
+    }
 
     const std::vector<std::string> secret = {"puna", "sini", "vihr", "must"};
     std::size_t drawn = 0;
-    SilentSound sound;
+    SilentSound silent;
+    LoadedSoundPlayer loaded;
+    SoundPlayer &sound = realSound ? static_cast<SoundPlayer &>(loaded) : silent;
     TForm1 form(sound, [&] { return drawOf(secret[drawn++ % 4]); });
     Form1 = &form;
 
@@ -111,7 +153,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "bench_input: the window was not exposed\n");
         return 1;
     }
-    QTest::qWait(200);
+    // As a player's first key comes: a while after the window showed.
+    QTest::qWait(first ? 500 : 200);
     settle();
 
     auto find = [&form](const QString &name) { return form.findChild<ImageView *>(name); };
@@ -132,7 +175,22 @@ int main(int argc, char *argv[])
     }
     label->installEventFilter(&paints);
 
-    const int iterations = 2000, warmUp = 200;
+    if (first) {
+        ImageView *slot = find(QStringLiteral("r1p1"));
+        form.ONSoundClick();
+        const auto t0 = Clock::now();
+        form.r1p1DragDrop(slot, colour[0]);
+        slot->repaint();
+        std::printf("%.1f\n", micros(t0, Clock::now()));
+        settle();
+        Form1 = nullptr;
+        return 0;
+    }
+    if (realSound)
+        form.ONSoundClick(); // the sound module loads with the first sound, as for a player
+    const int iterations = realSound ? 1000 : 2000, warmUp = 200;
+    // With the real sound, rows with it on and off in turns.
+    std::vector<double> dropsOn, dropsOff, submitsOn, submitsOff;
     std::vector<double> drops, submits, baselines;
     std::vector<double> dropHandlers, submitHandlers; // the handler's share, before any painting
     int missedPaints = 0, flip = 0, rowsPlayed = 0;
@@ -159,6 +217,13 @@ int main(int argc, char *argv[])
         }
         const int row = GameWindowProbe::board(form).getCurrentRow();
         const int *guess = guesses[rowsPlayed % 2];
+        const bool soundOn = rowsPlayed % 2 == 0;
+        if (realSound) {
+            if (soundOn)
+                form.ONSoundClick();
+            else
+                form.OFFSoundClick();
+        }
         for (int k = 1; k <= 4; ++k) {
             ImageView *slot = find(QStringLiteral("r%1p%2").arg(row).arg(k));
             const int before = paints.count(slot);
@@ -172,6 +237,7 @@ int main(int argc, char *argv[])
             } else if (record) {
                 drops.push_back(micros(t0, t1));
                 dropHandlers.push_back(micros(t0, handled));
+                (soundOn ? dropsOn : dropsOff).push_back(micros(t0, t1));
             }
             settle();
             baseline(record);
@@ -200,6 +266,7 @@ int main(int argc, char *argv[])
         else if (record) {
             submits.push_back(micros(t0, t1));
             submitHandlers.push_back(micros(t0, handled));
+            (soundOn ? submitsOn : submitsOff).push_back(micros(t0, t1));
         }
         settle();
         baseline(record);
@@ -219,13 +286,25 @@ int main(int argc, char *argv[])
                 percentile(dropHandlers, 0.9));
     std::printf("  %-28s %9.1f %9.1f\n", "  of a submit: the handler", percentile(submitHandlers, 0.5),
                 percentile(submitHandlers, 0.9));
-    const double rd = dm / bm, rs = sm / bm;
-    std::printf("  ratio drop/baseline   %.2f (p90 %.2f) (target <= 2.0: %s)\n", rd, d9 / b9,
-                rd <= 2.0 ? "met" : "MISSED");
-    std::printf("  ratio submit/baseline %.2f (p90 %.2f) (target <= 2.0: %s)\n", rs, s9 / b9,
-                rs <= 2.0 ? "met" : "MISSED");
+    bool met = true;
+    if (realSound) {
+        std::printf("  with the real sound module, rows with the sound on and off in turns (medians):\n");
+        std::printf("  %-28s %9.1f %9.1f\n", "drop, sound on / off", percentile(dropsOn, 0.5),
+                    percentile(dropsOff, 0.5));
+        std::printf("  %-28s %9.1f %9.1f\n", "submit, sound on / off", percentile(submitsOn, 0.5),
+                    percentile(submitsOff, 0.5));
+        // Medians of rounds of 100 drops, 25 submits.
+        met = target("input_drop_sound_on_against_off", medianOfRoundRatios(dropsOn, dropsOff, 100), 1.2) &&
+              met;
+        met = target("input_submit_sound_on_against_off", medianOfRoundRatios(submitsOn, submitsOff, 25),
+                     1.2) &&
+              met;
+    } else {
+        met = target("input_drop_against_bare_label", dm / bm, 2.0) && met;
+        met = target("input_submit_against_bare_label", sm / bm, 2.0) && met;
+    }
     if (missedPaints)
         std::printf("  warning: %d samples dropped because their target did not paint\n", missedPaints);
     Form1 = nullptr;
-    return missedPaints ? 1 : 0;
+    return missedPaints || !met ? 1 : 0;
 }

@@ -154,7 +154,8 @@ void parse(const std::string &bytes, toplist::Names &names, toplist::Levels &lev
     toplist::readList(in, names, levels);
 }
 
-void readPath(const QByteArray &path, toplist::Names &names, toplist::Levels &levels)
+// The bytes it parsed.
+std::string readPath(const QByteArray &path, toplist::Names &names, toplist::Levels &levels)
 {
     std::string bytes;
     const int fd = openRegular(path, O_RDONLY);
@@ -163,6 +164,7 @@ void readPath(const QByteArray &path, toplist::Names &names, toplist::Levels &le
         ::close(fd); // before the parse, which may throw
     }
     parse(bytes, names, levels);
+    return bytes;
 }
 
 // The lock every game takes around its read and write of the list: a lock on a file beside the
@@ -459,15 +461,25 @@ Result locked(toplist::Names &names, toplist::Levels &levels,
         return Result{Outcome::Busy, Problem::None, 0, {}};
     // Read under the lock just before the write: whatever another game saved while this one
     // waited, was slowed or was stopped is kept.
+    std::string before;
     if (read) {
-        if (lock.handle() >= 0)
-            parse(readFrom(lock.handle()), names, levels);
-        else
-            readPath(target.path, names, levels);
+        if (lock.handle() >= 0) {
+            before = readFrom(lock.handle());
+            parse(before, names, levels);
+        } else {
+            before = readPath(target.path, names, levels);
+        }
         change(names, levels);
     }
     if (state == ListLock::Failed)
         return lock.problem;
+    // A list that holds already what would be written stays as it is: a show of the Top 20 without
+    // a new entry then costs no write and no wait for the disk to sync.
+    if (read && target.kind == Target::Regular && toplist::writeList(names, levels) == before) {
+        if (target.folderWritable)
+            removeStrayTemporaries(folderOf(target.path), saveStart);
+        return Result{Outcome::Saved, Problem::None, 0, {}};
+    }
     return write(target, lock, names, levels, saveStart);
 }
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <stdexcept>
 
 using codes::Code;
 using codes::History;
@@ -78,6 +79,36 @@ int referenceWorst(const Code &guess, const std::vector<Code> &left)
     return worst;
 }
 
+// The rule by brute force: every candidate rated against every agreeing code; the smallest
+// largest group, then the most distinct results, then the first in order.
+Code referenceHint(const std::vector<Code> &left, const Code &placed, bool keeps)
+{
+    Code best{};
+    int bestWorst = std::numeric_limits<int>::max();
+    std::size_t bestResults = 0;
+    for (const Code &candidate : left) {
+        bool keepsPegs = true;
+        for (std::size_t i = 0; i < 4; ++i)
+            keepsPegs = keepsPegs && (placed[i] == 0 || placed[i] == candidate[i]);
+        if (keeps && !keepsPegs)
+            continue;
+        std::map<std::pair<int, int>, int> sizes;
+        for (const Code &secret : left) {
+            const Result r = referenceScore(candidate, secret);
+            ++sizes[{r.black, r.white}];
+        }
+        int worst = 0;
+        for (const auto &size : sizes)
+            worst = std::max(worst, size.second);
+        if (worst < bestWorst || (worst == bestWorst && sizes.size() > bestResults)) {
+            best = candidate;
+            bestWorst = worst;
+            bestResults = sizes.size();
+        }
+    }
+    return best;
+}
+
 Code codeOf(const QString &digits)
 {
     Code code{};
@@ -102,6 +133,8 @@ int rowsNeeded(const History &history)
 {
     const std::vector<Code> left = codes::agreeing(history);
     const Code guess = codes::hint(history)->code;
+    if (guess != referenceHint(left, {}, true))
+        throw std::runtime_error("a hint the rule does not pick");
     std::set<std::pair<int, int>> results;
     int most = 1;
     for (const Code &secret : left) {
@@ -180,6 +213,26 @@ void TestCodes::agreeingAndHint_data()
     for (const char *result :
          {"00", "01", "02", "03", "04", "10", "11", "12", "13", "20", "21", "22", "30", "40"})
         QTest::addRow("1123 scored %s", result) << QString("1123:") + result << "0000" << true;
+    // Pegs placed on an empty board, and rows that are symmetric in some colours or places only:
+    // the codes a hint rates alike must be only those that really rate alike.
+    for (const char *placed : {"1000", "0100", "1200", "0012", "1102", "1230", "6543", "0660"})
+        QTest::addRow("nothing scored, placed %s", placed) << "" << placed << true;
+    QTest::newRow("1111 scored 00, placed 0200") << "1111:00"
+                                                 << "0200" << true;
+    QTest::newRow("1122 scored 00, placed 3000") << "1122:00"
+                                                 << "3000" << true;
+    QTest::newRow("1212 scored 02") << "1212:02"
+                                    << "0000" << true;
+    QTest::newRow("1123 scored 01, placed 0004") << "1123:01"
+                                                 << "0004" << true;
+    QTest::newRow("the same row twice") << "1234:11 1234:11"
+                                        << "0000" << true;
+    QTest::newRow("two rows, one colour each") << "1111:10 2222:10"
+                                               << "0000" << true;
+    QTest::newRow("two rows alike but for their results") << "1111:10 2222:00"
+                                                          << "0000" << true;
+    QTest::newRow("two rows alike but for their results, in places") << "1122:10 2211:01"
+                                                                     << "0000" << true;
     QTest::newRow("several rows") << "1122:10 3345:02 5361:12"
                                   << "0000" << true;
     QTest::newRow("pegs kept") << "1122:10 3345:02"
@@ -231,12 +284,19 @@ void TestCodes::agreeingAndHint()
         QVERIFY(pegs[i] == 0 || hint->code[i] == pegs[i]);
     QCOMPARE(codes::worstCase(hint->code, expected), best);
     QCOMPARE(referenceWorst(hint->code, expected), best);
+    // Not just as good: the very code the rule picks, ties and all.
+    QCOMPARE(hint->code, referenceHint(expected, pegs, keeps));
 }
 
 // Whatever the secret, the first hint and those after it find it within level 1's eight rows.
 void TestCodes::hintsAloneWinWithinEightRows()
 {
-    const int rows = rowsNeeded({});
+    int rows = 0;
+    try {
+        rows = rowsNeeded({});
+    } catch (const std::runtime_error &e) {
+        QFAIL(e.what());
+    }
     qInfo("hints alone need at most %d rows", rows);
     QVERIFY(rows <= cLauta::rowsForLevel(1));
 }

@@ -64,6 +64,8 @@ private slots:
     void otherSpellingIsReadAndRewrittenInPlace();
     void savedWhereTheModeAllows_data();
     void savedWhereTheModeAllows();
+    void writtenBackOnlyWhenChanged_data();
+    void writtenBackOnlyWhenChanged();
     void replacedListKeepsItsOwner();
     void links_data();
     void links();
@@ -165,6 +167,47 @@ void TestListFile::savedWhereTheModeAllows()
     QCOMPARE(after.st_uid, before.st_uid);
     QCOMPARE(readAll("tulpex.dat"),
              saved ? QByteArray("7|Old|\r\n4|New|\r\n") + QByteArray("0||\r\n").repeated(18) : oldList);
+    QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList({"tulpex.dat"}));
+}
+
+// An update that would write the very bytes the list holds leaves the file alone: no new file,
+// no sync of the disk (a show of the Top 20 without a new entry). Any other is written back.
+void TestListFile::writtenBackOnlyWhenChanged_data()
+{
+    QTest::addColumn<QByteArray>("list");
+    QTest::addColumn<bool>("addEntry");
+    QTest::addColumn<bool>("rewritten");
+    const QByteArray ours = QByteArray("7|Old|\r\n") + QByteArray("0||\r\n").repeated(19);
+    QTest::newRow("as the game writes it") << ours << false << false;
+    QTest::newRow("as the game writes it, an entry added") << ours << true << true;
+    QTest::newRow("bare line feeds") << QByteArray("7|Old|\n") + QByteArray("0||\n").repeated(19) << false
+                                     << true;
+    QTest::newRow("a comment line") << oldList << false << true;
+    QTest::newRow("fewer lines") << QByteArray("7|Old|\r\n") << false << true;
+}
+
+void TestListFile::writtenBackOnlyWhenChanged()
+{
+    QFETCH(QByteArray, list);
+    QFETCH(bool, addEntry);
+    QFETCH(bool, rewritten);
+    writeFile("tulpex.dat", list);
+    struct stat before = {};
+    QCOMPARE(stat("tulpex.dat", &before), 0);
+    toplist::Names names;
+    toplist::Levels levels{};
+    const auto outcome = listfile::update(names, levels, [addEntry](toplist::Names &n, toplist::Levels &l) {
+        if (addEntry) {
+            n[1] = "New";
+            l[1] = 4;
+        }
+    });
+    QCOMPARE(outcome.outcome, listfile::Outcome::Saved);
+    QCOMPARE(names[0], std::string("Old"));
+    struct stat after = {};
+    QCOMPARE(stat("tulpex.dat", &after), 0);
+    QCOMPARE(after.st_ino != before.st_ino, rewritten);
+    QCOMPARE(readAll("tulpex.dat") != list, rewritten);
     QCOMPARE(QDir().entryList(QDir::Files | QDir::Hidden), QStringList({"tulpex.dat"}));
 }
 

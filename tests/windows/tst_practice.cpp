@@ -321,7 +321,9 @@ void TestPractice::practiceGameAsksNoName()
     QVERIFY(f.said.join(' ').contains(BoardSpeech::withNote(GameWindowProbe::speech(*f.form).gameEndsText(),
                                                             BoardSpeech::practiceGameText())));
     QVERIFY(f.label("practiceMark")->isVisible());
+    // The list is written back beside the window, after its show.
     QFile list(QDir::current().filePath("tulpex.dat"));
+    QTRY_VERIFY(list.exists());
     QVERIFY(list.open(QIODevice::ReadOnly));
     const QByteArray entries = list.readAll();
     QVERIFY2(!entries.startsWith("2|") && !entries.contains("\n2|"), entries.constData()); // none at level 2

@@ -217,7 +217,8 @@ void TestTop20Window::gameOverAtLevelOneOnlyShows()
     f.gameOverAt(1);
     QCOMPARE(f.modals.seen, QStringList({"Form2"}));
     QCOMPARE(f.shown.rows, expectedRows({}));
-    QCOMPARE(fileBytes(), linesOf(20, "0||\r\n"));
+    // Without an entry the list is written back beside the window, after its show.
+    QTRY_COMPARE(fileBytes(), linesOf(20, "0||\r\n"));
 }
 
 void TestTop20Window::gameOverAtFive_data()
@@ -275,7 +276,8 @@ void TestTop20Window::gameOverAtFive()
              qPrintable(QString::number(f.shown.centreOffset.x())));
     if (asked)
         QVERIFY(f.dialogCentreOffset.manhattanLength() <= 4);
-    // The file holds what was shown, 20 lines, best first.
+    // The file holds what was shown, 20 lines, best first (without an entry written after the show).
+    QTRY_COMPARE(fileBytes().count('\n'), 20);
     const QList<QByteArray> lines = fileBytes().split('\n');
     QCOMPARE(lines.size(), 21);
     for (int i = 0; i < 20; ++i) {
@@ -543,7 +545,7 @@ void TestTop20Window::menuShowsAndRewritesTheFile()
     QCOMPARE(GameWindowProbe::scorePending(*f.form), 0);
     QCOMPARE(f.shown.rows, expectedRows(rows));
     QCOMPARE(f.shown.aqua, QList<int>{});
-    QCOMPARE(fileBytes(), written + linesOf(20 - rows.size(), "0||\r\n"));
+    QTRY_COMPARE(fileBytes(), written + linesOf(20 - rows.size(), "0||\r\n"));
 }
 
 void TestTop20Window::highlightScrolls_data()
