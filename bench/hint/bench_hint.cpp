@@ -186,8 +186,8 @@ int main(int argc, char *argv[])
             const int placed = static_cast<int>(random.bounded(4)) - 1;
             for (int k = 0; k < placed; ++k) {
                 const int column = static_cast<int>(random.bounded(4)) + 1;
-                form.r1p1DragDrop(find(QStringLiteral("r%1p%2").arg(row).arg(column)),
-                                  tray(static_cast<int>(random.bounded(6)) + 1));
+                GameWindowProbe::drop(form, find(QStringLiteral("r%1p%2").arg(row).arg(column)),
+                                      tray(static_cast<int>(random.bounded(6)) + 1));
             }
             settle();
             QRegion region;
@@ -210,8 +210,8 @@ int main(int argc, char *argv[])
             // Half the rows are scored as the hint left them, half from a random guess instead.
             if (random.bounded(2) == 0) {
                 for (int k = 1; k <= 4; ++k)
-                    form.r1p1DragDrop(find(QStringLiteral("r%1p%2").arg(row).arg(k)),
-                                      tray(static_cast<int>(random.bounded(6)) + 1));
+                    GameWindowProbe::drop(form, find(QStringLiteral("r%1p%2").arg(row).arg(k)),
+                                          tray(static_cast<int>(random.bounded(6)) + 1));
             }
             // A win would open the level-up dialog: the game starts anew instead.
             if (rowCode(row) == secret)

@@ -179,7 +179,7 @@ int main(int argc, char *argv[])
         ImageView *slot = find(QStringLiteral("r1p1"));
         form.ONSoundClick();
         const auto t0 = Clock::now();
-        form.r1p1DragDrop(slot, colour[0]);
+        GameWindowProbe::drop(form, slot, colour[0]);
         slot->repaint();
         std::printf("%.1f\n", micros(t0, Clock::now()));
         settle();

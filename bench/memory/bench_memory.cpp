@@ -10,7 +10,6 @@
 //   bench_memory [KEYS] [WARMUP]   (10000 and 2000 by default; a key every BENCH_INTERVAL_MS, 10)
 #include "helppi.h"
 #include "main.h"
-#include "nimiform.h"
 #include "platform/errors.h"
 #include "platform/services.h"
 #include "taso.h"
@@ -120,12 +119,9 @@ int main(int argc, char *argv[])
     LoadedPrinter printer;
     TForm1 form1(sound);
     TTasoForm tasoForm(&form1);
-    TFormNimi formNimi(&form1);
     TForm2 form2(&form1);
     TForm4 form4(printer, &form1);
     Form1 = &form1;
-    TasoForm = &tasoForm;
-    FormNimi = &formNimi;
     Form2 = &form2;
     Form4 = &form4;
     form1.show();
@@ -319,8 +315,6 @@ int main(int argc, char *argv[])
     }
     Form4 = nullptr;
     Form2 = nullptr;
-    FormNimi = nullptr;
-    TasoForm = nullptr;
     Form1 = nullptr;
     return result != 0 || !met ? 1 : 0;
 }
