@@ -10,6 +10,7 @@ import os
 import re
 import sys
 import time
+import unicodedata
 import xml.etree.ElementTree as ET
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "e2e"))
@@ -42,8 +43,20 @@ def plain(menu_text):
     return re.sub(r"&(.)", r"\1", menu_text)
 
 
+def shown_title(title):
+    """The title as the window shows it: one ending in a right-to-left word closed by a
+    right-to-left mark, which keeps its "!" with the word in a left-to-right title bar."""
+    for ch in reversed(title):
+        kind = unicodedata.bidirectional(ch)
+        if kind in ("R", "AL"):
+            return title + "\u200f"
+        if kind == "L":
+            break
+    return title
+
+
 def texts(code):
-    print(translated(code, "TForm4", "Quolip - HELP!"))
+    print(shown_title(translated(code, "TForm4", "Quolip - HELP!")))
     print(subtitle(code))
     for source in ("&File", "&Options", "&Help"):
         print(plain(translated(code, "TForm1", source)))
