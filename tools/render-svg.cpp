@@ -14,6 +14,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSvgRenderer>
 #include <QTextStream>
 
@@ -36,14 +37,14 @@ QImage rasterise(QSvgRenderer &renderer, QSize pixels, QPainter::RenderHints hin
 // resource compiler's zstd is a fraction of a millisecond for all the 1x pictures.
 bool writeRaw(const QImage &image, const QString &out)
 {
-    QFile file(out);
+    QSaveFile file(out);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const quint32 header[2] = {quint32(image.width()), quint32(image.height())};
     file.write(reinterpret_cast<const char *>(header), sizeof header);
     for (int y = 0; y < image.height(); ++y)
         file.write(reinterpret_cast<const char *>(image.constScanLine(y)), image.width() * 4);
-    return file.error() == QFile::NoError;
+    return file.commit();
 }
 
 int artwork(const QStringList &args)
@@ -53,7 +54,9 @@ int artwork(const QStringList &args)
     const QDir svgs(args[2]);
     // The 2x pictures in a list of their own, so their packed bytes lie apart from the 1x ones in
     // the program and a start at 1x does not page them in with their neighbours.
-    QFile qrc(args[1]), qrc2(QString(args[1]).replace(QLatin1String(".qrc"), QLatin1String("-2x.qrc")));
+    // Every file is written whole under its name at once: a Makefile build runs this step once for
+    // each of the two lists' resource targets, side by side, and each must read a finished list.
+    QSaveFile qrc(args[1]), qrc2(QString(args[1]).replace(QLatin1String(".qrc"), QLatin1String("-2x.qrc")));
     if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text) ||
         !qrc2.open(QIODevice::WriteOnly | QIODevice::Text))
         return 1;
@@ -82,9 +85,11 @@ int artwork(const QStringList &args)
                                          << "\">" << out.filePath(name) << "</file>\n";
         }
     }
-    for (QTextStream *list : {&list1, &list2})
+    for (QTextStream *list : {&list1, &list2}) {
         *list << "  </qresource>\n</RCC>\n";
-    return 0;
+        list->flush();
+    }
+    return qrc.commit() && qrc2.commit() ? 0 : 1;
 }
 
 int icon(const QStringList &args)
