@@ -5,9 +5,10 @@
 //   render-svg artwork OUTDIR QRC SVGDIR name.svg[=WxH][:CONTEXT] ... [catalogue.ts ...]
 //       the game window's pictures as raw pixels at 1x and 2x, and resource lists of them (QRC, and
 //       QRC's name with -2x before .qrc), so the game need not rasterise gradients while it
-//       starts; the resource compiler packs them. A picture given a CONTEXT is rendered also in
-//       each catalogue's words for its text elements (the translations in that context), so a
-//       translated start need not load the SVG renderer and the picture's font either;
+//       starts; the resource compiler packs them. A picture given a CONTEXT is rendered also at 1x
+//       in each catalogue's words for its text elements (the translations in that context, listed
+//       in QRC's name with -said), so a translated start need not load the SVG renderer and the
+//       picture's font either;
 //   render-svg icon SVG OUTDIR NAME SIZE ...   -> OUTDIR/<SIZE>x<SIZE>/apps/NAME.png
 //       the program icon at the sizes a desktop's icon theme holds.
 #include <QDir>
@@ -98,15 +99,14 @@ int renderArtwork(const QStringList &args)
     const QDir svgs(args[2]);
     // The 2x pictures in a list of their own, so their packed bytes lie apart from the 1x ones in
     // the program and a start at 1x does not page them in with their neighbours; so are the pictures
-    // in the catalogues' words (QRC's name with -said and -said-2x), of which a start uses one.
+    // in the catalogues' words (QRC's name with -said), of which a start uses one.
     const QString base = QString(args[1]).chopped(4);
-    QFile qrc(args[1]), qrc2(base + QLatin1String("-2x.qrc")), said1(base + QLatin1String("-said.qrc")),
-        said2(base + QLatin1String("-said-2x.qrc"));
-    for (QFile *f : {&qrc, &qrc2, &said1, &said2})
+    QFile qrc(args[1]), qrc2(base + QLatin1String("-2x.qrc")), qrcSaid(base + QLatin1String("-said.qrc"));
+    for (QFile *f : {&qrc, &qrc2, &qrcSaid})
         if (!f->open(QIODevice::WriteOnly | QIODevice::Text))
             return 1;
-    QTextStream list1(&qrc), list2(&qrc2), saying1(&said1), saying2(&said2);
-    for (QTextStream *list : {&list1, &list2, &saying1, &saying2})
+    QTextStream list1(&qrc), list2(&qrc2), saying(&qrcSaid);
+    for (QTextStream *list : {&list1, &list2, &saying})
         *list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/artwork\">\n";
     QStringList catalogues, items;
     for (const QString &arg : args.mid(3))
@@ -150,20 +150,20 @@ int renderArtwork(const QStringList &args)
             if (said.isEmpty() || done.contains(texts))
                 continue;
             done.insert(texts);
-            QSvgRenderer saying(said.toUtf8());
-            for (int ratio : {1, 2}) {
-                const QString name = artwork::prerenderedName(file, size, ratio, texts);
-                if (!saying.isValid() || !writeRaw(rasterise(saying, size * ratio), out.filePath(name))) {
-                    std::fprintf(stderr, "render-svg: cannot render %s in %s\n", qPrintable(file),
-                                 qPrintable(ts));
-                    return 1;
-                }
-                (ratio == 1 ? saying1 : saying2) << "    <file compression-algorithm=\"best\" alias=\""
-                                                 << name << "\">" << out.filePath(name) << "</file>\n";
+            // At 1x alone: the 2x faces would page in with the resource lists every start reads
+            // (about 190 KB more resident, in English too), and a 2x start draws them from the SVG.
+            QSvgRenderer renderer(said.toUtf8());
+            const QString name = artwork::prerenderedName(file, size, 1, texts);
+            if (!renderer.isValid() || !writeRaw(rasterise(renderer, size), out.filePath(name))) {
+                std::fprintf(stderr, "render-svg: cannot render %s in %s\n", qPrintable(file),
+                             qPrintable(ts));
+                return 1;
             }
+            saying << "    <file compression-algorithm=\"best\" alias=\"" << name << "\">"
+                   << out.filePath(name) << "</file>\n";
         }
     }
-    for (QTextStream *list : {&list1, &list2, &saying1, &saying2})
+    for (QTextStream *list : {&list1, &list2, &saying})
         *list << "  </qresource>\n</RCC>\n";
     return 0;
 }

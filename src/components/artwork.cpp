@@ -107,6 +107,11 @@ QPixmap render(const QString &source, const QSize &logicalSize, qreal devicePixe
 QPixmap renderSaying(const QString &shown, const QStringList &texts, const QSize &logicalSize,
                      qreal devicePixelRatio)
 {
+    QFile file(shown);
+    const QString drawing = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    const QString said = drawingSaying(drawing, texts);
+    if (said.isEmpty())
+        return QPixmap();
     const QString raw = prerenderedSaying(shown, texts, logicalSize, devicePixelRatio);
     if (!raw.isEmpty()) {
         QImage image = loadRaw(raw, logicalSize * devicePixelRatio);
@@ -117,11 +122,6 @@ QPixmap renderSaying(const QString &shown, const QStringList &texts, const QSize
             return result;
         }
     }
-    QFile file(shown);
-    const QString drawing = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    const QString said = drawingSaying(drawing, texts);
-    if (said.isEmpty())
-        return QPixmap();
     QPixmap result(logicalSize * devicePixelRatio);
     result.fill(Qt::transparent);
     QSvgRenderer renderer(said.toUtf8());

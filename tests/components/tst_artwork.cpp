@@ -70,6 +70,7 @@ void TestArtwork::packedInEveryLanguage_data()
 {
     QTest::addColumn<QString>("catalogue");
     QTest::addColumn<int>("ratio");
+    QTest::addColumn<bool>("packed"); // else drawn from the SVG
     const QStringList catalogues =
         QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quolip_*.qm")}, QDir::Files);
     QVERIFY(catalogues.size() >= 4);
@@ -78,16 +79,17 @@ void TestArtwork::packedInEveryLanguage_data()
             continue; // English plural forms alone
         for (int ratio : {1, 2})
             QTest::addRow("%s@%dx", qPrintable(catalogue), ratio)
-                << QStringLiteral(":/i18n/") + catalogue << ratio;
+                << QStringLiteral(":/i18n/") + catalogue << ratio << (ratio == 1);
     }
 }
 
-// The submit button in each language's words is packed too, so a translated start draws it without
-// the SVG renderer; and it looks as its rewritten drawing does.
+// The submit button in each language's words is packed too at 1x, so a translated start draws it
+// without the SVG renderer; and at any scale it looks as its rewritten drawing does.
 void TestArtwork::packedInEveryLanguage()
 {
     QFETCH(QString, catalogue);
     QFETCH(int, ratio);
+    QFETCH(bool, packed);
     const QString svg = QStringLiteral(":/assets/bitbtn1.svg");
     QFile file(svg);
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -104,7 +106,8 @@ void TestArtwork::packedInEveryLanguage()
     }
     QVERIFY2(texts != english, "untranslated");
     const QSize size = artwork::naturalSize(svg);
-    QVERIFY(QFile::exists(QStringLiteral(":/artwork/") + artwork::prerenderedName(svg, size, ratio, texts)));
+    QCOMPARE(QFile::exists(QStringLiteral(":/artwork/") + artwork::prerenderedName(svg, size, ratio, texts)),
+             packed);
     QImage drawn(size * ratio, QImage::Format_ARGB32_Premultiplied);
     drawn.fill(Qt::transparent);
     {
