@@ -102,7 +102,7 @@ QPixmap render(const QString &source, const QSize &logicalSize, qreal devicePixe
 }
 
 // The drawing with its text elements saying `texts`, in order; a null pixmap when it says them
-// already. The build prerenders the start-up pictures in every catalogue's words, so a translated
+// already. The build prerenders the submit button at 1x in every catalogue's words, so a translated
 // start neither loads the SVG renderer nor the picture's font.
 QPixmap renderSaying(const QString &shown, const QStringList &texts, const QSize &logicalSize,
                      qreal devicePixelRatio)

@@ -29,7 +29,7 @@ QPixmap pegPixmap(const QString &source, const QSize &logicalSize, qreal deviceP
 QIcon icon(const QList<std::pair<QString, QSize>> &pictures);
 
 // What the build names a picture prerendered at a size and scale, saying `texts` in its text
-// elements when they are given (the build renders the start-up pictures in every catalogue's words).
+// elements when they are given (the build renders the submit button at 1x in every catalogue's words).
 QString prerenderedName(const QString &source, const QSize &logicalSize, int ratio,
                         const QStringList &texts = {});
 // The drawing with its text elements saying `texts`, in order; empty when it says them already.
