@@ -2,21 +2,29 @@
 // SPDX-License-Identifier: MIT
 
 // Renders the SVG pictures at build time. Usage:
-//   render-svg artwork OUTDIR QRC SVGDIR name.svg[=WxH] ...
+//   render-svg artwork OUTDIR QRC SVGDIR name.svg[=WxH][:CONTEXT] ... [catalogue.ts ...]
 //       the game window's pictures as raw pixels at 1x and 2x, and resource lists of them (QRC, and
 //       QRC's name with -2x before .qrc), so the game need not rasterise gradients while it
-//       starts; the resource compiler packs them;
+//       starts; the resource compiler packs them. A picture given a CONTEXT is rendered also at 1x
+//       in each catalogue's words for its text elements (the translations in that context, listed
+//       in QRC's name with -said), so a translated start need not load the SVG renderer and the
+//       picture's font either;
 //   render-svg icon SVG OUTDIR NAME SIZE ...   -> OUTDIR/<SIZE>x<SIZE>/apps/NAME.png
 //       the program icon at the sizes a desktop's icon theme holds.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSaveFile>
+#include <QSet>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <QXmlStreamReader>
+
+#include "components/artwork.h"
 
 #include <cstdio>
 
@@ -47,23 +55,68 @@ bool writeRaw(const QImage &image, const QString &out)
     return file.commit();
 }
 
-int artwork(const QStringList &args)
+// The translations a catalogue gives in one context, by source text; texts with a disambiguating
+// comment or plural forms are not the ones a picture says.
+QHash<QString, QString> translations(const QString &ts, const QString &context)
+{
+    QHash<QString, QString> found;
+    QFile file(ts);
+    if (!file.open(QIODevice::ReadOnly))
+        return found;
+    QXmlStreamReader xml(&file);
+    QString name, source, translation;
+    bool plain = true;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            const auto tag = xml.name();
+            if (tag == QLatin1String("message")) {
+                source.clear();
+                translation.clear();
+                plain = !xml.attributes().hasAttribute(QLatin1String("numerus"));
+            } else if (tag == QLatin1String("name")) {
+                name = xml.readElementText();
+            } else if (tag == QLatin1String("source")) {
+                source = xml.readElementText();
+            } else if (tag == QLatin1String("comment")) {
+                plain = false;
+            } else if (tag == QLatin1String("translation")) {
+                const auto type = xml.attributes().value(QLatin1String("type"));
+                plain = plain && type != QLatin1String("obsolete") && type != QLatin1String("vanished");
+                translation = xml.readElementText();
+            }
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("message") && plain && name == context &&
+                   !translation.isEmpty()) {
+            found.insert(source, translation);
+        }
+    }
+    return found;
+}
+
+int renderArtwork(const QStringList &args)
 {
     const QDir out(args[0]);
     QDir().mkpath(out.path());
     const QDir svgs(args[2]);
     // The 2x pictures in a list of their own, so their packed bytes lie apart from the 1x ones in
-    // the program and a start at 1x does not page them in with their neighbours.
+    // the program and a start at 1x does not page them in with their neighbours; so are the pictures
+    // in the catalogues' words (QRC's name with -said), of which a start uses one.
+    const QString base = QString(args[1]).chopped(4);
     // Every file is written whole under its name at once: a Makefile build runs this step once for
-    // each of the two lists' resource targets, side by side, and each must read a finished list.
-    QSaveFile qrc(args[1]), qrc2(QString(args[1]).replace(QLatin1String(".qrc"), QLatin1String("-2x.qrc")));
-    if (!qrc.open(QIODevice::WriteOnly | QIODevice::Text) ||
-        !qrc2.open(QIODevice::WriteOnly | QIODevice::Text))
-        return 1;
-    QTextStream list1(&qrc), list2(&qrc2);
-    for (QTextStream *list : {&list1, &list2})
+    // each list's resource target, side by side, and each must read finished lists and pictures.
+    QSaveFile qrc(args[1]), qrc2(base + QLatin1String("-2x.qrc")), qrcSaid(base + QLatin1String("-said.qrc"));
+    for (QSaveFile *f : {&qrc, &qrc2, &qrcSaid})
+        if (!f->open(QIODevice::WriteOnly | QIODevice::Text))
+            return 1;
+    QTextStream list1(&qrc), list2(&qrc2), saying(&qrcSaid);
+    for (QTextStream *list : {&list1, &list2, &saying})
         *list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"/artwork\">\n";
-    for (const QString &item : args.mid(3)) {
+    QStringList catalogues, items;
+    for (const QString &arg : args.mid(3))
+        (arg.endsWith(QLatin1String(".ts")) ? catalogues : items).append(arg);
+    for (const QString &entry : items) {
+        const QString context = entry.section(':', 1);
+        const QString item = entry.section(':', 0, 0);
         const QString file = item.section('=', 0, 0);
         const QStringList wh = item.section('=', 1).split('x', Qt::SkipEmptyParts);
         QSvgRenderer renderer(svgs.filePath(file));
@@ -84,12 +137,40 @@ int artwork(const QStringList &args)
             (ratio == 1 ? list1 : list2) << "    <file compression-algorithm=\"best\" alias=\"" << name
                                          << "\">" << out.filePath(name) << "</file>\n";
         }
+        if (context.isEmpty())
+            continue;
+        QFile svg(svgs.filePath(file));
+        const QString drawing = svg.open(QIODevice::ReadOnly) ? QString::fromUtf8(svg.readAll()) : QString();
+        QStringList english;
+        artwork::drawingSaying(drawing, {}, &english);
+        QSet<QStringList> done;
+        for (const QString &ts : catalogues) {
+            const QHash<QString, QString> words = translations(ts, context);
+            QStringList texts;
+            for (const QString &text : english)
+                texts.append(words.value(text, text));
+            const QString said = artwork::drawingSaying(drawing, texts);
+            if (said.isEmpty() || done.contains(texts))
+                continue;
+            done.insert(texts);
+            // At 1x alone: the 2x faces would page in with the resource lists every start reads
+            // (about 190 KB more resident, in English too), and a 2x start draws them from the SVG.
+            QSvgRenderer renderer(said.toUtf8());
+            const QString name = artwork::prerenderedName(file, size, 1, texts);
+            if (!renderer.isValid() || !writeRaw(rasterise(renderer, size), out.filePath(name))) {
+                std::fprintf(stderr, "render-svg: cannot render %s in %s\n", qPrintable(file),
+                             qPrintable(ts));
+                return 1;
+            }
+            saying << "    <file compression-algorithm=\"best\" alias=\"" << name << "\">"
+                   << out.filePath(name) << "</file>\n";
+        }
     }
-    for (QTextStream *list : {&list1, &list2}) {
+    for (QTextStream *list : {&list1, &list2, &saying}) {
         *list << "  </qresource>\n</RCC>\n";
         list->flush();
     }
-    return qrc.commit() && qrc2.commit() ? 0 : 1;
+    return qrc.commit() && qrc2.commit() && qrcSaid.commit() ? 0 : 1;
 }
 
 int icon(const QStringList &args)
@@ -125,7 +206,7 @@ int main(int argc, char *argv[])
     const QStringList args = app.arguments();
     const QString mode = args.value(1);
     if (mode == QLatin1String("artwork") && args.size() >= 6)
-        return artwork(args.mid(2));
+        return renderArtwork(args.mid(2));
     if (mode == QLatin1String("icon") && args.size() >= 6)
         return icon(args.mid(2));
     std::fprintf(stderr, "usage: render-svg artwork OUTDIR QRC SVGDIR name.svg[=WxH] ...\n"

@@ -105,7 +105,7 @@ static long wakeups(pid_t pid)
     while ((e = readdir(dir))) {
         if (e->d_name[0] == '.')
             continue;
-        char status[128];
+        char status[512]; /* the folder and a name of up to 255 bytes */
         snprintf(status, sizeof status, "%s/%s/status", path, e->d_name);
         FILE *f = fopen(status, "r");
         long n;

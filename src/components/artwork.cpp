@@ -3,6 +3,7 @@
 
 #include "components/artwork.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -50,11 +51,15 @@ QString prerendered(const QString &source, const QSize &size, qreal ratio)
 {
     if (ratio != 1.0 && ratio != 2.0)
         return {};
-    const QString path = QStringLiteral(":/artwork/%1-%2x%3@%4x.argb")
-                             .arg(QFileInfo(source).completeBaseName())
-                             .arg(size.width())
-                             .arg(size.height())
-                             .arg(int(ratio));
+    const QString path = QStringLiteral(":/artwork/") + prerenderedName(source, size, int(ratio));
+    return QFile::exists(path) ? path : QString();
+}
+
+QString prerenderedSaying(const QString &source, const QStringList &texts, const QSize &size, qreal ratio)
+{
+    if (ratio != 1.0 && ratio != 2.0)
+        return {};
+    const QString path = QStringLiteral(":/artwork/") + prerenderedName(source, size, int(ratio), texts);
     return QFile::exists(path) ? path : QString();
 }
 
@@ -96,43 +101,27 @@ QPixmap render(const QString &source, const QSize &logicalSize, qreal devicePixe
     return result;
 }
 
-// The drawing with its text elements saying `texts`, in order; a null pixmap when it says them already.
+// The drawing with its text elements saying `texts`, in order; a null pixmap when it says them
+// already. The build prerenders the submit button at 1x in every catalogue's words, so a translated
+// start neither loads the SVG renderer nor the picture's font.
 QPixmap renderSaying(const QString &shown, const QStringList &texts, const QSize &logicalSize,
                      qreal devicePixelRatio)
 {
     QFile file(shown);
     const QString drawing = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    // Our own pictures: a text element holds plain words, no markup inside. Found without a
-    // regular expression, whose library costs a start half a megabyte.
-    const QLatin1String open("<text"), close("</text>");
-    QString said;
-    qsizetype from = 0;
-    int k = 0;
-    bool same = true;
-    for (qsizetype at = drawing.indexOf(open); at >= 0; at = drawing.indexOf(open, at)) {
-        const qsizetype tagEnd = drawing.indexOf(QLatin1Char('>'), at);
-        if (tagEnd < 0)
-            break;
-        const QChar next = drawing.at(at + open.size());
-        const qsizetype start = tagEnd + 1;
-        const qsizetype end = drawing.indexOf(close, start);
-        if ((next != QLatin1Char('>') && !next.isSpace()) || end < 0 ||
-            QStringView(drawing).mid(start, end - start).contains(QLatin1Char('<'))) {
-            at = start;
-            continue;
-        }
-        const QString was = drawing.mid(start, end - start);
-        const QString text = k < texts.size() ? texts[k].toHtmlEscaped() : was;
-        same = same && text == was;
-        said += QStringView(drawing).mid(from, start - from);
-        said += text;
-        from = end;
-        at = end + close.size();
-        ++k;
-    }
-    if (same)
+    const QString said = drawingSaying(drawing, texts);
+    if (said.isEmpty())
         return QPixmap();
-    said += QStringView(drawing).mid(from);
+    const QString raw = prerenderedSaying(shown, texts, logicalSize, devicePixelRatio);
+    if (!raw.isEmpty()) {
+        QImage image = loadRaw(raw, logicalSize * devicePixelRatio);
+        image.setDevicePixelRatio(devicePixelRatio);
+        QPixmap result = QPixmap::fromImage(std::move(image));
+        if (!result.isNull()) {
+            result.setDevicePixelRatio(devicePixelRatio);
+            return result;
+        }
+    }
     QPixmap result(logicalSize * devicePixelRatio);
     result.fill(Qt::transparent);
     QSvgRenderer renderer(said.toUtf8());
@@ -277,6 +266,60 @@ QPixmap pegPixmap(const QString &source, const QSize &logicalSize, qreal deviceP
                     QRectF((bounds.x() - view.x()) * sx, (bounds.y() - view.y()) * sy, bounds.width() * sx,
                            bounds.height() * sy));
     return result;
+}
+
+QString prerenderedName(const QString &source, const QSize &logicalSize, int ratio, const QStringList &texts)
+{
+    QString name = QStringLiteral("%1-%2x%3@%4x")
+                       .arg(QFileInfo(source).completeBaseName())
+                       .arg(logicalSize.width())
+                       .arg(logicalSize.height())
+                       .arg(ratio);
+    if (!texts.isEmpty()) {
+        // Named by the words themselves, so a face is found only while the catalogue still says them.
+        const QByteArray words = texts.join(QChar(0)).toUtf8();
+        name += QLatin1Char('-') +
+                QLatin1String(QCryptographicHash::hash(words, QCryptographicHash::Sha1).toHex().left(16));
+    }
+    return name + QStringLiteral(".argb");
+}
+
+QString drawingSaying(const QString &drawing, const QStringList &texts, QStringList *was)
+{
+    // Our own pictures: a text element holds plain words, no markup inside. Found without a
+    // regular expression, whose library costs a start half a megabyte.
+    const QLatin1String open("<text"), close("</text>");
+    QString said;
+    qsizetype from = 0;
+    int k = 0;
+    bool same = true;
+    for (qsizetype at = drawing.indexOf(open); at >= 0; at = drawing.indexOf(open, at)) {
+        const qsizetype tagEnd = drawing.indexOf(QLatin1Char('>'), at);
+        if (tagEnd < 0)
+            break;
+        const QChar next = drawing.at(at + open.size());
+        const qsizetype start = tagEnd + 1;
+        const qsizetype end = drawing.indexOf(close, start);
+        if ((next != QLatin1Char('>') && !next.isSpace()) || end < 0 ||
+            QStringView(drawing).mid(start, end - start).contains(QLatin1Char('<'))) {
+            at = start;
+            continue;
+        }
+        const QString old = drawing.mid(start, end - start);
+        if (was)
+            was->append(old);
+        const QString text = k < texts.size() ? texts[k].toHtmlEscaped() : old;
+        same = same && text == old;
+        said += QStringView(drawing).mid(from, start - from);
+        said += text;
+        from = end;
+        at = end + close.size();
+        ++k;
+    }
+    if (same)
+        return {};
+    said += QStringView(drawing).mid(from);
+    return said;
 }
 
 void setSymbols(bool on)

@@ -9,6 +9,7 @@
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QSvgRenderer>
+#include <QTranslator>
 #include <QtTest>
 
 class TestArtwork : public QObject
@@ -18,6 +19,8 @@ class TestArtwork : public QObject
 private slots:
     void packedAsDrawn_data();
     void packedAsDrawn();
+    void packedInEveryLanguage_data();
+    void packedInEveryLanguage();
     void iconSizes_data();
     void iconSizes();
     void iconLeavesPixmapCacheAlone();
@@ -31,7 +34,10 @@ void TestArtwork::packedAsDrawn_data()
     static const QRegularExpression name(QStringLiteral("^(.+)-(\\d+)x(\\d+)@(\\d)x\\.argb$"));
     const QStringList packed = QDir(QStringLiteral(":/artwork")).entryList();
     QVERIFY(packed.size() >= 2);
+    static const QRegularExpression said(QStringLiteral("@\\dx-[0-9a-f]{16}\\.argb$"));
     for (const QString &file : packed) {
+        if (said.match(file).hasMatch())
+            continue; // in a catalogue's words: the next test
         const QRegularExpressionMatch m = name.match(file);
         QVERIFY2(m.hasMatch(), qPrintable(file));
         QTest::newRow(qPrintable(file))
@@ -57,6 +63,61 @@ void TestArtwork::packedAsDrawn()
         renderer.render(&painter);
     }
     drawn.setDevicePixelRatio(ratio);
+    QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
+}
+
+void TestArtwork::packedInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<int>("ratio");
+    QTest::addColumn<bool>("packed"); // else drawn from the SVG
+    const QStringList catalogues =
+        QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("quolip_*.qm")}, QDir::Files);
+    QVERIFY(catalogues.size() >= 4);
+    for (const QString &catalogue : catalogues) {
+        if (catalogue == QLatin1String("quolip_en.qm"))
+            continue; // English plural forms alone
+        for (int ratio : {1, 2})
+            QTest::addRow("%s@%dx", qPrintable(catalogue), ratio)
+                << QStringLiteral(":/i18n/") + catalogue << ratio << (ratio == 1);
+    }
+}
+
+// The submit button in each language's words is packed too at 1x, so a translated start draws it
+// without the SVG renderer; and at any scale it looks as its rewritten drawing does.
+void TestArtwork::packedInEveryLanguage()
+{
+    QFETCH(QString, catalogue);
+    QFETCH(int, ratio);
+    QFETCH(bool, packed);
+    const QString svg = QStringLiteral(":/assets/bitbtn1.svg");
+    QFile file(svg);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString drawing = QString::fromUtf8(file.readAll());
+    QStringList english;
+    artwork::drawingSaying(drawing, {}, &english);
+    QCOMPARE(english.size(), 3);
+    QTranslator translator;
+    QVERIFY(translator.load(catalogue));
+    QStringList texts;
+    for (const QString &text : english) {
+        const QString translated = translator.translate("TForm1", text.toUtf8().constData());
+        texts << (translated.isEmpty() ? text : translated);
+    }
+    QVERIFY2(texts != english, "untranslated");
+    const QSize size = artwork::naturalSize(svg);
+    QCOMPARE(QFile::exists(QStringLiteral(":/artwork/") + artwork::prerenderedName(svg, size, ratio, texts)),
+             packed);
+    QImage drawn(size * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QSvgRenderer renderer(artwork::drawingSaying(drawing, texts).toUtf8());
+        QVERIFY(renderer.isValid());
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+    }
+    drawn.setDevicePixelRatio(ratio);
+    const QPixmap shown = artwork::pixmapSaying(svg, texts, size, ratio);
     QCOMPARE(shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), drawn);
 }
 
