@@ -6,7 +6,7 @@
 // from hints and from random guesses); beside each hint a bare label repainting a 32x32 pixmap in
 // the same window. Also, for the note, the hint's old cost on a first row: every agreeing code
 // rated against every other.
-#include "components/artwork.h"
+#include "barelabel.h"
 #include "components/imageview.h"
 #include "gameprobe.h"
 #include "main.h"
@@ -129,13 +129,9 @@ int main(int argc, char *argv[])
     SilentSound sound;
     TForm1 form(sound, draw);
     Form1 = &form;
-    auto *label = new QLabel(form.centralWidget());
-    label->setGeometry(72, 342, 32, 32);
-    const qreal dpr = form.devicePixelRatioF();
-    const QPixmap pixmaps[2] = {
-        artwork::pixmap(QStringLiteral(":/assets/punanappi.svg"), QSize(32, 32), dpr),
-        artwork::pixmap(QStringLiteral(":/assets/sininappi.svg"), QSize(32, 32), dpr)};
-    label->setPixmap(pixmaps[1]);
+    const BareLabel shown(form.centralWidget(), form.devicePixelRatioF());
+    QLabel *label = shown.label;
+    const auto &pixmaps = shown.pixmaps;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form, 10000)) {
         std::fprintf(stderr, "bench_hint: the window was not exposed\n");

@@ -8,7 +8,7 @@
 //                           sound on and off in turns, each against the other;
 //   bench_input first MODE  a process's first drop (MODE "sound" or "silent") after the window
 //                           has shown as a player sees it, printed as one number of microseconds.
-#include "components/artwork.h"
+#include "barelabel.h"
 #include "components/imageview.h"
 #include "gameprobe.h"
 #include "main.h"
@@ -139,14 +139,9 @@ int main(int argc, char *argv[])
     TForm1 form(sound, [&] { return drawOf(secret[drawn++ % 4]); });
     Form1 = &form;
 
-    // Baseline: over the background only, below the board.
-    auto *label = new QLabel(form.centralWidget());
-    label->setGeometry(72, 342, 32, 32);
-    const qreal dpr = form.devicePixelRatioF();
-    const QPixmap pixmaps[2] = {
-        artwork::pixmap(QStringLiteral(":/assets/punanappi.svg"), QSize(32, 32), dpr),
-        artwork::pixmap(QStringLiteral(":/assets/sininappi.svg"), QSize(32, 32), dpr)};
-    label->setPixmap(pixmaps[1]);
+    const BareLabel shown(form.centralWidget(), form.devicePixelRatioF());
+    QLabel *label = shown.label;
+    const auto &pixmaps = shown.pixmaps;
 
     form.show();
     if (!QTest::qWaitForWindowExposed(&form, 10000)) {
