@@ -12,15 +12,13 @@
 // the board, flipping between two peg pictures of the game's own size.
 struct BareLabel
 {
-    explicit BareLabel(QWidget *parent, qreal dpr)
-        : label(new QLabel(parent)), pixmaps{artwork::pixmap(QStringLiteral(":/assets/punanappi.svg"),
-                                                             QSize(32, 32), dpr),
-                                             artwork::pixmap(QStringLiteral(":/assets/sininappi.svg"),
-                                                             QSize(32, 32), dpr)}
+    explicit BareLabel(QWidget *parent, qreal dpr) : label(new QLabel(parent))
     {
+        pixmaps[0] = artwork::pixmap(QStringLiteral(":/assets/punanappi.svg"), QSize(32, 32), dpr);
+        pixmaps[1] = artwork::pixmap(QStringLiteral(":/assets/sininappi.svg"), QSize(32, 32), dpr);
         label->setGeometry(72, 342, 32, 32);
         label->setPixmap(pixmaps[1]);
     }
     QLabel *label;
-    const QPixmap pixmaps[2];
+    QPixmap pixmaps[2];
 };
